@@ -1,0 +1,47 @@
+# Shared compile settings and the helpers that declare engine modules and test programs.
+
+add_library(stomp_options INTERFACE)
+target_compile_options(stomp_options INTERFACE -Wall -Wextra -Wpedantic)
+if(STOMP_WERROR)
+  target_compile_options(stomp_options INTERFACE -Werror)
+endif()
+if(STOMP_SANITIZE)
+  target_compile_options(stomp_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined)
+  target_link_options(stomp_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# stomp_test(NAME DIR LIBS...): one GoogleTest program from every .cpp in DIR.
+function(stomp_test name dir)
+  if(NOT STOMP_TESTS)
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main stomp_options)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# stomp_engine_module(NAME [DEPENDS module...] [LIBS target...]): the library engine_NAME from
+# every .cpp below src/engine/NAME, and its tests from tests/engine/NAME.
+function(stomp_engine_module name)
+  cmake_parse_arguments(M "" "" "DEPENDS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    message(STATUS "engine module ${name}: no sources yet")
+    return()
+  endif()
+  add_library(engine_${name} STATIC ${sources})
+  target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  set(deps "")
+  foreach(dep ${M_DEPENDS})
+    list(APPEND deps engine_${dep})
+  endforeach()
+  target_link_libraries(engine_${name} PUBLIC ${deps} ${M_LIBS} stomp_options)
+  target_link_libraries(engine INTERFACE engine_${name})
+  stomp_test(test_engine_${name} ${PROJECT_SOURCE_DIR}/tests/engine/${name} engine_${name})
+endfunction()

@@ -1,0 +1,288 @@
+#pragma once
+// The per-class table of a behaviour: its name, the hooks it defines, its callable methods
+// (the one table behind delayed calls, repeating calls, named messages and routines started by
+// name), and the fields and statics the state dump shows.
+//
+// A behaviour declares it once, next to the class:
+//
+//   static void describe(eng::ClassInfo<AdManager>& c) {
+//     c.name("AdManager")
+//         .call("callnextscene", &AdManager::callnextscene)
+//         .field("rewardnum", &AdManager::rewardnum)
+//         .instance("_Instance", &AdManager::_Instance);
+//   }
+//
+// Hooks are found from the class itself: a behaviour that has no `onFrame` is never called
+// every frame.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/events.h"
+#include "engine/core/field_value.h"
+#include "engine/core/message.h"
+#include "engine/core/routine.h"
+
+namespace eng {
+
+class Behaviour;
+class GameObject;
+
+struct NamedMethod {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  bool returnsRoutine = false;
+  // Runs the method; a routine method returns its routine, not yet started.
+  std::function<Routine(Behaviour&, const MessageArg&)> invoke;
+};
+
+struct FieldEntry {
+  std::string name;
+  std::function<FieldValue(const Behaviour&)> read;
+};
+
+struct StaticEntry {
+  std::string name;
+  std::function<FieldValue()> read;
+};
+
+// The published instance of a class (its static `myScript`, `mee`, `_Instance`, ...).
+struct InstanceEntry {
+  std::string name;
+  std::function<Behaviour*()> get;
+};
+
+struct BehaviourClass {
+  std::string name;
+
+  void (*onCreate)(Behaviour&) = nullptr;
+  void (*onFirstFrame)(Behaviour&) = nullptr;
+  void (*onFrame)(Behaviour&) = nullptr;
+  void (*onLateFrame)(Behaviour&) = nullptr;
+  void (*onPhysicsStep)(Behaviour&) = nullptr;
+  void (*onShown)(Behaviour&) = nullptr;
+  void (*onHidden)(Behaviour&) = nullptr;
+  void (*onDestroyed)(Behaviour&) = nullptr;
+  void (*onContactBegin)(Behaviour&, const ContactEvent&) = nullptr;
+  void (*onTriggerEnter)(Behaviour&, const TriggerEvent&) = nullptr;
+  void (*onPointerDown)(Behaviour&, const PointerEvent&) = nullptr;
+  void (*onPointerDrag)(Behaviour&, const PointerEvent&) = nullptr;
+  void (*onPointerUp)(Behaviour&, const PointerEvent&) = nullptr;
+
+  std::vector<NamedMethod> methods;
+  std::unordered_map<std::string, std::size_t> methodIndex;
+  std::vector<FieldEntry> fields;
+  std::vector<StaticEntry> statics;
+  std::optional<InstanceEntry> instance;
+
+  const NamedMethod* method(std::string_view name) const;
+};
+
+// Every behaviour class that has been described, in the order they were first used.
+const std::vector<const BehaviourClass*>& behaviourClasses();
+void registerBehaviourClass(const BehaviourClass& cls);
+
+namespace detail {
+
+template <class A>
+constexpr ArgKind argKindOf() {
+  using D = std::remove_cvref_t<A>;
+  if constexpr (std::is_same_v<D, Ref<GameObject>> || std::is_same_v<D, GameObject*>) {
+    return ArgKind::Object;
+  } else if constexpr (std::is_same_v<D, std::string>) {
+    return ArgKind::Text;
+  } else if constexpr (std::is_arithmetic_v<D>) {
+    return ArgKind::Number;
+  } else if constexpr (std::is_same_v<D, vec2>) {
+    return ArgKind::Vec2;
+  } else {
+    static_assert(std::is_same_v<D, vec3>, "message arguments: object, text, number, vec2, vec3");
+    return ArgKind::Vec3;
+  }
+}
+
+template <class A>
+decltype(auto) argValue(const MessageArg& arg) {
+  using D = std::remove_cvref_t<A>;
+  if constexpr (std::is_same_v<D, GameObject*>) {
+    return std::get<Ref<GameObject>>(arg.value).get();
+  } else if constexpr (std::is_same_v<D, Ref<GameObject>>) {
+    return std::get<Ref<GameObject>>(arg.value);
+  } else if constexpr (std::is_arithmetic_v<D>) {
+    return static_cast<D>(std::get<float>(arg.value));
+  } else {
+    return std::get<D>(arg.value);
+  }
+}
+
+FieldValue toFieldValue(bool v);
+FieldValue toFieldValue(int v);
+FieldValue toFieldValue(unsigned v);
+FieldValue toFieldValue(std::int64_t v);
+FieldValue toFieldValue(float v);
+FieldValue toFieldValue(double v);
+FieldValue toFieldValue(const std::string& v);
+FieldValue toFieldValue(vec2 v);
+FieldValue toFieldValue(vec3 v);
+FieldValue toFieldValue(const RefBase& ref);
+template <class T>
+FieldValue toFieldValue(const std::vector<T>& items) {
+  FieldList list;
+  list.reserve(items.size());
+  for (const T& item : items) list.push_back(toFieldValue(item));
+  return FieldValue{std::move(list)};
+}
+template <class T, std::size_t N>
+FieldValue toFieldValue(const T (&items)[N]) {
+  FieldList list;
+  for (const T& item : items) list.push_back(toFieldValue(item));
+  return FieldValue{std::move(list)};
+}
+template <class E>
+  requires std::is_enum_v<E>
+FieldValue toFieldValue(E v) {
+  return toFieldValue(static_cast<std::int64_t>(v));
+}
+
+}  // namespace detail
+
+template <class T>
+class ClassInfo {
+ public:
+  explicit ClassInfo(BehaviourClass& cls) : cls_(cls) {}
+
+  ClassInfo& name(std::string className) {
+    cls_.name = std::move(className);
+    return *this;
+  }
+
+  // A method callable by name: void() or Routine(), or with one message argument.
+  template <class R, class... A>
+  ClassInfo& call(std::string methodName, R (T::*method)(A...)) {
+    static_assert(sizeof...(A) <= 1, "named methods take at most one argument");
+    static_assert(std::is_void_v<R> || std::is_same_v<R, Routine>,
+                  "named methods return void or Routine");
+    NamedMethod entry;
+    entry.name = methodName;
+    entry.returnsRoutine = std::is_same_v<R, Routine>;
+    if constexpr (sizeof...(A) == 1) entry.arg = detail::argKindOf<A...>();
+    entry.invoke = [method](Behaviour& b, const MessageArg& arg) -> Routine {
+      T& self = static_cast<T&>(b);
+      if constexpr (sizeof...(A) == 0) {
+        (void)arg;
+        if constexpr (std::is_void_v<R>) {
+          (self.*method)();
+          return {};
+        } else {
+          return (self.*method)();
+        }
+      } else {
+        if constexpr (std::is_void_v<R>) {
+          (self.*method)(detail::argValue<A...>(arg));
+          return {};
+        } else {
+          return (self.*method)(detail::argValue<A...>(arg));
+        }
+      }
+    };
+    cls_.methodIndex[methodName] = cls_.methods.size();
+    cls_.methods.push_back(std::move(entry));
+    return *this;
+  }
+
+  // A field the state dump shows for the published instance.
+  template <class F>
+  ClassInfo& field(std::string fieldName, F T::*member) {
+    cls_.fields.push_back(FieldEntry{std::move(fieldName), [member](const Behaviour& b) {
+                                       return detail::toFieldValue(
+                                           static_cast<const T&>(b).*member);
+                                     }});
+    return *this;
+  }
+
+  // A static field of the class.
+  template <class F>
+  ClassInfo& staticField(std::string fieldName, const F* variable) {
+    cls_.statics.push_back(
+        StaticEntry{std::move(fieldName), [variable] { return detail::toFieldValue(*variable); }});
+    return *this;
+  }
+
+  // The static through which the class publishes its live instance (a Ref or a pointer).
+  template <class P>
+  ClassInfo& instance(std::string staticName, const P* variable) {
+    cls_.instance = InstanceEntry{std::move(staticName), [variable]() -> Behaviour* {
+                                    if constexpr (std::is_pointer_v<P>) {
+                                      return *variable;
+                                    } else {
+                                      return variable->get();
+                                    }
+                                  }};
+    return *this;
+  }
+
+ private:
+  BehaviourClass& cls_;
+};
+
+template <class T>
+void fillHooks(BehaviourClass& c) {
+  if constexpr (requires(T& t) { t.onCreate(); })
+    c.onCreate = [](Behaviour& b) { static_cast<T&>(b).onCreate(); };
+  if constexpr (requires(T& t) { t.onFirstFrame(); })
+    c.onFirstFrame = [](Behaviour& b) { static_cast<T&>(b).onFirstFrame(); };
+  if constexpr (requires(T& t) { t.onFrame(); })
+    c.onFrame = [](Behaviour& b) { static_cast<T&>(b).onFrame(); };
+  if constexpr (requires(T& t) { t.onLateFrame(); })
+    c.onLateFrame = [](Behaviour& b) { static_cast<T&>(b).onLateFrame(); };
+  if constexpr (requires(T& t) { t.onPhysicsStep(); })
+    c.onPhysicsStep = [](Behaviour& b) { static_cast<T&>(b).onPhysicsStep(); };
+  if constexpr (requires(T& t) { t.onShown(); })
+    c.onShown = [](Behaviour& b) { static_cast<T&>(b).onShown(); };
+  if constexpr (requires(T& t) { t.onHidden(); })
+    c.onHidden = [](Behaviour& b) { static_cast<T&>(b).onHidden(); };
+  if constexpr (requires(T& t) { t.onDestroyed(); })
+    c.onDestroyed = [](Behaviour& b) { static_cast<T&>(b).onDestroyed(); };
+  if constexpr (requires(T& t, const ContactEvent& e) { t.onContactBegin(e); })
+    c.onContactBegin = [](Behaviour& b, const ContactEvent& e) {
+      static_cast<T&>(b).onContactBegin(e);
+    };
+  if constexpr (requires(T& t, const TriggerEvent& e) { t.onTriggerEnter(e); })
+    c.onTriggerEnter = [](Behaviour& b, const TriggerEvent& e) {
+      static_cast<T&>(b).onTriggerEnter(e);
+    };
+  if constexpr (requires(T& t, const PointerEvent& e) { t.onPointerDown(e); })
+    c.onPointerDown = [](Behaviour& b, const PointerEvent& e) {
+      static_cast<T&>(b).onPointerDown(e);
+    };
+  if constexpr (requires(T& t, const PointerEvent& e) { t.onPointerDrag(e); })
+    c.onPointerDrag = [](Behaviour& b, const PointerEvent& e) {
+      static_cast<T&>(b).onPointerDrag(e);
+    };
+  if constexpr (requires(T& t, const PointerEvent& e) { t.onPointerUp(e); })
+    c.onPointerUp = [](Behaviour& b, const PointerEvent& e) { static_cast<T&>(b).onPointerUp(e); };
+}
+
+// The class table of T, built on first use.
+template <class T>
+const BehaviourClass& behaviourClassOf() {
+  static const BehaviourClass& cls = [] -> const BehaviourClass& {
+    static BehaviourClass c;
+    c.name = demangle(typeid(T).name());
+    fillHooks<T>(c);
+    if constexpr (requires(ClassInfo<T>& info) { T::describe(info); }) {
+      ClassInfo<T> info(c);
+      T::describe(info);
+    }
+    registerBehaviourClass(c);
+    return c;
+  }();
+  return cls;
+}
+
+}  // namespace eng

@@ -1,0 +1,99 @@
+#pragma once
+// Template definitions of GameObject and componentTypeOf (included by world.h).
+
+#include <type_traits>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+
+namespace eng {
+
+template <class T>
+const ComponentType& componentTypeOf() {
+  static const ComponentType type = [] {
+    ComponentType t;
+    t.clone = [](const Component& original) -> std::unique_ptr<Component> {
+      if constexpr (std::is_copy_constructible_v<T>) {
+        return std::make_unique<T>(static_cast<const T&>(original));
+      } else {
+        return nullptr;
+      }
+    };
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+      const BehaviourClass& cls = behaviourClassOf<T>();
+      t.behaviour = const_cast<BehaviourClass*>(&cls);
+      t.name = cls.name;
+    } else {
+      t.name = demangle(typeid(T).name());
+    }
+    return t;
+  }();
+  return type;
+}
+
+template <class T, class... Args>
+T& GameObject::addComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from eng::Component");
+  static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T& added = *component;
+  attach(std::move(component), componentTypeOf<T>());
+  return added;
+}
+
+template <class T>
+T* GameObject::getComponent() const {
+  for (const auto& component : components_) {
+    if (component->isDestroying()) continue;
+    if (T* found = dynamic_cast<T*>(component.get())) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponents() const {
+  std::vector<T*> found;
+  for (const auto& component : components_) {
+    if (component->isDestroying()) continue;
+    if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+  }
+  return found;
+}
+
+template <class T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* own = getComponent<T>()) return own;
+  for (const Transform* child : transform_->children()) {
+    if (T* found = child->gameObject().getComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> found;
+  if (!includeInactive && !activeInHierarchy_) return found;
+  for (T* own : getComponents<T>()) found.push_back(own);
+  for (const Transform* child : transform_->children()) {
+    for (T* c : child->gameObject().getComponentsInChildren<T>(includeInactive)) {
+      found.push_back(c);
+    }
+  }
+  return found;
+}
+
+template <class T>
+T* GameObject::getComponentInParent() const {
+  for (const Transform* t = transform_; t; t = t->parent()) {
+    if (T* found = t->gameObject().getComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class Arg>
+void GameObject::sendMessage(std::string_view method, Arg&& argument) {
+  sendMessageArg(method, MessageArg(std::forward<Arg>(argument)));
+}
+
+}  // namespace eng

@@ -1,0 +1,195 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+
+namespace eng {
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
+Transform::~Transform() {
+  // Children go first (the world frees subtrees bottom up); only the parent link is left.
+  detachFromParent();
+  for (Transform* child : children_) child->parent_ = nullptr;
+}
+
+void Transform::markStale() {
+  if (stale_) return;  // a stale parent's subtree is already stale
+  stale_ = true;
+  for (Transform* child : children_) child->markStale();
+}
+
+void Transform::refresh() const {
+  if (!stale_) return;
+  const mat4 local = glm::translate(mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(mat4(1), localScale_);
+  if (parent_) {
+    localToWorld_ = parent_->localToWorld() * local;
+    worldRotation_ = parent_->rotation() * localRotation_;
+  } else {
+    localToWorld_ = local;
+    worldRotation_ = localRotation_;
+  }
+  stale_ = false;
+}
+
+const mat4& Transform::localToWorld() const {
+  refresh();
+  return localToWorld_;
+}
+
+void Transform::setLocalPosition(vec3 position) {
+  localPosition_ = position;
+  markStale();
+}
+
+void Transform::setLocalRotation(quat rotation) {
+  localRotation_ = glm::normalize(rotation);
+  markStale();
+}
+
+void Transform::setLocalScale(vec3 scale) {
+  localScale_ = scale;
+  markStale();
+}
+
+vec3 Transform::position() const { return vec3(localToWorld()[3]); }
+
+quat Transform::rotation() const {
+  refresh();
+  return worldRotation_;
+}
+
+vec3 Transform::lossyScale() const {
+  const vec3 parentScale = parent_ ? parent_->lossyScale() : vec3(1);
+  return parentScale * localScale_;
+}
+
+void Transform::setPosition(vec3 position) {
+  setLocalPosition(parent_ ? vec3(parent_->worldToLocal() * vec4(position, 1)) : position);
+}
+
+void Transform::setRotation(quat rotation) {
+  setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+}
+
+void Transform::setPositionAndRotation(vec3 position, quat rotation) {
+  setPosition(position);
+  setRotation(rotation);
+}
+
+void Transform::translate(vec3 offset, Space space) {
+  setPosition(position() + (space == Space::Self ? rotation() * offset : offset));
+}
+
+void Transform::rotate(vec3 degrees, Space space) {
+  const quat turn = fromEuler(degrees);
+  if (space == Space::Self) {
+    setLocalRotation(localRotation_ * turn);
+  } else {
+    const quat world = rotation();
+    setRotation(turn * world);
+  }
+}
+
+void Transform::rotateAround(vec3 point, vec3 axis, float degrees) {
+  const quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  setPosition(point + turn * (position() - point));
+  setRotation(turn * rotation());
+}
+
+void Transform::lookAt(vec3 target, vec3 up) { setRotation(lookRotation(target - position(), up)); }
+
+vec3 Transform::transformPoint(vec3 local) const { return vec3(localToWorld() * vec4(local, 1)); }
+
+vec3 Transform::inverseTransformPoint(vec3 world) const {
+  return vec3(worldToLocal() * vec4(world, 1));
+}
+
+void Transform::unlinkForRelease() {
+  detachFromParent();
+  for (Transform* child : children_) child->parent_ = nullptr;
+  children_.clear();
+}
+
+void Transform::detachFromParent() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+void Transform::setParent(Transform* parent, bool keepWorld) {
+  if (parent == parent_) return;
+  for (const Transform* up = parent; up; up = up->parent_) {
+    if (up == this) return;  // would make a loop
+  }
+  const vec3 worldPosition = position();
+  const quat worldRotation = rotation();
+  const vec3 worldScale = lossyScale();
+  detachFromParent();
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  stale_ = false;
+  markStale();
+  if (keepWorld) {
+    setPosition(worldPosition);
+    setRotation(worldRotation);
+    const vec3 parentScale = parent_ ? parent_->lossyScale() : vec3(1);
+    vec3 scale = worldScale;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (parentScale[axis] != 0) scale[axis] /= parentScale[axis];
+    }
+    setLocalScale(scale);
+  }
+  GameObject& object = gameObject();
+  if (!object.isDestroying()) {
+    object.refreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
+  }
+}
+
+Transform* Transform::find(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (Transform* child : children_) {
+    if (child->gameObject().name() != head) continue;
+    if (slash == std::string_view::npos) return child;
+    if (Transform* found = child->find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+Transform& Transform::root() {
+  Transform* top = this;
+  while (top->parent_) top = top->parent_;
+  return *top;
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+  for (const Transform* up = this; up; up = up->parent_) {
+    if (up == &ancestor) return true;
+  }
+  return false;
+}
+
+std::size_t Transform::siblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) -
+                                  siblings.begin());
+}
+
+void Transform::setSiblingIndex(std::size_t index) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
+                  this);
+}
+
+}  // namespace eng

@@ -1,0 +1,210 @@
+#pragma once
+// The running game: every scene object, the frame loop, the clock, named calls, routines,
+// deferred destruction, systems and scenes. Game code reaches the current world through the
+// free functions at the end of this header.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/call_scheduler.h"
+#include "engine/core/game_object.h"
+#include "engine/core/hook_list.h"
+#include "engine/core/routine_runner.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/system.h"
+#include "engine/core/time.h"
+
+namespace eng {
+
+class World {
+ public:
+  explicit World(SceneRegistry scenes = {});
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // The world game code talks to (the most recently created one that is still alive).
+  static World& current();
+  static bool hasCurrent();
+
+  // Runs one frame of `unscaledDelta` seconds; see the order in world.cpp.
+  void frame(float unscaledDelta);
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+
+  // Objects.
+  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  // Copies `original` with its subtree and components; references inside the subtree point to
+  // the copies. The copy's root is named like the original plus "(Clone)".
+  GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+  GameObject& instantiate(const GameObject& original, vec3 position, quat rotation,
+                          Transform* parent = nullptr);
+  // Destruction happens at the end of the frame (or after `delay` seconds of scaled time).
+  void destroy(GameObject& object, float delay = 0);
+  void destroy(Component& component, float delay = 0);
+  // Keeps a root object (or moves the object to the root) across scene loads.
+  void keepAcrossLoads(GameObject& object);
+
+  // Every object in scene order, including inactive ones; skip those being destroyed.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  GameObject* find(std::string_view name) const;  // first active object with that name
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* findComponent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> findComponents(bool includeInactive = false) const;
+
+  // Scenes.
+  const SceneRegistry& scenes() const { return scenes_; }
+  // Takes effect between frames.
+  bool loadScene(std::string_view name);
+  bool loadScene(int buildIndex);
+  // Loads now: used to start the first scene before the first frame.
+  bool loadSceneNow(std::string_view name);
+  const SceneEntry* activeScene() const { return activeScene_; }
+  std::string activeSceneName() const { return activeScene_ ? activeScene_->name : ""; }
+  // Scenes are built in memory, so a known scene is always fully streamed: 1, else 0.
+  float sceneStreamingProgress(std::string_view name) const;
+  bool sceneLoadPending() const { return pendingScene_ != nullptr; }
+
+  // Systems.
+  template <class T>
+  T& addSystem(std::unique_ptr<T> system);
+  template <class T>
+  T* system() const;
+
+  // Called by physics and input systems; each hook call is guarded.
+  void dispatchContact(Behaviour& receiver, const ContactEvent& event);
+  void dispatchTrigger(Behaviour& receiver, const TriggerEvent& event);
+  void dispatchPointer(Behaviour& receiver, void (*BehaviourClass::*hook)(Behaviour&,
+                                                                         const PointerEvent&),
+                       const PointerEvent& event);
+
+  // Named calls and routines; behaviours use the methods on Behaviour.
+  CallScheduler& calls() { return calls_; }
+  RoutineRunner& routines() { return routines_; }
+
+  // Runs `body`; a missing reference (or any other exception) ends it with one log line naming
+  // the behaviour and the callback.
+  template <class Body>
+  void guarded(const Behaviour& behaviour, std::string_view callback, Body&& body);
+
+  std::size_t pendingDestroyCount() const { return destroyQueue_.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Behaviour;
+  friend class Instantiator;
+
+  // Frame steps.
+  void runPhysicsSteps();
+  void runFirstFrameCalls();
+  void runFrameHooks(HookList& list, std::string_view name);
+  void runDueCalls();
+  void runDestroyQueue();
+  void performSceneLoad();
+
+  // Lifecycle, called by GameObject and Component.
+  void registerBehaviour(Behaviour& behaviour);
+  void created(Behaviour& behaviour);
+  void shownChanged(Behaviour& behaviour, bool live);
+  void markForDestroy(GameObject& object);
+  void markForDestroy(Component& component);
+  void releaseMarked();
+  void unloadScene();
+  void logGuardFailure(const Behaviour& behaviour, std::string_view callback,
+                       const char* what) const;
+
+  SceneRegistry scenes_;
+  const SceneEntry* activeScene_ = nullptr;
+  const SceneEntry* pendingScene_ = nullptr;
+  Time time_;
+  double physicsAccumulator_ = 0;
+  CallScheduler calls_;
+  RoutineRunner routines_;
+  HookList frameHooks_;
+  HookList lateFrameHooks_;
+  HookList physicsHooks_;
+  std::vector<Behaviour*> startQueue_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::uint64_t nextSequence_ = 1;
+  std::vector<ObjectId> destroyQueue_;
+  std::multimap<double, ObjectId> timedDestroys_;
+  std::unordered_set<ObjectId, ObjectIdHash> persistent_;
+  bool anyMarked_ = false;
+  std::vector<std::unique_ptr<System>> systems_;
+  World* previous_ = nullptr;
+};
+
+// ---- The current world, for game code. ----
+World& world();
+const Time& time();
+GameObject* find(std::string_view name);
+GameObject* findWithTag(std::string_view tag);
+std::vector<GameObject*> findAllWithTag(std::string_view tag);
+GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject& instantiate(const GameObject& original, vec3 position, quat rotation,
+                        Transform* parent = nullptr);
+void destroy(GameObject& object, float delay = 0);
+void destroy(Component& component, float delay = 0);
+
+// ---- Templates. ----
+
+template <class Body>
+void World::guarded(const Behaviour& behaviour, std::string_view callback, Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    logGuardFailure(behaviour, callback, e.what());
+  }
+}
+
+template <class T>
+T* World::findComponent(bool includeInactive) const {
+  for (const auto& object : objects_) {
+    if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
+    if (T* found = object->getComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findComponents(bool includeInactive) const {
+  std::vector<T*> found;
+  for (const auto& object : objects_) {
+    if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
+    for (T* component : object->getComponents<T>()) found.push_back(component);
+  }
+  return found;
+}
+
+template <class T>
+T& World::addSystem(std::unique_ptr<T> system) {
+  T& added = *system;
+  systems_.push_back(std::move(system));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a->order() < b->order(); });
+  return added;
+}
+
+template <class T>
+T* World::system() const {
+  for (const auto& s : systems_) {
+    if (T* found = dynamic_cast<T*>(s.get())) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace eng
+
+#include "engine/core/game_object_impl.h"

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "recorder.h"
+
+namespace {
+
+// Uses a reference every frame; counts how far each frame got.
+class Chaser : public eng::Behaviour {
+ public:
+  eng::Ref<eng::GameObject> target;
+  int before = 0;
+  int after = 0;
+  void onFrame() {
+    ++before;
+    target->transform().translate({1, 0, 0});  // throws once the target is gone
+    ++after;
+  }
+};
+
+class Neighbour : public eng::Behaviour {
+ public:
+  int frames = 0;
+  void onFrame() { ++frames; }
+};
+
+TEST(MissingReference, SkipsOnlyTheRestOfOneCallback) {
+  eng::setLogEcho(false);
+  eng::clearLog();
+  eng::World world;
+  eng::GameObject& target = world.createObject("target");
+  eng::GameObject& hunter = world.createObject("hunter");
+  Chaser& chaser = hunter.addComponent<Chaser>();
+  Neighbour& neighbour = hunter.addComponent<Neighbour>();
+  chaser.target = target;
+  world.frame(1.0f / 60);
+  EXPECT_EQ(chaser.after, 1);
+  world.destroy(target);
+  world.frame(1.0f / 60);  // still there during this frame
+  EXPECT_EQ(chaser.after, 2);
+  world.frame(1.0f / 60);
+  world.frame(1.0f / 60);
+  EXPECT_EQ(chaser.before, 4);
+  EXPECT_EQ(chaser.after, 2);
+  EXPECT_EQ(neighbour.frames, 4);  // the other behaviour on the object is untouched
+  std::size_t lines = 0;
+  for (const eng::LogLine& line : eng::logLines()) {
+    lines += line.text.find("Chaser.onFrame on 'hunter': missing reference") != std::string::npos;
+  }
+  EXPECT_EQ(lines, 2u);  // one line per failed callback
+  // An unset reference reads as missing too, and never as a crash.
+  eng::Ref<eng::GameObject> unset;
+  EXPECT_FALSE(unset);
+  EXPECT_THROW(unset->name(), eng::MissingReference);
+}
+
+// A prefab whose behaviour points at its own child, at a sibling component and at an outside
+// object.
+class Turret : public eng::Behaviour {
+ public:
+  eng::Ref<eng::Transform> muzzle;
+  eng::Ref<Neighbour> helper;
+  eng::Ref<eng::GameObject> outside;
+  std::vector<eng::Ref<eng::GameObject>> parts;
+  int created = 0;
+  void onCreate() { ++created; }
+};
+
+TEST(Instantiate, RemapsReferencesInsideTheCopy) {
+  eng::World world;
+  eng::GameObject& scenery = world.createObject("scenery");
+  eng::GameObject& prefab = world.createObject("Turret");
+  eng::GameObject& muzzle = world.createObject("Muzzle", &prefab.transform());
+  muzzle.transform().setLocalPosition({0, 1, 2});
+  Turret& turret = prefab.addComponent<Turret>();
+  Neighbour& helper = prefab.addComponent<Neighbour>();
+  turret.muzzle = muzzle.transform();
+  turret.helper = helper;
+  turret.outside = scenery;
+  turret.parts = {prefab, muzzle};
+  prefab.setTag("Tank");
+  prefab.setLayer(9);
+
+  eng::GameObject& copy = world.instantiate(prefab, {10, 0, 0}, eng::fromEuler({0, 90, 0}));
+  EXPECT_EQ(copy.name(), "Turret(Clone)");
+  EXPECT_EQ(copy.tag(), "Tank");
+  EXPECT_EQ(copy.layer(), 9);
+  Turret* copied = copy.getComponent<Turret>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->created, turret.created + 1);  // fields are copied, then it is created
+  ASSERT_TRUE(copied->muzzle);
+  EXPECT_EQ(&copied->muzzle->gameObject().transform().parent()->gameObject(), &copy);
+  EXPECT_NE(copied->muzzle.get(), &muzzle.transform());
+  EXPECT_EQ(copied->helper.get(), copy.getComponent<Neighbour>());
+  EXPECT_EQ(copied->outside.get(), &scenery);  // outside the subtree: unchanged
+  ASSERT_EQ(copied->parts.size(), 2u);
+  EXPECT_EQ(copied->parts[0].get(), &copy);
+  EXPECT_EQ(copied->parts[1].get(), &copied->muzzle->gameObject());
+  // The pose was applied: the muzzle sits 2 ahead of a copy turned to face +X.
+  const eng::vec3 p = copied->muzzle->position();
+  EXPECT_NEAR(p.x, 12, 1e-4);
+  EXPECT_NEAR(p.y, 1, 1e-4);
+  EXPECT_NEAR(p.z, 0, 1e-4);
+  // The original is untouched.
+  EXPECT_EQ(turret.muzzle.get(), &muzzle.transform());
+}
+
+TEST(Instantiate, InactiveTemplateMakesAnInactiveCopy) {
+  eng::World world;
+  eng::GameObject& prefab = world.createObject("Popup");
+  Turret& t = prefab.addComponent<Turret>();
+  prefab.setActive(false);
+  eng::GameObject& copy = world.instantiate(prefab);
+  EXPECT_EQ(t.created, 1);  // the template was created before it was hidden
+  EXPECT_FALSE(copy.activeSelf());
+  EXPECT_EQ(copy.getComponent<Turret>()->created, 1);  // copied field, no creation yet
+  copy.setActive(true);
+  EXPECT_EQ(copy.getComponent<Turret>()->created, 2);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "recorder.h"
+
+namespace {
+
+using test::journal;
+using test::Recorder;
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journal().clear();
+    eng::setLogEcho(false);
+    eng::clearLog();
+  }
+  Recorder& add(eng::GameObject& object, std::string label) {
+    Recorder& r = object.addComponent<Recorder>();
+    r.label = std::move(label);
+    return r;
+  }
+  std::vector<std::string> take() {
+    std::vector<std::string> lines;
+    lines.swap(journal());
+    return lines;
+  }
+  eng::World world;
+};
+
+TEST_F(Lifecycle, HooksWithinAFrameFollowTheFrameOrder) {
+  eng::GameObject& object = world.createObject("a");
+  object.addComponent<Recorder>().label = "a";
+  // Creation hooks ran at once under the default label; only the frame order matters here.
+  take();
+  world.frame(0.02f);
+  // No physics-step call before the first-frame call.
+  EXPECT_EQ(take(), (std::vector<std::string>{"a:first", "a:frame", "a:late"}));
+  world.frame(0.02f);
+  EXPECT_EQ(take(), (std::vector<std::string>{"a:physics", "a:frame", "a:late"}));
+}
+
+TEST_F(Lifecycle, CreationAndShownComeAtOnceForActiveObjects) {
+  eng::GameObject& object = world.createObject("a");
+  object.addComponent<Recorder>();
+  EXPECT_EQ(take(), (std::vector<std::string>{"r:create", "r:shown"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectsAreCreatedWhenFirstActive) {
+  eng::GameObject& parent = world.createObject("p");
+  parent.setActive(false);
+  eng::GameObject& child = world.createObject("c", &parent.transform());
+  add(child, "c");
+  world.frame(1.0f / 60);
+  EXPECT_TRUE(take().empty());
+  parent.setActive(true);
+  EXPECT_EQ(take(), (std::vector<std::string>{"c:create", "c:shown"}));
+  parent.setActive(false);
+  EXPECT_EQ(take(), (std::vector<std::string>{"c:hidden"}));
+}
+
+TEST_F(Lifecycle, FirstFrameCallsRunInSceneOrder) {
+  std::vector<Recorder*> recorders;
+  for (const char* name : {"one", "two", "three"}) {
+    Recorder& r = world.createObject(name).addComponent<Recorder>();
+    r.label = name;
+  }
+  take();
+  world.frame(1.0f / 60);
+  std::vector<std::string> firsts;
+  for (const std::string& line : take()) {
+    if (line.ends_with(":first")) firsts.push_back(line);
+  }
+  EXPECT_EQ(firsts, (std::vector<std::string>{"one:first", "two:first", "three:first"}));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourGetsNoFrameCallsAndStartsWhenEnabled) {
+  Recorder& r = world.createObject("a").addComponent<Recorder>();
+  r.setEnabled(false);
+  take();
+  world.frame(1.0f / 60);
+  EXPECT_TRUE(take().empty());
+  r.setEnabled(true);
+  world.frame(1.0f / 60);
+  EXPECT_EQ(take(), (std::vector<std::string>{"r:shown", "r:first", "r:frame", "r:late"}));
+}
+
+TEST_F(Lifecycle, PhysicsStepsAccumulateScaledTime) {
+  Recorder& r = world.createObject("a").addComponent<Recorder>();
+  (void)r;
+  take();
+  int steps = 0;
+  for (int i = 0; i < 60; ++i) {
+    world.frame(1.0f / 60);
+    for (const std::string& line : take()) steps += line == "r:physics";
+  }
+  EXPECT_EQ(steps, 50);  // one second of 0.02 s steps
+  world.time().setScale(0);
+  world.frame(1.0f / 60);
+  for (const std::string& line : take()) EXPECT_NE(line, "r:physics");
+}
+
+TEST_F(Lifecycle, DestroyHappensAtTheEndOfTheFrame) {
+  eng::GameObject& object = world.createObject("doomed");
+  add(object, "d");
+  eng::Ref<eng::GameObject> ref(object);
+  world.frame(1.0f / 60);
+  take();
+  world.destroy(object);
+  EXPECT_TRUE(ref);  // still there until the frame ends
+  world.frame(1.0f / 60);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(take(), (std::vector<std::string>{"d:physics", "d:frame", "d:late", "d:hidden",
+                                              "d:destroyed"}));
+  EXPECT_EQ(world.find("doomed"), nullptr);
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsScaledSeconds) {
+  eng::GameObject& object = world.createObject("later");
+  eng::Ref<eng::GameObject> ref(object);
+  world.destroy(object, 1.0f);
+  test::runFor(world, 0.9);
+  EXPECT_TRUE(ref);
+  test::runFor(world, 0.2);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DestroyingAComponentKeepsTheObject) {
+  eng::GameObject& object = world.createObject("a");
+  Recorder& r = add(object, "r");
+  eng::Ref<Recorder> ref(r);
+  world.destroy(r);
+  world.frame(1.0f / 60);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(object.getComponent<Recorder>(), nullptr);
+  EXPECT_NE(world.find("a"), nullptr);
+}
+
+TEST_F(Lifecycle, FindSkipsInactiveAndFollowsSceneOrder) {
+  eng::GameObject& first = world.createObject("x");
+  first.setTag("Enemy");
+  eng::GameObject& hidden = world.createObject("x");
+  hidden.setTag("Enemy");
+  hidden.setActive(false);
+  eng::GameObject& second = world.createObject("y");
+  second.setTag("Enemy");
+  EXPECT_EQ(world.find("x"), &first);
+  first.setActive(false);
+  EXPECT_EQ(world.find("x"), nullptr);
+  first.setActive(true);
+  EXPECT_EQ(world.findAllWithTag("Enemy").size(), 2u);
+  EXPECT_EQ(world.findWithTag("Enemy")->name(), "x");
+  EXPECT_EQ(world.findWithTag("Nothing"), nullptr);
+}
+
+TEST_F(Lifecycle, ObjectsSurviveSceneLoadsOnlyWhenKept) {
+  eng::SceneRegistry scenes;
+  scenes.add("start", [](eng::World& w) { w.createObject("startThing"); });
+  scenes.add("next", [](eng::World& w) { w.createObject("nextThing"); });
+  eng::World w(scenes);
+  w.loadSceneNow("start");
+  eng::GameObject& keeper = w.createObject("keeper");
+  w.keepAcrossLoads(keeper);
+  EXPECT_TRUE(w.loadScene(1));
+  EXPECT_NE(w.find("startThing"), nullptr);  // takes effect between frames
+  w.frame(1.0f / 60);
+  EXPECT_EQ(w.activeSceneName(), "next");
+  EXPECT_EQ(w.find("startThing"), nullptr);
+  EXPECT_NE(w.find("nextThing"), nullptr);
+  EXPECT_NE(w.find("keeper"), nullptr);
+  EXPECT_FLOAT_EQ(w.sceneStreamingProgress("next"), 1.0f);
+  EXPECT_FLOAT_EQ(w.sceneStreamingProgress("nowhere"), 0.0f);
+  EXPECT_FALSE(w.loadScene("nowhere"));
+  EXPECT_TRUE(eng::logContains("no scene named 'nowhere'"));
+}
+
+}  // namespace

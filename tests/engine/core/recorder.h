@@ -1,0 +1,61 @@
+#pragma once
+// A behaviour that writes every hook call into a shared journal, for tests of call order.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace test {
+
+inline std::vector<std::string>& journal() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+class Recorder : public eng::Behaviour {
+ public:
+  std::string label = "r";
+  int pings = 0;
+
+  static void describe(eng::ClassInfo<Recorder>& c) {
+    c.name("Recorder")
+        .call("Ping", &Recorder::Ping)
+        .call("Tag", &Recorder::Tag)
+        .call("Hurt", &Recorder::Hurt)
+        .call("Steps", &Recorder::Steps);
+  }
+
+  void onCreate() { note("create"); }
+  void onFirstFrame() { note("first"); }
+  void onFrame() { note("frame"); }
+  void onLateFrame() { note("late"); }
+  void onPhysicsStep() { note("physics"); }
+  void onShown() { note("shown"); }
+  void onHidden() { note("hidden"); }
+  void onDestroyed() { note("destroyed"); }
+
+  void Ping() {
+    ++pings;
+    note("ping");
+  }
+  void Tag(std::string text) { note("tag:" + text); }
+  void Hurt(float amount) { note("hurt:" + std::to_string(static_cast<int>(amount))); }
+  eng::Routine Steps() {
+    note("steps:0");
+    co_await eng::nextFrame();
+    note("steps:1");
+    co_await eng::waitSeconds(0.5f);
+    note("steps:2");
+  }
+
+  void note(const std::string& what) { journal().push_back(label + ":" + what); }
+};
+
+// Runs frames until `seconds` of unscaled time have passed.
+inline void runFor(eng::World& world, double seconds, float dt = 1.0f / 60.0f) {
+  const double end = world.time().unscaledTime() + seconds - 1e-9;
+  while (world.time().unscaledTime() < end) world.frame(dt);
+}
+
+}  // namespace test
