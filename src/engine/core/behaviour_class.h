@@ -271,7 +271,7 @@ void fillHooks(BehaviourClass& c) {
 // The class table of T, built on first use.
 template <class T>
 const BehaviourClass& behaviourClassOf() {
-  static const BehaviourClass& cls = [] -> const BehaviourClass& {
+  static const BehaviourClass& cls = []() -> const BehaviourClass& {
     static BehaviourClass c;
     c.name = demangle(typeid(T).name());
     fillHooks<T>(c);

@@ -25,6 +25,8 @@ class Routine;
 
 struct RoutineWait {
   enum class Kind { Frame, Seconds, Condition, Completion, Child };
+  RoutineWait() = default;
+  explicit RoutineWait(Kind k) : kind(k) {}
   Kind kind = Kind::Frame;
   double until = 0;  // Seconds: scaled time at which to resume
   float seconds = 0;
