@@ -1,0 +1,39 @@
+#pragma once
+// The command line of `stomp`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/ads/ad_mode.h"
+
+namespace app {
+
+struct RunOptions {
+  bool headless = false;
+  std::optional<std::string> scene;
+  std::optional<int> level;
+  std::optional<int> dino;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  float dt = 1.0f / 60.0f;
+  std::uint64_t seed = 1;
+  std::optional<std::string> prefsPath;
+  std::optional<std::string> scriptPath;
+  std::optional<std::string> dumpPath;
+  std::optional<std::string> screenshotPath;
+  eng::ads::AdMode ads = eng::ads::AdMode::Fill;
+};
+
+struct ParsedCommandLine {
+  std::optional<RunOptions> options;  // empty: exit with `exitCode` after printing `message`
+  int exitCode = 0;
+  std::string message;
+};
+
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
+
+// How many frames a headless run lasts: --frames, else --seconds / --dt, else 10 s worth.
+long headlessFrameCount(const RunOptions& options);
+
+}  // namespace app

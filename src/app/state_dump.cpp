@@ -1,0 +1,128 @@
+#include "app/state_dump.h"
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/settings/current_prefs.h"
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+json vectorJson(eng::vec3 v) { return json::array({v.x, v.y, v.z}); }
+
+json fieldJson(const eng::FieldValue& field) {
+  return std::visit(
+      [](const auto& v) -> json {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::nullptr_t>) {
+          return nullptr;
+        } else if constexpr (std::is_same_v<T, eng::vec2>) {
+          return json::array({v.x, v.y});
+        } else if constexpr (std::is_same_v<T, eng::vec3>) {
+          return vectorJson(v);
+        } else if constexpr (std::is_same_v<T, eng::ObjectName>) {
+          return v.present ? json(v.name) : json(nullptr);
+        } else if constexpr (std::is_same_v<T, eng::FieldList>) {
+          json list = json::array();
+          for (const eng::FieldValue& item : v) list.push_back(fieldJson(item));
+          return list;
+        } else {
+          return v;
+        }
+      },
+      field.value);
+}
+
+json objectJson(const eng::GameObject& object) {
+  return {{"name", object.name()},
+          {"position", vectorJson(object.transform().position())},
+          {"euler", vectorJson(object.transform().eulerAngles())},
+          {"active", object.activeInHierarchy()}};
+}
+
+json staticsJson() {
+  json statics = json::object();
+  for (const eng::BehaviourClass* cls : eng::behaviourClasses()) {
+    json entry = json::object();
+    for (const eng::StaticEntry& field : cls->statics) entry[field.name] = fieldJson(field.read());
+    if (cls->instance) {
+      const eng::Behaviour* instance = cls->instance->get();
+      if (instance && !instance->isDestroying()) {
+        json fields = json::object();
+        for (const eng::FieldEntry& field : cls->fields) {
+          fields[field.name] = fieldJson(field.read(*instance));
+        }
+        fields["object"] = objectJson(instance->gameObject());
+        entry[cls->instance->name] = fields;
+      } else {
+        entry[cls->instance->name] = nullptr;
+      }
+    }
+    if (!entry.empty()) statics[cls->name] = entry;
+  }
+  return statics;
+}
+
+json prefsJson() {
+  json prefs = json::object();
+  for (const eng::PrefsEntry& entry : eng::prefs().all()) {
+    if (entry.kind == eng::PrefsKind::Int) {
+      prefs[entry.key] = entry.intValue;
+    } else {
+      prefs[entry.key] = entry.stringValue;
+    }
+  }
+  return prefs;
+}
+
+json uiJson(const eng::World& world, const UiLister& listUi) {
+  json ui = json::array();
+  if (!listUi) return ui;
+  for (const UiDumpEntry& e : listUi(world)) {
+    json item = {{"name", e.name}, {"visible", e.visible}};
+    item["text"] = e.text ? json(*e.text) : json(nullptr);
+    item["interactable"] = e.interactable ? json(*e.interactable) : json(nullptr);
+    item["fill"] = e.fill ? json(*e.fill) : json(nullptr);
+    ui.push_back(std::move(item));
+  }
+  return ui;
+}
+
+json tagsJson(const eng::World& world) {
+  std::map<std::string, int> counts;
+  for (const auto& object : world.objects()) {
+    if (object->activeInHierarchy() && !object->isDestroying()) ++counts[object->tag()];
+  }
+  return counts;
+}
+
+json logJson() {
+  json lines = json::array();
+  for (const eng::LogLine& line : eng::logLines()) {
+    lines.push_back({{"frame", line.frame},
+                     {"level", std::string(eng::logLevelName(line.level))},
+                     {"text", line.text}});
+  }
+  return lines;
+}
+
+}  // namespace
+
+json dumpState(const eng::World& world, const UiLister& listUi) {
+  const eng::Time& time = world.time();
+  return {{"scene", world.activeSceneName()},
+          {"frame", time.frameCount()},
+          {"time", time.time()},
+          {"unscaledTime", time.unscaledTime()},
+          {"timeScale", time.scale()},
+          {"prefs", prefsJson()},
+          {"statics", staticsJson()},
+          {"ui", uiJson(world, listUi)},
+          {"tags", tagsJson(world)},
+          {"log", logJson()}};
+}
+
+}  // namespace app

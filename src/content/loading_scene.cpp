@@ -1,0 +1,15 @@
+// The loading scene: hands over to the scene named in the loading hand-off.
+
+#include "content/scene_builders.h"
+#include "engine/core/world.h"
+#include "state/loading_kem.h"
+
+namespace content {
+
+void buildLoading(eng::World& world) {
+  eng::GameObject& camera = world.createObject("Main Camera");
+  camera.setTag("MainCamera");
+  world.createObject("Loading").addComponent<Loading_Kem>();
+}
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+// The loading screen's behaviour: loads the scene named in the hand-off as soon as the engine
+// reports it fully available.
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+class Loading_Kem : public eng::Behaviour {
+ public:
+  // The scene the loading scene must load; every departure overwrites it.
+  static inline std::string levelName = "Menu";
+
+  static void describe(eng::ClassInfo<Loading_Kem>& c);
+
+  void onFrame();
+  void LoadLevel();
+};
