@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/engine_systems.h"
 #include "app/input_script.h"
 #include "app/script_actions.h"
 #include "app/script_player.h"
 #include "app/state_dump.h"
 #include "content/scenes.h"
-#include "engine/ads/ads_system.h"
 #include "engine/ads/current_service.h"
 #include "engine/ads/simulated_service.h"
 #include "engine/ads/store_link.h"
@@ -84,7 +84,7 @@ int runGame(const RunOptions& options) {
   if (!world.scenes().byName(start)) return fail("--scene: there is no scene named '" + start + "'");
 
   EngineScriptActions actions;
-  world.addSystem(std::make_unique<eng::ads::AdsSystem>());
+  installEngineSystems(world);
   auto& player = world.addSystem(std::make_unique<ScriptPlayer>(std::move(script.events), actions));
   storeCommandLineChoices(options);
   world.loadSceneNow(start);

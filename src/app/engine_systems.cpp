@@ -1,0 +1,14 @@
+#include "app/engine_systems.h"
+
+#include "engine/ads/ads_system.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_system.h"
+
+namespace app {
+
+void installEngineSystems(eng::World& world) {
+  world.addSystem(std::make_unique<eng::ads::AdsSystem>());
+  eng::addNavSystem(world);
+}
+
+}  // namespace app
