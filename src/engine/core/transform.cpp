@@ -18,9 +18,16 @@ Transform::~Transform() {
   for (Transform* child : children_) child->parent_ = nullptr;
 }
 
+namespace {
+std::uint64_t stampCounter = 0;
+}
+
 void Transform::markStale() {
-  if (stale_) return;  // a stale parent's subtree is already stale
+  // A stale transform's subtree is stale too (refreshing a child refreshes its parents), and
+  // it was stamped when it went stale, after anyone last read its pose.
+  if (stale_) return;
   stale_ = true;
+  changeStamp_ = ++stampCounter;
   for (Transform* child : children_) child->markStale();
 }
 

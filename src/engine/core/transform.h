@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
 // World values are derived and cached; changing a transform marks its subtree stale.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,9 @@ class Transform final : public Component {
   vec3 transformDirection(vec3 local) const { return rotation() * local; }
   vec3 inverseTransformDirection(vec3 world) const { return glm::inverse(rotation()) * world; }
   const mat4& localToWorld() const;
+  // Grows whenever this transform's world pose may have changed (its own or a parent's change),
+  // so systems that mirror poses can skip transforms nobody touched.
+  std::uint64_t changeStamp() const { return changeStamp_; }
   mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
 
   // Hierarchy.
@@ -90,6 +94,7 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
 
   mutable bool stale_ = true;
+  std::uint64_t changeStamp_ = 0;
   mutable mat4 localToWorld_{1};
   mutable quat worldRotation_{1, 0, 0, 0};
 };

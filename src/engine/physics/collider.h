@@ -3,6 +3,7 @@
 // the physics world: static at its object's pose, or part of the nearest live Rigidbody on its
 // object or a parent. Moving a static collider's object moves the collider at the next step.
 
+#include <cstdint>
 #include "engine/core/component.h"
 #include "engine/physics/physics_types.h"
 
@@ -42,6 +43,7 @@ class Collider : public Component {
   PhysicsSystem* system_ = nullptr;
   ColliderId id_;
   Pose syncedPose_;  // the object's pose last pushed into the world
+  std::uint64_t syncedStamp_ = UINT64_MAX;  // its transform's change stamp at that time
   int syncedLayer_ = 0;
   std::size_t systemIndex_ = 0;
 };

@@ -85,6 +85,7 @@ void PhysicsSystem::add(Collider& collider) {
   if (!collider.id_.isNull()) return;
   collider.system_ = this;
   collider.syncedPose_ = poseOf(collider.transform());
+  collider.syncedStamp_ = collider.transform().changeStamp();
   collider.syncedLayer_ = collider.gameObject().layer();
   collider.id_ =
       collider.create(physics_, collider.syncedPose_, collider.syncedLayer_, keyOf(collider));
@@ -114,6 +115,7 @@ void PhysicsSystem::add(Rigidbody& body) {
   if (!body.id_.isNull()) return;
   body.system_ = this;
   body.syncedPose_ = poseOf(body.transform());
+  body.syncedStamp_ = body.transform().changeStamp();
   body.syncedLayer_ = body.gameObject().layer();
   body.id_ = physics_.addBody({}, body.syncedPose_, body.settings_, keyOf(body));
   body.systemIndex_ = bodies_.size();
@@ -141,6 +143,7 @@ void PhysicsSystem::remove(Rigidbody& body) {
     Collider* collider = this->collider(id);
     if (!collider) continue;
     collider->syncedPose_ = physics_.pose(id);
+    collider->syncedStamp_ = UINT64_MAX;  // compare poses at the next push
     attachToBody(*collider);
   }
 }
@@ -165,7 +168,10 @@ void PhysicsSystem::pushTransforms() {
       physics_.setLayer(collider->id_, layer);
       collider->syncedLayer_ = layer;
     }
-    const Pose pose = poseOf(collider->transform());
+    const Transform& transform = collider->transform();
+    if (transform.changeStamp() == collider->syncedStamp_) continue;  // nobody moved it
+    const Pose pose = poseOf(transform);
+    collider->syncedStamp_ = transform.changeStamp();
     if (samePose(pose, collider->syncedPose_)) continue;
     physics_.setPose(collider->id_, pose);
     collider->syncedPose_ = pose;
@@ -177,7 +183,10 @@ void PhysicsSystem::pushTransforms() {
         physics_.setLayer(parts.front(), layer);
       body->syncedLayer_ = layer;
     }
-    const Pose pose = poseOf(body->transform());
+    const Transform& transform = body->transform();
+    if (transform.changeStamp() == body->syncedStamp_) continue;
+    const Pose pose = poseOf(transform);
+    body->syncedStamp_ = transform.changeStamp();
     if (samePose(pose, body->syncedPose_)) continue;
     physics_.setPose(body->id_, pose);
     body->syncedPose_ = pose;
@@ -192,6 +201,7 @@ void PhysicsSystem::pullTransforms() {
     body->transform().setPositionAndRotation(pose.position, pose.rotation);
     // Read back, so that rounding in the transform does not count as a move next step.
     body->syncedPose_ = poseOf(body->transform());
+    body->syncedStamp_ = body->transform().changeStamp();
   }
 }
 

@@ -4,6 +4,7 @@
 // only while the body is live. Removing the component (or destroying it after a delay, as
 // knocked props do) leaves the colliders static where the body came to rest.
 
+#include <cstdint>
 #include "engine/core/component.h"
 #include "engine/physics/physics_types.h"
 
@@ -62,6 +63,7 @@ class Rigidbody final : public Component {
   PhysicsSystem* system_ = nullptr;
   BodyId id_;
   Pose syncedPose_;  // the object's pose last pushed into or read from the world
+  std::uint64_t syncedStamp_ = UINT64_MAX;  // its transform's change stamp at that time
   int syncedLayer_ = 0;
   std::size_t systemIndex_ = 0;
 };
