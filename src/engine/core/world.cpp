@@ -22,6 +22,7 @@ World::~World() {
   for (auto& object : objects_) markForDestroy(*object);
   releaseMarked();
   systems_.clear();
+  pendingSystems_.clear();
   if (currentWorld == this) currentWorld = previous_;
 }
 
@@ -35,7 +36,7 @@ void World::frame(float unscaledDelta) {
   setLogFrame(time_.frameCount());
 
   // 1. Input and outside events.
-  for (auto& s : systems_) s->readInput(*this);
+  forEachSystem([&](System& s) { s.readInput(*this); });
   // 2. Fixed physics steps: physics-step hooks, one simulation step, contact and trigger events.
   runPhysicsSteps();
   // 3. First-frame calls, in scene order.
@@ -47,13 +48,13 @@ void World::frame(float unscaledDelta) {
   // 6. Routines.
   routines_.step(time_);
   // 7. Tweens, animation, navigation agents, audio.
-  for (auto& s : systems_) s->afterRoutines(*this);
+  forEachSystem([&](System& s) { s.afterRoutines(*this); });
   // 8. After-frame calls.
   runFrameHooks(lateFrameHooks_, "onLateFrame");
   // 9. Deferred destruction.
   runDestroyQueue();
   // 10. Render.
-  for (auto& s : systems_) s->render(*this);
+  forEachSystem([&](System& s) { s.render(*this); });
   // Between frames: a requested scene replaces the current one.
   performSceneLoad();
 }
@@ -66,7 +67,7 @@ void World::runPhysicsSteps() {
     ++steps;
     time_.inPhysicsStep_ = true;
     runFrameHooks(physicsHooks_, "onPhysicsStep");
-    for (auto& s : systems_) s->physicsStep(*this, Time::kPhysicsStep);
+    forEachSystem([&](System& s) { s.physicsStep(*this, Time::kPhysicsStep); });
     time_.inPhysicsStep_ = false;
   }
   // A long frame drops the steps it could not take rather than spiralling.
@@ -115,6 +116,21 @@ void World::runDueCalls() {
       }
     });
   });
+}
+
+// ---- Systems. ----
+
+void World::addSystemErased(std::unique_ptr<System> system) {
+  pendingSystems_.push_back(std::move(system));
+  if (walkingSystems_ == 0) joinPendingSystems();
+}
+
+void World::joinPendingSystems() {
+  if (pendingSystems_.empty()) return;
+  for (auto& system : pendingSystems_) systems_.push_back(std::move(system));
+  pendingSystems_.clear();
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a->order() < b->order(); });
 }
 
 // ---- Lifecycle. ----
@@ -376,7 +392,7 @@ void World::performSceneLoad() {
   activeScene_ = entry;
   logInfo("scene: loading '" + entry->name + "'");
   if (entry->build) entry->build(*this);
-  for (auto& s : systems_) s->sceneLoaded(*this);
+  forEachSystem([&](System& s) { s.sceneLoaded(*this); });
 }
 
 // ---- Free functions for game code. ----

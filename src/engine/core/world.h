@@ -106,6 +106,12 @@ class World {
   friend class Behaviour;
   friend class Instantiator;
 
+  // Systems added while a step walks them join once the walk is over.
+  void addSystemErased(std::unique_ptr<System> system);
+  template <class Step>
+  void forEachSystem(Step&& step);
+  void joinPendingSystems();
+
   // Frame steps.
   void runPhysicsSteps();
   void runFirstFrameCalls();
@@ -143,6 +149,8 @@ class World {
   std::unordered_set<ObjectId, ObjectIdHash> persistent_;
   bool anyMarked_ = false;
   std::vector<std::unique_ptr<System>> systems_;
+  std::vector<std::unique_ptr<System>> pendingSystems_;
+  int walkingSystems_ = 0;
   World* previous_ = nullptr;
 };
 
@@ -169,6 +177,14 @@ void World::guarded(const Behaviour& behaviour, std::string_view callback, Body&
   }
 }
 
+template <class Step>
+void World::forEachSystem(Step&& step) {
+  ++walkingSystems_;
+  for (std::size_t i = 0; i < systems_.size(); ++i) step(*systems_[i]);
+  --walkingSystems_;
+  if (walkingSystems_ == 0) joinPendingSystems();
+}
+
 template <class T>
 T* World::findComponent(bool includeInactive) const {
   for (const auto& object : objects_) {
@@ -191,15 +207,16 @@ std::vector<T*> World::findComponents(bool includeInactive) const {
 template <class T>
 T& World::addSystem(std::unique_ptr<T> system) {
   T& added = *system;
-  systems_.push_back(std::move(system));
-  std::stable_sort(systems_.begin(), systems_.end(),
-                   [](const auto& a, const auto& b) { return a->order() < b->order(); });
+  addSystemErased(std::move(system));
   return added;
 }
 
 template <class T>
 T* World::system() const {
   for (const auto& s : systems_) {
+    if (T* found = dynamic_cast<T*>(s.get())) return found;
+  }
+  for (const auto& s : pendingSystems_) {
     if (T* found = dynamic_cast<T*>(s.get())) return found;
   }
   return nullptr;

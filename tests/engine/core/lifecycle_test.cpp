@@ -175,3 +175,32 @@ TEST_F(Lifecycle, ObjectsSurviveSceneLoadsOnlyWhenKept) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingSystem : eng::System {
+  int afterRoutinesCalls = 0;
+  void afterRoutines(eng::World&) override { ++afterRoutinesCalls; }
+};
+
+// Adds a second system from inside its own step, as systems created on first use do.
+struct SpawningSystem : eng::System {
+  CountingSystem* spawned = nullptr;
+  void afterRoutines(eng::World& world) override {
+    if (!spawned) spawned = &world.addSystem(std::make_unique<CountingSystem>());
+  }
+  int order() const override { return 5; }
+};
+
+TEST(Systems, ASystemAddedDuringAStepJoinsAfterTheWalk) {
+  eng::World world;
+  auto& spawner = world.addSystem(std::make_unique<SpawningSystem>());
+  world.frame(1.0f / 60);
+  ASSERT_NE(spawner.spawned, nullptr);
+  EXPECT_EQ(world.system<CountingSystem>(), spawner.spawned);
+  EXPECT_EQ(spawner.spawned->afterRoutinesCalls, 0);  // not in the walk that added it
+  world.frame(1.0f / 60);
+  EXPECT_EQ(spawner.spawned->afterRoutinesCalls, 1);
+}
+
+}  // namespace
