@@ -1,0 +1,123 @@
+#include "engine/platform/game_display.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "engine/core/log.h"
+#include "engine/platform/png_writer.h"
+#include "engine/render/canvas.h"
+
+namespace eng {
+
+std::unique_ptr<GameDisplay> GameDisplay::open(const WindowConfig& window,
+                                               const RenderOptions& render, std::string* error) {
+  std::unique_ptr<GameDisplay> display(new GameDisplay());
+  display->window_ = Window::open(window, error);
+  if (!display->window_) return nullptr;
+  display->renderer_ = GlRenderer::create(render, error);
+  if (!display->renderer_) return nullptr;
+  const GraphicsInfo& info = display->renderer_->info();
+  logInfo("platform: [display] " + info.renderer + ", OpenGL " + info.version);
+  return display;
+}
+
+void GameDisplay::pollEvents(InputEvents& events) {
+  const std::size_t first = events.size();
+  window_->pollEvents(events);
+  for (std::size_t i = first; i < events.size(); ++i) {
+    const InputEvent& e = events[i];
+    if (e.type != InputEventType::KeyDown || e.repeat) continue;
+    if (e.name == "f3") statsVisible_ = !statsVisible_;
+    if (e.name == "f12") screenshotPath_ = screenshotFileName();
+  }
+}
+
+std::string statsText(const RenderStats& stats, float smoothedFrameSeconds) {
+  const float ms = smoothedFrameSeconds * 1000.0f;
+  const float fps = smoothedFrameSeconds > 0.0f ? 1.0f / smoothedFrameSeconds : 0.0f;
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "%.1f ms  <color=#FFE066FF>%.0f fps</color>\ndraw calls %d  meshes %d\n"
+                "instances %d  triangles %lld%s",
+                static_cast<double>(ms), static_cast<double>(fps), stats.drawCalls,
+                stats.meshBatches, stats.instances, stats.triangles,
+                stats.shadows ? "  shadows" : "");
+  return text;
+}
+
+void GameDisplay::drawStats(int width, int height) {
+  UiDrawList overlay;
+  UiImage panel;
+  panel.rect = {8, 800 - 8 - 86, 330, 86};
+  panel.shape = UiShape::RoundedRectangle;
+  panel.color = {0, 0, 0, 0.55f};
+  UiText text;
+  text.rect = {18, 800 - 8 - 82, 320, 78};
+  text.fontSize = 18;
+  text.text = statsText(renderer_->stats(), smoothedFrame_);
+  text.wrap = false;
+  // Anchored to the top left whatever the window's shape: place against the canvas top.
+  const CanvasScale canvas =
+      canvasScale(overlay.referenceSize, overlay.matchWidthOrHeight, width, height);
+  const float shift = canvas.size.y - 800.0f;
+  panel.rect.y += shift;
+  text.rect.y += shift;
+  overlay.add(panel);
+  overlay.add(text);
+  renderer_->drawOverlay(overlay, width, height);
+}
+
+void GameDisplay::present(const FrameData& frame, float unscaledFrameSeconds) {
+  if (unscaledFrameSeconds > 0.0f) {
+    smoothedFrame_ += (unscaledFrameSeconds - smoothedFrame_) * 0.1f;
+  }
+  const glm::ivec2 size = window_->drawableSize();
+  renderer_->render(frame, size.x, size.y);
+  if (statsVisible_) drawStats(size.x, size.y);
+  if (!screenshotPath_.empty()) {
+    if (writePng(screenshotPath_, capture())) logInfo("screenshot saved to " + screenshotPath_);
+    screenshotPath_.clear();
+  }
+  window_->swap();
+}
+
+Image GameDisplay::capture() const {
+  const glm::ivec2 size = window_->drawableSize();
+  return renderer_->readPixels(size.x, size.y);
+}
+
+std::string screenshotFileName() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char name[64];
+  std::strftime(name, sizeof name, "stomp-%Y%m%d-%H%M%S.png", &local);
+  return name;
+}
+
+bool renderScreenshot(const FrameData& frame, int width, int height, const std::string& path,
+                      const RenderOptions& options) {
+  WindowConfig config;
+  config.offscreen = true;
+  config.width = width;
+  config.height = height;
+  config.resizable = false;
+  std::string error;
+  auto window = Window::open(config, &error);
+  if (!window) {
+    logError("screenshot: no offscreen OpenGL context (" + error + ")");
+    return false;
+  }
+  RenderOptions smooth = options;
+  if (smooth.multisample < 0) smooth.multisample = 4;  // one frame: take the smooth edges
+  auto renderer = GlRenderer::create(smooth, &error);
+  if (!renderer) {
+    logError("screenshot: the renderer did not start (" + error + ")");
+    return false;
+  }
+  const glm::ivec2 size = window->drawableSize();
+  renderer->render(frame, size.x, size.y);
+  return writePng(path, renderer->readPixels(size.x, size.y));
+}
+
+}  // namespace eng

@@ -1,0 +1,159 @@
+#include "engine/render/gl/gl_mesh_cache.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace eng::gl {
+namespace {
+
+struct PackedVertex {
+  float position[3];
+  float normal[3];
+  std::uint8_t color[4];
+  float uv[2];
+};
+static_assert(sizeof(PackedVertex) == MeshCache::kVertexSize);
+
+// Grows a buffer to `newBytes`, keeping its first `usedBytes`.
+GLuint grow(GLuint old, std::size_t usedBytes, std::size_t newBytes) {
+  GLuint fresh = 0;
+  glGenBuffers(1, &fresh);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, fresh);
+  glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(newBytes), nullptr, GL_STATIC_DRAW);
+  if (old && usedBytes > 0) {
+    glBindBuffer(GL_COPY_READ_BUFFER, old);
+    glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, 0,
+                        static_cast<GLsizeiptr>(usedBytes));
+  }
+  if (old) glDeleteBuffers(1, &old);
+  return fresh;
+}
+
+}  // namespace
+
+MeshCache::MeshCache() {
+  glGenVertexArrays(1, &vao_);
+}
+
+MeshCache::~MeshCache() {
+  glDeleteVertexArrays(1, &vao_);
+  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+}
+
+void MeshCache::reserve(std::size_t vertices, std::size_t indices) {
+  if (vertexUsed_ + vertices > vertexCapacity_) {
+    const std::size_t capacity =
+        std::max({vertexCapacity_ * 2, vertexUsed_ + vertices, std::size_t{1} << 16});
+    vertexBuffer_ = grow(vertexBuffer_, vertexUsed_ * kVertexSize, capacity * kVertexSize);
+    vertexCapacity_ = capacity;
+    boundInstances_ = 0;  // the vertex array points at the old buffer
+  }
+  if (indexUsed_ + indices > indexCapacity_) {
+    const std::size_t capacity =
+        std::max({indexCapacity_ * 2, indexUsed_ + indices, std::size_t{1} << 17});
+    indexBuffer_ = grow(indexBuffer_, indexUsed_ * 4, capacity * 4);
+    indexCapacity_ = capacity;
+    boundInstances_ = 0;
+  }
+}
+
+MeshRange MeshCache::upload(const Mesh& mesh) {
+  const std::size_t vertices = mesh.positions.size();
+  const std::size_t indices = mesh.indices.size();
+  if (vertices == 0 || indices == 0) return {};
+  reserve(vertices, indices);
+  std::vector<PackedVertex> packed(vertices);
+  for (std::size_t i = 0; i < vertices; ++i) {
+    PackedVertex& v = packed[i];
+    std::memcpy(v.position, &mesh.positions[i], sizeof v.position);
+    const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+    std::memcpy(v.normal, &n, sizeof v.normal);
+    const Rgba8 c = i < mesh.colors.size() ? mesh.colors[i] : Rgba8(255);
+    std::memcpy(v.color, &c, sizeof v.color);
+    const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0);
+    std::memcpy(v.uv, &uv, sizeof v.uv);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertexUsed_ * kVertexSize),
+                  static_cast<GLsizeiptr>(vertices * kVertexSize), packed.data());
+  glBindBuffer(GL_COPY_WRITE_BUFFER, indexBuffer_);
+  glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(indexUsed_ * 4),
+                  static_cast<GLsizeiptr>(indices * 4), mesh.indices.data());
+  MeshRange range;
+  range.firstIndex = static_cast<GLuint>(indexUsed_);
+  range.indexCount = static_cast<GLuint>(indices);
+  range.baseVertex = static_cast<GLint>(vertexUsed_);
+  vertexUsed_ += vertices;
+  indexUsed_ += indices;
+  vertexLive_ += vertices;
+  return range;
+}
+
+MeshRange MeshCache::range(const MeshRef& mesh) {
+  if (!mesh) return {};
+  auto found = entries_.find(mesh.get());
+  if (found != entries_.end() && found->second.serial == mesh->serial()) {
+    return found->second.range;
+  }
+  if (found != entries_.end()) {  // the address was reused by a new mesh
+    vertexLive_ -= found->second.vertexCount;
+    entries_.erase(found);
+  }
+  Entry entry{mesh, mesh->serial(), upload(*mesh), mesh->positions.size()};
+  entries_.emplace(mesh.get(), entry);
+  return entry.range;
+}
+
+void MeshCache::collect() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.mesh.expired()) {
+      vertexLive_ -= it->second.vertexCount;
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (vertexUsed_ > (std::size_t{1} << 18) && vertexLive_ * 2 < vertexUsed_) compact();
+}
+
+void MeshCache::compact() {
+  std::vector<std::pair<const Mesh*, std::shared_ptr<const Mesh>>> live;
+  for (auto& [key, entry] : entries_) {
+    if (auto mesh = entry.mesh.lock()) live.emplace_back(key, std::move(mesh));
+  }
+  vertexUsed_ = indexUsed_ = vertexLive_ = 0;
+  for (auto& [key, mesh] : live) entries_[key].range = upload(*mesh);
+}
+
+void MeshCache::bind(GLuint instanceBuffer, GLuint firstInstance) {
+  glBindVertexArray(vao_);
+  if (boundInstances_ == instanceBuffer && boundFirst_ == firstInstance) return;
+  if (boundInstances_ == 0) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const auto stride = static_cast<GLsizei>(kVertexSize);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(28));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+  const std::size_t base = static_cast<std::size_t>(firstInstance) * sizeof(InstanceData);
+  for (GLuint i = 0; i < kInstanceAttributes; ++i) {
+    glEnableVertexAttribArray(4 + i);
+    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + i * 16));
+    glVertexAttribDivisor(4 + i, 1);
+  }
+  boundInstances_ = instanceBuffer;
+  boundFirst_ = firstInstance;
+}
+
+}  // namespace eng::gl

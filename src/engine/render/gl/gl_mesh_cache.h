@@ -1,0 +1,71 @@
+#pragma once
+// GPU copies of meshes, uploaded on first draw into one shared vertex and index buffer so every
+// mesh can be drawn from one vertex array (and, where the driver allows, one multi-draw). Meshes
+// whose last owner let go are dropped, and the buffers are compacted when half of them is waste.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/mesh.h"
+
+namespace eng::gl {
+
+struct MeshRange {
+  GLuint firstIndex = 0;
+  GLuint indexCount = 0;
+  GLint baseVertex = 0;
+};
+
+// Per-instance attributes: the rows of the affine world matrix, a colour, and the emissive
+// amount with the inverse squared axis scales (for normals, so the vertex shader needs no
+// matrix inverse). Small on purpose: software rasterisers fetch it again for every vertex.
+struct InstanceData {
+  float rows[12];
+  float color[4];
+  float params[4];
+};
+inline constexpr int kInstanceAttributes = 5;
+
+class MeshCache {
+ public:
+  MeshCache();
+  ~MeshCache();
+  MeshCache(const MeshCache&) = delete;
+  MeshCache& operator=(const MeshCache&) = delete;
+
+  // The mesh's range, uploading it first when needed. An empty mesh gives an empty range.
+  MeshRange range(const MeshRef& mesh);
+  // Drops meshes nobody holds any more; compacts when worthwhile. Once per frame.
+  void collect();
+
+  // The vertex array with mesh attributes and instance attributes read from `instances`
+  // starting at instance `firstInstance`.
+  void bind(GLuint instanceBuffer, GLuint firstInstance);
+  std::size_t meshCount() const { return entries_.size(); }
+  std::size_t vertexBytes() const { return vertexUsed_ * kVertexSize; }
+
+  static constexpr std::size_t kVertexSize = 36;
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Mesh> mesh;
+    std::uint64_t serial = 0;
+    MeshRange range;
+    std::size_t vertexCount = 0;
+  };
+  void reserve(std::size_t vertices, std::size_t indices);
+  MeshRange upload(const Mesh& mesh);
+  void compact();
+
+  GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;
+  std::size_t vertexUsed_ = 0, indexUsed_ = 0;
+  std::size_t vertexLive_ = 0;
+  GLuint boundInstances_ = 0, boundFirst_ = ~0u;
+  std::unordered_map<const Mesh*, Entry> entries_;
+};
+
+}  // namespace eng::gl

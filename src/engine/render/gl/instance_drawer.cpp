@@ -1,0 +1,142 @@
+#include "engine/render/gl/instance_drawer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace eng::gl {
+namespace {
+
+struct DrawElementsIndirect {
+  GLuint count, instanceCount, firstIndex;
+  GLint baseVertex;
+  GLuint baseInstance;
+};
+
+struct Chosen {
+  std::uint32_t item;
+  GLuint texture;
+  MeshRange range;
+};
+
+InstanceData instanceOf(const DrawItem& item) {
+  InstanceData data;
+  const glm::mat4& m = item.world;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 4; ++column) data.rows[row * 4 + column] = m[column][row];
+  }
+  std::memcpy(data.color, glm::value_ptr(item.color), sizeof data.color);
+  data.params[0] = item.emissive;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float lengthSquared = glm::dot(glm::vec3(m[axis]), glm::vec3(m[axis]));
+    data.params[axis + 1] = lengthSquared > 1e-12f ? 1.0f / lengthSquared : 0.0f;
+  }
+  return data;
+}
+
+}  // namespace
+
+InstanceDrawer::InstanceDrawer(bool multiDraw) : multiDraw_(multiDraw) {
+  glGenBuffers(1, &instanceBuffer_);
+  if (multiDraw_) glGenBuffers(1, &indirectBuffer_);
+}
+
+InstanceDrawer::~InstanceDrawer() {
+  glDeleteBuffers(1, &instanceBuffer_);
+  if (indirectBuffer_) glDeleteBuffers(1, &indirectBuffer_);
+}
+
+void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
+                             const std::vector<std::uint32_t>& chosen, bool grouped,
+                             MeshCache& meshes, TextureCache& textures) {
+  std::vector<Chosen> list;
+  list.reserve(chosen.size());
+  for (const std::uint32_t index : chosen) {
+    const DrawItem& item = items[index];
+    const MeshRange range = meshes.range(item.mesh);
+    if (range.indexCount == 0) continue;
+    list.push_back({index, item.texture ? textures.get(item.texture) : textures.white(), range});
+  }
+  if (grouped) {
+    std::stable_sort(list.begin(), list.end(), [](const Chosen& a, const Chosen& b) {
+      if (a.texture != b.texture) return a.texture < b.texture;
+      return a.range.firstIndex < b.range.firstIndex;
+    });
+  }
+  instances_.clear();
+  groups_.clear();
+  for (const Chosen& c : list) {
+    const bool same = !groups_.empty() && groups_.back().texture == c.texture &&
+                      groups_.back().range.firstIndex == c.range.firstIndex &&
+                      groups_.back().range.baseVertex == c.range.baseVertex;
+    if (!same) {
+      groups_.push_back({c.texture, c.range, static_cast<GLuint>(instances_.size()), 0});
+    }
+    ++groups_.back().instanceCount;
+    instances_.push_back(instanceOf(items[c.item]));
+  }
+  if (instances_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  // Orphan and refill: the driver keeps the old storage for draws still in flight.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(InstanceData)),
+               instances_.data(), GL_STREAM_DRAW);
+  if (multiDraw_) {
+    std::vector<DrawElementsIndirect> commands;
+    commands.reserve(groups_.size());
+    for (const Group& g : groups_) {
+      commands.push_back({g.range.indexCount, g.instanceCount, g.range.firstIndex,
+                          g.range.baseVertex, g.firstInstance});
+    }
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, indirectBuffer_);
+    glBufferData(GL_DRAW_INDIRECT_BUFFER,
+                 static_cast<GLsizeiptr>(commands.size() * sizeof(DrawElementsIndirect)),
+                 commands.data(), GL_STREAM_DRAW);
+  }
+}
+
+void InstanceDrawer::draw(MeshCache& meshes, bool textured, RenderStats& stats) {
+  if (groups_.empty()) return;
+  for (const Group& g : groups_) {
+    stats.triangles += static_cast<long long>(g.range.indexCount / 3) * g.instanceCount;
+    stats.instances += static_cast<int>(g.instanceCount);
+  }
+  stats.meshBatches += static_cast<int>(groups_.size());
+  if (multiDraw_) {
+    meshes.bind(instanceBuffer_, 0);
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, indirectBuffer_);
+    std::size_t begin = 0;
+    while (begin < groups_.size()) {
+      std::size_t end = begin + 1;
+      // One multi-draw per run of groups that share a texture.
+      while (end < groups_.size() &&
+             (!textured || groups_[end].texture == groups_[begin].texture)) {
+        ++end;
+      }
+      if (textured) glBindTexture(GL_TEXTURE_2D, groups_[begin].texture);
+      glMultiDrawElementsIndirect(
+          GL_TRIANGLES, GL_UNSIGNED_INT,
+          reinterpret_cast<const void*>(begin * sizeof(DrawElementsIndirect)),
+          static_cast<GLsizei>(end - begin), 0);
+      ++stats.drawCalls;
+      begin = end;
+    }
+    return;
+  }
+  GLuint bound = 0;
+  for (const Group& g : groups_) {
+    // Without base-instance draws the instance attributes are re-pointed per group instead.
+    meshes.bind(instanceBuffer_, g.firstInstance);
+    if (textured && g.texture != bound) {
+      glBindTexture(GL_TEXTURE_2D, g.texture);
+      bound = g.texture;
+    }
+    glDrawElementsInstancedBaseVertex(
+        GL_TRIANGLES, static_cast<GLsizei>(g.range.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::size_t>(g.range.firstIndex) * 4),
+        static_cast<GLsizei>(g.instanceCount), g.range.baseVertex);
+    ++stats.drawCalls;
+  }
+}
+
+}  // namespace eng::gl

@@ -1,0 +1,48 @@
+#pragma once
+// Draws many draw items as few GL submissions: items are grouped by texture and mesh, their
+// per-instance data goes into one buffer, and each group is one instanced draw. With
+// multi-draw-indirect (GL 4.3) all groups sharing a texture go out in one call; on a plain 3.3
+// driver each group is its own instanced draw.
+
+#include <cstdint>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/frame_data.h"
+#include "engine/render/gl/gl_mesh_cache.h"
+#include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/render_stats.h"
+
+namespace eng::gl {
+
+class InstanceDrawer {
+ public:
+  explicit InstanceDrawer(bool multiDraw);
+  ~InstanceDrawer();
+  InstanceDrawer(const InstanceDrawer&) = delete;
+  InstanceDrawer& operator=(const InstanceDrawer&) = delete;
+
+  // Gathers `chosen` (indices into `items`). Grouped: sorted by texture and mesh, one group per
+  // pair. Not grouped: drawn in the given order, merging only neighbours of the same mesh (for
+  // blended items sorted back to front).
+  void prepare(const std::vector<DrawItem>& items, const std::vector<std::uint32_t>& chosen,
+               bool grouped, MeshCache& meshes, TextureCache& textures);
+  // Draws what was prepared; binds each group's texture to unit 0 when `textured`.
+  void draw(MeshCache& meshes, bool textured, RenderStats& stats);
+  bool multiDraw() const { return multiDraw_; }
+
+ private:
+  struct Group {
+    GLuint texture = 0;
+    MeshRange range;
+    GLuint firstInstance = 0;
+    GLuint instanceCount = 0;
+  };
+  bool multiDraw_;
+  GLuint instanceBuffer_ = 0, indirectBuffer_ = 0;
+  std::vector<InstanceData> instances_;
+  std::vector<Group> groups_;
+};
+
+}  // namespace eng::gl

@@ -1,0 +1,28 @@
+#pragma once
+// The offscreen colour and depth buffers the 3D view is drawn into, multisampled at the higher
+// quality, then resolved into the window's frame buffer under the UI.
+
+#include <epoxy/gl.h>
+
+namespace eng::gl {
+
+class RenderTarget {
+ public:
+  RenderTarget() = default;
+  ~RenderTarget();
+  RenderTarget(const RenderTarget&) = delete;
+  RenderTarget& operator=(const RenderTarget&) = delete;
+
+  // (Re)allocates when the size or sample count changed; false when the driver refuses.
+  bool prepare(int width, int height, int samples);
+  void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+  // Copies the colour into `destination` (0: the window).
+  void resolve(GLuint destination) const;
+
+ private:
+  void release();
+  GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
+  int width_ = 0, height_ = 0, samples_ = -1;
+};
+
+}  // namespace eng::gl

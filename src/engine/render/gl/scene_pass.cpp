@@ -1,0 +1,128 @@
+#include "engine/render/gl/scene_pass.h"
+
+#include <algorithm>
+
+#include "engine/render/culling.h"
+#include "engine/render/gl/fog_uniforms.h"
+#include "engine/render/gl/shaders.h"
+
+namespace eng::gl {
+
+ScenePass::ScenePass(bool multiDraw) : opaque_(multiDraw), blended_(multiDraw) {
+  const bool lit = lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kFog);
+  const bool sky = sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  ready_ = lit && sky && effects_.ready();
+  glGenVertexArrays(1, &emptyVao_);
+}
+
+ScenePass::~ScenePass() {
+  glDeleteVertexArrays(1, &emptyVao_);
+}
+
+void ScenePass::clear(const CameraView& camera) {
+  switch (camera.clear) {
+    case ClearMode::Nothing:
+      return;
+    case ClearMode::Sky:  // the sky is drawn after the opaque meshes, where they left room
+    case ClearMode::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      return;
+    case ClearMode::Color:
+      glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b,
+                   camera.clearColor.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      return;
+  }
+}
+
+void ScenePass::drawSky(const FrameData& frame, const glm::mat4& viewProj, RenderStats& stats) {
+  // At the far plane behind everything drawn so far: only uncovered pixels run the sky shader.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  sky_.use();
+  sky_.set("uInverseViewProj", glm::inverse(viewProj));
+  sky_.set("uZenith", frame.sky.zenith);
+  sky_.set("uHorizon", frame.sky.horizon);
+  sky_.set("uGround", frame.sky.ground);
+  sky_.set("uSunDirection", glm::normalize(frame.sun.direction));
+  sky_.set("uSunColor", frame.sun.color * frame.sun.intensity);
+  sky_.set("uSunDisc", frame.sky.sunDisc ? 1 : 0);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+  glDepthMask(GL_TRUE);
+}
+
+void ScenePass::setLighting(const FrameData& frame, const CameraView& camera,
+                            const glm::mat4& viewProj, const ShadowState& shadow) {
+  lit_.use();
+  lit_.set("uViewProj", viewProj);
+  lit_.set("uCameraPos", camera.position);
+  lit_.set("uSunDirection", glm::normalize(frame.sun.direction));
+  lit_.set("uSunColor", frame.sun.color * frame.sun.intensity);
+  lit_.set("uAmbientSky", frame.ambientSky);
+  lit_.set("uAmbientGround", frame.ambientGround);
+  setFogUniforms(lit_, frame.fog, camera);
+  lit_.set("uTexture", 0);
+  lit_.set("uShadowMap", 1);
+  lit_.set("uShadows", shadow.enabled ? 1 : 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadow.texture);
+  glActiveTexture(GL_TEXTURE0);
+  if (shadow.enabled) {
+    lit_.set("uLightViewProj", shadow.lightViewProj);
+    lit_.set("uShadowTexel", glm::vec2(shadow.texel));
+    lit_.set("uNormalBias", shadow.normalBias);
+    lit_.set("uShadowFade", glm::vec2(shadow.fadeStart, shadow.fadeEnd));
+  }
+}
+
+void ScenePass::draw(const FrameData& frame, const CameraView& camera, const PixelRect& viewport,
+                     const ShadowState& shadow, MeshCache& meshes, TextureCache& textures,
+                     RenderStats& stats) {
+  if (!ready_ || viewport.width <= 0 || viewport.height <= 0) return;
+  const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+  const glm::mat4 viewProj = projectionMatrix(camera, aspect) * viewMatrix(camera);
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  clear(camera);
+
+  std::vector<std::uint32_t> opaque, blended;
+  for (const std::uint32_t i :
+       visibleItems(frame.items, camera, aspect, fogHidesBeyond(frame, camera))) {
+    (frame.items[i].color.a < 0.999f ? blended : opaque).push_back(i);
+  }
+  std::sort(blended.begin(), blended.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const auto distance = [&](std::uint32_t i) {
+      return glm::distance(glm::vec3(frame.items[i].world[3]), camera.position);
+    };
+    return distance(a) > distance(b);
+  });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // left-handed meshes wind clockwise seen from the front
+  setLighting(frame, camera, viewProj, shadow);
+  opaque_.prepare(frame.items, opaque, true, meshes, textures);
+  opaque_.draw(meshes, true, stats);
+  if (camera.clear == ClearMode::Sky) drawSky(frame, viewProj, stats);
+  if (!blended.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    blended_.prepare(frame.items, blended, false, meshes, textures);
+    blended_.draw(meshes, true, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  effects_.draw(frame, camera, viewProj, textures, stats);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace eng::gl

@@ -1,0 +1,41 @@
+#pragma once
+// One camera's view: its clear (sky gradient, colour or depth), the lit meshes (opaque ones
+// instanced, blended ones back to front) and then the effects.
+
+#include <epoxy/gl.h>
+
+#include "engine/render/frame_data.h"
+#include "engine/render/gl/effects_pass.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/instance_drawer.h"
+#include "engine/render/gl/shadow_pass.h"
+
+namespace eng::gl {
+
+class ScenePass {
+ public:
+  explicit ScenePass(bool multiDraw);
+  ~ScenePass();
+  ScenePass(const ScenePass&) = delete;
+  ScenePass& operator=(const ScenePass&) = delete;
+  bool ready() const { return ready_; }
+
+  // Draws into the bound framebuffer's `viewport`; `shadow` is used when enabled.
+  void draw(const FrameData& frame, const CameraView& camera, const PixelRect& viewport,
+            const ShadowState& shadow, MeshCache& meshes, TextureCache& textures,
+            RenderStats& stats);
+
+ private:
+  void clear(const CameraView& camera);
+  void drawSky(const FrameData& frame, const glm::mat4& viewProj, RenderStats& stats);
+  void setLighting(const FrameData& frame, const CameraView& camera, const glm::mat4& viewProj,
+                   const ShadowState& shadow);
+
+  bool ready_ = false;
+  Program lit_, sky_;
+  GLuint emptyVao_ = 0;
+  InstanceDrawer opaque_, blended_;
+  EffectsPass effects_;
+};
+
+}  // namespace eng::gl

@@ -1,0 +1,197 @@
+#include "engine/render/gl_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/log.h"
+#include "engine/render/gl/gl_mesh_cache.h"
+#include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/gl/scene_pass.h"
+#include "engine/render/gl/shadow_pass.h"
+#include "engine/render/gl/ui_pass.h"
+#include "engine/render/glyph_atlas.h"
+
+namespace eng {
+namespace {
+
+std::string glString(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
+
+// The camera whose view gets the shadow map: the perspective one covering most of the window.
+const CameraView* shadowCamera(const std::vector<const CameraView*>& cameras) {
+  const CameraView* best = nullptr;
+  float bestArea = 0.0f;
+  for (const CameraView* camera : cameras) {
+    const float area = camera->viewport.width * camera->viewport.height;
+    if (!camera->orthographic && area > bestArea) {
+      best = camera;
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+struct GlRenderer::State {
+  RenderOptions options;
+  GraphicsInfo info;
+  RenderStats stats;
+  FontLibrary fonts;
+  gl::MeshCache meshes;
+  gl::TextureCache textures;
+  gl::RenderTarget target;
+  std::unique_ptr<gl::ScenePass> scene;
+  std::unique_ptr<gl::UiPass> ui;
+  std::unique_ptr<gl::ShadowPass> shadows;
+  int maxSamples = 0;
+  int multisample = 0;  // samples per pixel of the 3D view, as resolved from the options
+};
+
+namespace {
+
+// Software rasterisers (Mesa's llvmpipe and softpipe) pay for every sample on the CPU.
+bool softwareRenderer(const std::string& renderer) {
+  return renderer.find("llvmpipe") != std::string::npos ||
+         renderer.find("softpipe") != std::string::npos ||
+         renderer.find("Software") != std::string::npos;
+}
+
+}  // namespace
+
+int queryGraphicsMemoryMegabytes() {
+  if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+    GLint kilobytes = 0;
+    glGetIntegerv(0x9047, &kilobytes);  // GL_GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX
+    if (kilobytes > 0) return kilobytes / 1024;
+  }
+  if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+    GLint free[4] = {0, 0, 0, 0};
+    glGetIntegerv(0x87FC, free);  // GL_TEXTURE_FREE_MEMORY_ATI: free pool in kilobytes
+    if (free[0] > 0) return free[0] / 1024;
+  }
+  return -1;
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::create(const RenderOptions& options, std::string* error) {
+  const auto fail = [&](const std::string& why) -> std::unique_ptr<GlRenderer> {
+    logError("render: [gl] " + why);
+    if (error) *error = why;
+    return nullptr;
+  };
+  const int version = epoxy_gl_version();
+  if (version < 33) {
+    return fail("OpenGL 3.3 core is needed, the context has " + std::to_string(version / 10) + "." +
+                std::to_string(version % 10));
+  }
+  auto state = std::make_unique<State>();
+  state->options = options;
+  state->info.vendor = glString(GL_VENDOR);
+  state->info.renderer = glString(GL_RENDERER);
+  state->info.version = glString(GL_VERSION);
+  state->info.glVersion = version;
+  state->info.multiDraw = options.allowMultiDraw &&
+                          (version >= 43 || epoxy_has_gl_extension("GL_ARB_multi_draw_indirect"));
+  state->info.memoryMegabytes = queryGraphicsMemoryMegabytes();
+  state->info.software = softwareRenderer(state->info.renderer);
+  glGetIntegerv(GL_MAX_SAMPLES, &state->maxSamples);
+  state->multisample = options.multisample >= 0 ? options.multisample
+                       : state->info.software   ? 0
+                                                : 4;
+  state->scene = std::make_unique<gl::ScenePass>(state->info.multiDraw);
+  state->ui = std::make_unique<gl::UiPass>(state->fonts);
+  if (!state->scene->ready() || !state->ui->ready()) return fail("a shader did not build");
+  return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
+}
+
+GlRenderer::GlRenderer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::setQuality(int level) {
+  state_->options.quality = std::clamp(level, 0, 1);
+}
+int GlRenderer::quality() const {
+  return state_->options.quality;
+}
+const RenderStats& GlRenderer::stats() const {
+  return state_->stats;
+}
+const GraphicsInfo& GlRenderer::info() const {
+  return state_->info;
+}
+
+void GlRenderer::render(const FrameData& frame, int width, int height) {
+  State& s = *state_;
+  s.stats = {};
+  if (width <= 0 || height <= 0) return;
+  s.meshes.collect();
+  s.textures.collect();
+  const bool high = s.options.quality >= 1;
+  const int samples = std::clamp(s.multisample, 0, s.maxSamples);
+  if (!s.target.prepare(width, height, samples)) return;
+
+  std::vector<const CameraView*> cameras;
+  for (const CameraView& camera : frame.cameras) cameras.push_back(&camera);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
+
+  gl::ShadowState shadow;
+  const CameraView* shadowed = high ? shadowCamera(cameras) : nullptr;
+  if (shadowed) {
+    if (!s.shadows) {
+      s.shadows = std::make_unique<gl::ShadowPass>(s.info.multiDraw, s.options.shadowMapSize);
+    }
+    const PixelRect r = viewportPixels(*shadowed, width, height);
+    const float aspect = r.height > 0 ? static_cast<float>(r.width) / r.height : 1.0f;
+    shadow = s.shadows->render(frame, *shadowed, aspect, s.meshes, s.textures, s.stats);
+    s.stats.shadows = shadow.enabled;
+  }
+
+  s.target.bind();
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const CameraView* camera : cameras) {
+    s.scene->draw(frame, *camera, viewportPixels(*camera, width, height),
+                  camera == shadowed ? shadow : gl::ShadowState{}, s.meshes, s.textures, s.stats);
+  }
+  s.stats.cameras = static_cast<int>(cameras.size());
+  s.target.resolve(0);
+  s.ui->draw(frame.ui, width, height, s.textures, s.stats);
+}
+
+void GlRenderer::drawOverlay(const UiDrawList& list, int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  state_->ui->draw(list, width, height, state_->textures, state_->stats);
+}
+
+Image GlRenderer::readPixels(int width, int height) const {
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  // GL reads bottom row first; images run top to bottom.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  std::vector<std::uint8_t> swap(row);
+  for (int y = 0; y < height / 2; ++y) {
+    std::uint8_t* top = image.rgba.data() + static_cast<std::size_t>(y) * row;
+    std::uint8_t* bottom = image.rgba.data() + static_cast<std::size_t>(height - 1 - y) * row;
+    std::memcpy(swap.data(), top, row);
+    std::memcpy(top, bottom, row);
+    std::memcpy(bottom, swap.data(), row);
+  }
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // opaque screenshot
+  return image;
+}
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+// CPU-side meshes: what content builds (low-poly procedural shapes with vertex colours) and what
+// the renderer uploads on first use. A mesh is immutable once shared; edit by building a new one.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace eng {
+
+using Rgba8 = glm::u8vec4;
+
+struct Bounds {
+  glm::vec3 min{0.0f};
+  glm::vec3 max{0.0f};
+  glm::vec3 centre() const { return (min + max) * 0.5f; }
+  float radius() const { return glm::length(max - min) * 0.5f; }
+};
+
+struct Mesh {
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;      // one per position
+  std::vector<Rgba8> colors;           // one per position
+  std::vector<glm::vec2> uvs;          // empty, or one per position
+  std::vector<std::uint32_t> indices;  // triangles
+  Bounds bounds;                       // filled by finish()
+
+  std::size_t vertexCount() const { return positions.size(); }
+  std::size_t triangleCount() const { return indices.size() / 3; }
+  // Computes the bounds; call once the arrays are filled.
+  void finish();
+  // Unique per mesh object for the life of the process; the renderer's upload cache keys on it.
+  std::uint64_t serial() const { return serial_; }
+
+  Mesh();
+  Mesh(const Mesh& other);
+  Mesh& operator=(const Mesh& other);
+  Mesh(Mesh&&) noexcept = default;
+  Mesh& operator=(Mesh&&) noexcept = default;
+
+ private:
+  std::uint64_t serial_;
+};
+
+// What draw items hold. Shared so a headless run can keep meshes with no GL context around.
+using MeshRef = std::shared_ptr<const Mesh>;
+
+Rgba8 toRgba8(const glm::vec4& color);
+
+}  // namespace eng

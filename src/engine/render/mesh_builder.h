@@ -1,0 +1,50 @@
+#pragma once
+// Builds flat-shaded low-poly meshes from boxes, cylinders, cones, spheres and planes, each with
+// its own colour and placement, so content can assemble dinosaurs, buildings and cars from parts.
+// Faces get their own vertices: hard edges read better on low-poly shapes than smooth normals.
+
+#include <glm/glm.hpp>
+
+#include "engine/render/mesh.h"
+
+namespace eng {
+
+class MeshBuilder {
+ public:
+  // Every shape added after this is placed by `transform` (local shape space to mesh space).
+  MeshBuilder& setTransform(const glm::mat4& transform);
+  MeshBuilder& resetTransform() { return setTransform(glm::mat4(1.0f)); }
+
+  // Axis-aligned box around `centre` before the transform.
+  MeshBuilder& box(glm::vec3 centre, glm::vec3 size, glm::vec4 color);
+  // Upright (along +Y) cylinder standing on `base`.
+  MeshBuilder& cylinder(glm::vec3 base, float radius, float height, int segments, glm::vec4 color);
+  // Upright cone with its base disc on `base` and its tip `height` above.
+  MeshBuilder& cone(glm::vec3 base, float radius, float height, int segments, glm::vec4 color);
+  // Frustum: a cylinder with different bottom and top radii (tree trunks, towers, legs).
+  MeshBuilder& frustum(glm::vec3 base, float bottomRadius, float topRadius, float height,
+                       int segments, glm::vec4 color);
+  MeshBuilder& sphere(glm::vec3 centre, float radius, int rings, int segments, glm::vec4 color);
+  // Horizontal quad facing +Y.
+  MeshBuilder& plane(glm::vec3 centre, glm::vec2 size, glm::vec4 color);
+  // Adds another mesh's triangles, placed by the current transform.
+  MeshBuilder& append(const Mesh& mesh);
+
+  // One flat triangle (corners clockwise seen from the front, as left-handed winding goes).
+  MeshBuilder& triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color);
+  // One flat quad, corners clockwise seen from the front.
+  MeshBuilder& quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color);
+
+  bool empty() const { return mesh_.positions.empty(); }
+  // The finished mesh; the builder is left empty.
+  MeshRef build();
+
+ private:
+  void addVertex(glm::vec3 position, glm::vec3 normal, Rgba8 color, glm::vec2 uv);
+
+  Mesh mesh_;
+  glm::mat4 transform_{1.0f};
+  glm::mat3 normalTransform_{1.0f};
+};
+
+}  // namespace eng

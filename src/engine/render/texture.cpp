@@ -1,0 +1,47 @@
+#include "engine/render/texture.h"
+
+#include <atomic>
+
+namespace eng {
+namespace {
+
+std::uint64_t nextSerial() {
+  static std::atomic<std::uint64_t> counter{0};
+  return ++counter;
+}
+
+}  // namespace
+
+Texture::Texture() : serial_(nextSerial()) {}
+
+Texture::Texture(int w, int h, std::vector<std::uint8_t> pixels)
+    : width(w), height(h), rgba(std::move(pixels)), serial_(nextSerial()) {}
+
+Texture::Texture(const Texture& other)
+    : width(other.width),
+      height(other.height),
+      rgba(other.rgba),
+      smooth(other.smooth),
+      serial_(nextSerial()) {}
+
+Texture& Texture::operator=(const Texture& other) {
+  width = other.width;
+  height = other.height;
+  rgba = other.rgba;
+  smooth = other.smooth;
+  serial_ = nextSerial();
+  return *this;
+}
+
+TextureRef makeSolidTexture(glm::u8vec4 color, int width, int height) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4);
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    pixels[i] = color.r;
+    pixels[i + 1] = color.g;
+    pixels[i + 2] = color.b;
+    pixels[i + 3] = color.a;
+  }
+  return std::make_shared<const Texture>(width, height, std::move(pixels));
+}
+
+}  // namespace eng

@@ -1,0 +1,199 @@
+// The renderer's 3D passes, checked on pixels read back from an offscreen frame.
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "offscreen_fixture.h"
+
+namespace eng::test {
+namespace {
+
+FrameData cubeInFront(int layer = 0) {
+  FrameData frame;
+  frame.cameras.push_back(cameraAt({0, 0, -5}));
+  DrawItem cube;
+  cube.mesh = cubeMesh();
+  cube.layer = layer;
+  frame.items.push_back(cube);
+  return frame;
+}
+
+struct PathCase {
+  const char* name;
+  int quality;
+  bool multiDraw;
+};
+
+class RedCube : public OffscreenTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(RedCube, CoversTheCentrePixelAndNotTheCorner) {
+  RenderOptions options;
+  options.quality = GetParam().quality;
+  options.allowMultiDraw = GetParam().multiDraw;
+  std::string error;
+  auto renderer = GlRenderer::create(options, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  renderer->render(cubeInFront(), kWidth, kHeight);
+  const Image image = renderer->readPixels(kWidth, kHeight);
+  EXPECT_TRUE(isRed(image.pixel(kWidth / 2, kHeight / 2)));
+  EXPECT_FALSE(isRed(image.pixel(2, 2)));
+  EXPECT_FALSE(isRed(image.pixel(kWidth - 3, kHeight - 3)));
+  EXPECT_EQ(renderer->stats().meshBatches, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RedCube,
+                         ::testing::Values(PathCase{"Shadowed", 1, true},
+                                           PathCase{"Plain", 0, true},
+                                           PathCase{"OneDrawPerMesh", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SceneDraw = OffscreenTest;
+
+TEST_F(SceneDraw, CubeBehindTheCameraIsNotDrawn) {
+  FrameData frame = cubeInFront();
+  frame.cameras[0].position = {0, 0, 5};
+  EXPECT_FALSE(isRed(draw(frame).pixel(kWidth / 2, kHeight / 2)));
+  EXPECT_EQ(renderer().stats().instances, 0);
+}
+
+TEST_F(SceneDraw, LayerMaskAndCullDistanceDecideWhatIsDrawn) {
+  struct Case {
+    const char* name;
+    std::uint32_t mask;
+    float cullDistance;  // for layer 5
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"in the mask", 1u << 5, 0.0f, true},
+      {"left out of the mask", ~(1u << 5), 0.0f, false},
+      {"nearer than its cull distance", kAllLayers, 10.0f, true},
+      {"beyond its cull distance", kAllLayers, 3.0f, false},
+  };
+  for (const Case& c : cases) {
+    FrameData frame = cubeInFront(5);
+    frame.cameras[0].layerMask = c.mask;
+    frame.cameras[0].layerCullDistances[5] = c.cullDistance;
+    EXPECT_EQ(isRed(draw(frame).pixel(kWidth / 2, kHeight / 2)), c.drawn) << c.name;
+  }
+}
+
+TEST_F(SceneDraw, OrthographicCameraDrawsOnlyInsideItsViewport) {
+  FrameData frame;
+  CameraView minimap = cameraAt({0, 50, 0});
+  minimap.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));  // look down
+  minimap.orthographic = true;
+  minimap.orthographicSize = 20.0f;
+  minimap.viewport = {0.75f, 0.6f, 0.25f, 0.4f};
+  minimap.clear = ClearMode::Color;
+  minimap.clearColor = {0, 0, 1, 1};
+  frame.cameras.push_back(minimap);
+  DrawItem ground;
+  ground.mesh = MeshBuilder().plane({0, 0, 0}, {200, 200}, {1, 1, 1, 1}).build();
+  ground.emissive = 1.0f;
+  frame.items.push_back(ground);
+
+  const Image image = draw(frame);
+  const PixelRect r = viewportPixels(minimap, kWidth, kHeight);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const int glY = kHeight - 1 - y;  // image rows run top down
+      const bool in = x >= r.x && x < r.x + r.width && glY >= r.y && glY < r.y + r.height;
+      const bool white = image.pixel(x, y).r > 200 && image.pixel(x, y).b > 200;
+      (in ? inside : outside) += (in ? white : !isBlack(image.pixel(x, y))) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(inside, r.width * r.height);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SceneDraw, CamerasDrawInDepthOrder) {
+  // The same cube seen by two full-window cameras: the later (deeper) one clears to green.
+  FrameData frame = cubeInFront();
+  CameraView overlay = frame.cameras[0];
+  overlay.depth = 1.0f;
+  overlay.clear = ClearMode::Color;
+  overlay.clearColor = {0, 1, 0, 1};
+  overlay.position = {0, 0, 5};  // looks away from the cube
+  frame.cameras.insert(frame.cameras.begin(), overlay);
+  const glm::u8vec4 centre = draw(frame).pixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.g, 200);
+  EXPECT_FALSE(isRed(centre));
+}
+
+TEST_F(SceneDraw, ShadowDarkensTheGroundOnlyAtQualityOne) {
+  FrameData frame;
+  CameraView camera = cameraAt({0, 12, -12});
+  camera.rotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0));
+  frame.cameras.push_back(camera);
+  frame.sun.direction = {0, -1, 0};  // straight down: the shadow lies right under the block
+  frame.fog.enabled = false;
+  DrawItem ground;
+  ground.mesh = MeshBuilder().plane({0, 0, 0}, {100, 100}, {0.8f, 0.8f, 0.8f, 1}).build();
+  frame.items.push_back(ground);
+  DrawItem block;
+  block.mesh = MeshBuilder().box({0, 0, 0}, {4, 1, 4}, {0.2f, 0.2f, 0.9f, 1}).build();
+  block.world = glm::translate(glm::mat4(1.0f), glm::vec3(6, 3, 0));  // off to the right
+  frame.items.push_back(block);
+  // Ground right under the block, seen past its side, against open ground on the left.
+  const glm::vec3 under = worldToScreen(camera, kWidth, kHeight, {6, 0, -1.5f});
+  const glm::vec3 open = worldToScreen(camera, kWidth, kHeight, {-6, 0, -1.5f});
+  const auto brightness = [&](const Image& image, glm::vec3 screen) {
+    const glm::u8vec4 p =
+        image.pixel(static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y));
+    return p.r + p.g + p.b;
+  };
+  renderer().setQuality(1);
+  const Image shadowed = draw(frame);
+  EXPECT_TRUE(renderer().stats().shadows);
+  EXPECT_LT(brightness(shadowed, under), brightness(shadowed, open) * 3 / 4);
+  renderer().setQuality(0);
+  const Image plain = draw(frame);
+  EXPECT_FALSE(renderer().stats().shadows);
+  EXPECT_NEAR(brightness(plain, under), brightness(plain, open), 12);
+}
+
+TEST_F(SceneDraw, RepeatedMeshesShareOneBatch) {
+  FrameData frame;
+  frame.cameras.push_back(cameraAt({0, 0, -30}));
+  const MeshRef a = cubeMesh(), b = cubeMesh({0, 1, 0, 1});
+  for (int i = 0; i < 50; ++i) {
+    DrawItem item;
+    item.mesh = i % 2 ? a : b;
+    item.world = glm::translate(glm::mat4(1.0f), glm::vec3(i % 10 - 5, i / 10 - 2, 0) * 1.5f);
+    frame.items.push_back(item);
+  }
+  renderer().setQuality(0);
+  draw(frame);
+  EXPECT_EQ(renderer().stats().meshBatches, 2);
+  EXPECT_EQ(renderer().stats().instances, 50);
+  EXPECT_LE(renderer().stats().drawCalls, 3);  // sky + at most one per mesh
+}
+
+TEST_F(SceneDraw, MeshesStayRightWhileOthersComeAndGo) {
+  // Enough throwaway meshes that the upload buffers grow and then compact around the survivor.
+  FrameData frame = cubeInFront();
+  frame.cameras[0].position = {0, 0, -8};
+  const MeshRef survivor = frame.items[0].mesh;
+  frame.items[0].world = glm::translate(glm::mat4(1.0f), glm::vec3(1.5f, 0, 0));
+  for (int round = 0; round < 3; ++round) {
+    FrameData crowd = frame;
+    for (int i = 0; i < 40; ++i) {
+      DrawItem ball;
+      ball.mesh = MeshBuilder().sphere({0, 0, 0}, 0.4f, 40, 40, {0, 1, 0, 1}).build();
+      ball.world = glm::translate(glm::mat4(1.0f), glm::vec3(-1.5f, 0, 0.01f * i));
+      crowd.items.push_back(ball);
+    }
+    const Image busy = draw(crowd);
+    EXPECT_GT(busy.pixel(kWidth / 2 - 60, kHeight / 2).g, 100) << round;
+    crowd.items.clear();  // the balls' last owners let go
+    const Image image = draw(frame);
+    const glm::vec3 at = worldToScreen(frame.cameras[0], kWidth, kHeight, {1.5f, 0, 0});
+    EXPECT_TRUE(isRed(image.pixel(static_cast<int>(at.x), kHeight / 2))) << round;
+    EXPECT_FALSE(isRed(image.pixel(kWidth / 2 - 60, kHeight / 2))) << round;
+  }
+}
+
+}  // namespace
+}  // namespace eng::test
