@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/scene/scene_render_system.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void installEngineSystems(eng::World& world) {
   world.addSystem(std::make_unique<eng::ads::AdsSystem>());
   eng::PhysicsSystem::of(world);
   eng::addNavSystem(world);
+  eng::SceneRenderSystem::of(world);
 }
 
 }  // namespace app

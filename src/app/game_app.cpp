@@ -15,6 +15,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/platform/game_display.h"
+#include "engine/scene/scene_render_system.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/settings/prefs_path.h"
 #include "state/my_gameprefs.h"
@@ -56,6 +58,13 @@ std::string startSceneName(const RunOptions& options, const eng::SceneRegistry& 
   return scenes.byIndex(0)->name;
 }
 
+// Renders the state the last frame left, offscreen, at the window's default size.
+bool writeScreenshot(const std::string& path, eng::World& world) {
+  eng::SceneRenderSystem& scene = eng::SceneRenderSystem::of(world);
+  const glm::ivec2 size = scene.screenSize();
+  return eng::renderScreenshot(scene.collect(), size.x, size.y, path);
+}
+
 bool writeDump(const std::string& path, const eng::World& world) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << dumpState(world, listUiForDump).dump(2) << '\n';
@@ -92,6 +101,9 @@ int runGame(const RunOptions& options) {
   const long frames = headlessFrameCount(options);
   for (long i = 0; i < frames && !player.quitRequested(); ++i) world.frame(options.dt);
 
+  if (options.screenshotPath && !writeScreenshot(*options.screenshotPath, world)) {
+    return fail("--screenshot: cannot write '" + *options.screenshotPath + "'");
+  }
   if (options.dumpPath && !writeDump(*options.dumpPath, world)) {
     eng::logError("dump: cannot write '" + *options.dumpPath + "'");
     return 2;

@@ -1,5 +1,6 @@
 // The loading scene: hands over to the scene named in the loading hand-off.
 
+#include "content/main_camera.h"
 #include "content/scene_builders.h"
 #include "engine/core/world.h"
 #include "state/loading_kem.h"
@@ -7,8 +8,7 @@
 namespace content {
 
 void buildLoading(eng::World& world) {
-  eng::GameObject& camera = world.createObject("Main Camera");
-  camera.setTag("MainCamera");
+  addMainCamera(world);
   world.createObject("Loading").addComponent<Loading_Kem>();
 }
 

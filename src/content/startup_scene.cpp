@@ -1,6 +1,7 @@
 // The start-up scene: the ad controller, which outlives every scene, and a splash.
 
 #include "ads/ad_manager.h"
+#include "content/main_camera.h"
 #include "content/scene_builders.h"
 #include "content/store_settings.h"
 #include "engine/core/world.h"
@@ -22,8 +23,7 @@ void buildStartup(eng::World& world) {
   manager.Banner_Ad = store.bannerUnit;
   ads.addComponent<DontDestroyOnLoad>();
 
-  eng::GameObject& camera = world.createObject("Main Camera");
-  camera.setTag("MainCamera");
+  addMainCamera(world);
 }
 
 }  // namespace content

@@ -6,6 +6,8 @@
 #include <compare>
 #include <cstdint>
 
+#include "engine/core/layers.h"
+
 #include "engine/core/math.h"
 
 namespace eng {
@@ -26,9 +28,6 @@ struct BodyId {
   friend auto operator<=>(BodyId, BodyId) = default;
 };
 
-inline constexpr int kLayerCount = 32;
-using LayerMask = std::uint32_t;  // bit i = layer i
-inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 
 // The step length the frame loop drives the world with.
 inline constexpr float kFixedStep = 0.02f;

@@ -10,10 +10,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/layers.h"
+
 namespace eng {
 
-inline constexpr int kLayerCount = 32;
-inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
 struct ViewportRect {
   float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;  // fractions of the window
