@@ -1,0 +1,84 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas_group.h"
+
+namespace eng::ui {
+namespace {
+
+// Where an object sits in the scene: its root's creation order, then sibling indices down to
+// it. Sorting by this path lists the hierarchy depth first.
+std::vector<std::uint64_t> hierarchyPath(const Transform& transform) {
+  std::vector<std::uint64_t> path;
+  const Transform* t = &transform;
+  for (; t->parent(); t = t->parent()) path.push_back(t->siblingIndex());
+  path.push_back(t->gameObject().sequence());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+// The nearest live element above `element`, laid out in this pass.
+Element* parentElement(const Element& element, std::uint64_t pass, const auto& laidOutIn) {
+  for (const Transform* t = element.transform().parent(); t; t = t->parent()) {
+    Element* candidate = t->gameObject().getComponent<Element>();
+    if (candidate && laidOutIn(*candidate, pass)) return candidate;
+  }
+  return nullptr;
+}
+
+UiRect mapRect(const Frame& frame, const UiRect& local) {
+  const vec2 a = frame.apply({local.x, local.y});
+  const vec2 b = frame.apply({local.x + local.width, local.y + local.height});
+  const vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+}  // namespace
+
+void Layout::place(Element& element, vec2 canvasSize, std::uint64_t pass) {
+  const auto laidOut = [](const Element& e, std::uint64_t p) { return e.layoutPass_ == p; };
+  const Element* parent = parentElement(element, pass, laidOut);
+  const UiRect parentRect = parent ? parent->localRect_ : UiRect{0, 0, canvasSize.x, canvasSize.y};
+  const Frame parentFrame = parent ? parent->frame_ : Frame{};
+
+  const LocalRect local = element.layoutIn(parentRect);
+  const vec2 scale = vec2(element.transform().localScale());
+  // Scaling about the pivot: p -> pivot + scale * (p - pivot), then the parent's mapping.
+  element.frame_.scale = parentFrame.scale * scale;
+  element.frame_.offset = parentFrame.apply(local.pivotPoint - scale * local.pivotPoint);
+  element.localRect_ = local.rect;
+  element.rect_ = mapRect(element.frame_, local.rect);
+
+  const GroupState group = groupStateOf(element.gameObject());
+  element.groupAlpha_ = group.alpha;
+  element.groupInteractable_ = group.interactable;
+  element.groupBlocksRaycasts_ = group.blocksRaycasts;
+  element.layoutPass_ = pass;
+}
+
+std::vector<LaidOut> Layout::run(const World& world, vec2 canvasSize) {
+  static std::uint64_t passes = 0;
+  const std::uint64_t pass = ++passes;
+
+  std::vector<std::pair<std::vector<std::uint64_t>, Element*>> ordered;
+  for (Element* element : Element::live()) {
+    if (&element->world() != &world || element->isDestroying()) continue;
+    ordered.emplace_back(hierarchyPath(element->transform()), element);
+  }
+  std::sort(ordered.begin(), ordered.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  std::vector<LaidOut> result;
+  result.reserve(ordered.size());
+  for (const auto& [path, element] : ordered) {
+    place(*element, canvasSize, pass);
+    result.push_back({element, element->rect_, element->groupAlpha_, element->groupInteractable_,
+                      element->groupBlocksRaycasts_});
+  }
+  return result;
+}
+
+}  // namespace eng::ui

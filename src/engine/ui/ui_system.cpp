@@ -1,0 +1,71 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/input/joystick.h"
+#include "engine/ui/draw_builder.h"
+
+namespace eng::ui {
+
+UiSystem::UiSystem(glm::ivec2 screenPixels) {
+  setScreenSize(screenPixels);
+}
+
+void UiSystem::setScreenSize(glm::ivec2 pixels) {
+  screen_ = glm::max(pixels, glm::ivec2(1));
+  canvas_ = canvasScale(kReferenceSize, kMatchWidthOrHeight, screen_.x, screen_.y);
+  if (world_) pushScreenToInput(*world_);
+}
+
+void UiSystem::pushScreenToInput(World& world) const {
+  if (InputSystem* input = world.system<InputSystem>()) {
+    input->input().setScreen(screen_, canvas_.pixelsPerUnit);
+  }
+}
+
+const std::vector<LaidOut>& UiSystem::layout(World& world) {
+  world_ = &world;
+  laidOut_ = Layout::run(world, canvas_.size);
+  placeJoysticks();
+  return laidOut_;
+}
+
+// A stick on a UI element takes the element's rectangle: centred on it, as wide as its
+// shorter side.
+void UiSystem::placeJoysticks() const {
+  for (const LaidOut& item : laidOut_) {
+    for (Joystick* stick : item.element->gameObject().getComponents<Joystick>()) {
+      stick->centre = vec2(item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2);
+      stick->radius = std::min(item.rect.width, item.rect.height) / 2;
+    }
+  }
+}
+
+Element* UiSystem::hitTest(vec2 canvasPoint) const {
+  return PointerRouter::hitTest(laidOut_, canvasPoint);
+}
+
+void UiSystem::readInput(World& world) {
+  pushScreenToInput(world);
+  layout(world);
+  if (InputSystem* input = world.system<InputSystem>()) {
+    router_.route(input->input(), laidOut_, worldPointer_);
+  }
+}
+
+void UiSystem::render(World& world) {
+  layout(world);
+  buildDrawList(world, laidOut_, drawList_);
+  drawList_.referenceSize = kReferenceSize;
+  drawList_.matchWidthOrHeight = kMatchWidthOrHeight;
+}
+
+void UiSystem::sceneLoaded(World& world) {
+  pushScreenToInput(world);
+  layout(world);
+}
+
+}  // namespace eng::ui
