@@ -23,7 +23,14 @@ function(stomp_test name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main stomp_options)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(environment "")
+  # Mesa's GL driver is unloaded before LeakSanitizer looks, so its own leaks show up as
+  # unattributable frames; programs that open a GL context run without leak checks.
+  if(STOMP_SANITIZE AND name MATCHES "render|platform|scene|content")
+    set(environment "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+                       ENVIRONMENT "${environment}")
 endfunction()
 
 # stomp_engine_module(NAME [DEPENDS module...] [LIBS target...]): the library engine_NAME from
