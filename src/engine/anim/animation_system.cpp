@@ -1,0 +1,35 @@
+#include "engine/anim/animation_system.h"
+
+#include <memory>
+
+#include "engine/core/world.h"
+
+namespace eng {
+
+AnimationSystem& AnimationSystem::of(World& world) {
+  if (AnimationSystem* existing = world.system<AnimationSystem>()) return *existing;
+  return world.addSystem(std::make_unique<AnimationSystem>());
+}
+
+void AnimationSystem::join(Member& member) {
+  if (member.slot_ != Member::kOutside) return;
+  member.slot_ = members_.size();
+  members_.push_back(&member);
+}
+
+void AnimationSystem::leave(Member& member) {
+  if (member.slot_ == Member::kOutside) return;
+  Member* last = members_.back();
+  members_[member.slot_] = last;
+  last->slot_ = member.slot_;
+  members_.pop_back();
+  member.slot_ = Member::kOutside;
+}
+
+void AnimationSystem::afterRoutines(World& world) {
+  // Sampling runs no game code, so nobody joins or leaves while this loop runs.
+  const float dt = world.time().delta();
+  for (Member* member : members_) member->animate(dt);
+}
+
+}  // namespace eng

@@ -1,0 +1,191 @@
+#include "engine/anim/animator.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace eng {
+namespace {
+
+// States without a clip hold the pose they were entered with.
+const ClipPtr& emptyClip() {
+  static const ClipPtr clip = std::make_shared<AnimationClip>("", WrapMode::ClampForever);
+  return clip;
+}
+
+}  // namespace
+
+Animator::Animator(ControllerPtr controller) {
+  setController(std::move(controller));
+}
+
+Animator::Animator(const Animator& other)
+    : Component(other),
+      Member(other),
+      speed_(other.speed_),
+      applyRootMotion_(other.applyRootMotion_),
+      keepStateOnDisable_(other.keepStateOnDisable_) {
+  setController(other.controller_);
+}
+
+void Animator::setController(ControllerPtr controller) {
+  controller_ = std::move(controller);
+  build();
+}
+
+void Animator::build() {
+  mixer_.clear();
+  values_.clear();
+  current_ = -1;
+  if (!controller_) return;
+  for (const AnimatorParameter& p : controller_->parameters()) {
+    values_.push_back(Value{p.name, p.trigger, p.initial, p.initial});
+  }
+  // Names used by transitions count as declared, so a controller cannot refer to a parameter
+  // that game code is then unable to set.
+  auto declare = [&](const std::string& name, bool trigger) {
+    if (!name.empty() && !find(name)) values_.push_back(Value{name, trigger, 0, 0});
+  };
+  for (const AnimatorTransition& t : controller_->transitions()) {
+    for (const AnimatorCondition& c : t.conditions) declare(c.parameter, false);
+    declare(t.trigger, true);
+  }
+  for (const AnimatorStateDef& def : controller_->states()) {
+    AnimationState& s = mixer_.add(def.name, def.clip ? def.clip : emptyClip());
+    s.setWrapMode(def.loop ? WrapMode::Loop : WrapMode::ClampForever);
+    s.setSpeed(def.speed);
+  }
+}
+
+void Animator::reset() {
+  current_ = -1;
+  mixer_.stopAll();
+  for (Value& v : values_) v.value = v.initial;
+}
+
+// ---- Parameters. ----
+
+const Animator::Value* Animator::find(std::string_view name) const {
+  for (const Value& v : values_) {
+    if (v.name == name) return &v;
+  }
+  return nullptr;
+}
+
+Animator::Value* Animator::value(std::string_view name, bool trigger, const char* action) {
+  Value* v = const_cast<Value*>(find(name));
+  if (v && v->trigger == trigger) return v;
+  if (std::find(reportedMissing_.begin(), reportedMissing_.end(), name) == reportedMissing_.end()) {
+    reportedMissing_.emplace_back(name);
+    logWarning("anim: [" + std::string(action) + "] '" + gameObject().name() + "' has no " +
+               (trigger ? "trigger '" : "integer parameter '") + std::string(name) + "'");
+  }
+  return nullptr;
+}
+
+void Animator::setInteger(std::string_view name, int v) {
+  if (Value* p = value(name, false, "setInteger")) p->value = v;
+}
+
+int Animator::getInteger(std::string_view name) const {
+  const Value* p = find(name);
+  return p && !p->trigger ? p->value : 0;
+}
+
+void Animator::setTrigger(std::string_view name) {
+  if (Value* p = value(name, true, "setTrigger")) p->value = 1;
+}
+
+void Animator::resetTrigger(std::string_view name) {
+  if (Value* p = value(name, true, "resetTrigger")) p->value = 0;
+}
+
+bool Animator::isTriggerSet(std::string_view name) const {
+  const Value* p = find(name);
+  return p && p->trigger && p->value != 0;
+}
+
+// ---- States. ----
+
+std::string_view Animator::currentState() const {
+  return current_ >= 0 ? std::string_view(controller_->states()[current_].name) : "";
+}
+
+const AnimationState* Animator::currentStateInfo() const {
+  return current_ >= 0 ? &mixer_.states()[current_] : nullptr;
+}
+
+void Animator::crossFade(std::string_view state, float fade) {
+  const int index = controller_ ? controller_->stateIndex(state) : -1;
+  if (index < 0) {
+    logWarning("anim: [crossFade] '" + gameObject().name() + "' has no state '" +
+               std::string(state) + "'");
+    return;
+  }
+  enter(index, fade);
+}
+
+void Animator::enter(int state, float fade) {
+  current_ = state;
+  mixer_.crossFade(mixer_.states()[state], fade);
+}
+
+// ---- Transitions. ----
+
+bool Animator::ready(const AnimatorTransition& t) const {
+  for (const AnimatorCondition& c : t.conditions) {
+    const Value* v = find(c.parameter);
+    if (!v || !c.holds(v->value)) return false;
+  }
+  if (!t.trigger.empty() && !isTriggerSet(t.trigger)) return false;
+  return t.exitTime < 0 || currentStateInfo()->normalizedTime() >= t.exitTime;
+}
+
+void Animator::fire(const AnimatorTransition& t, int target) {
+  if (!t.trigger.empty()) const_cast<Value*>(find(t.trigger))->value = 0;
+  if (target == current_) {
+    mixer_.restart(mixer_.states()[target]);
+  } else {
+    enter(target, t.duration);
+  }
+}
+
+void Animator::takeTransition() {
+  const std::string_view current = currentState();
+  for (const bool anyState : {true, false}) {
+    for (const AnimatorTransition& t : controller_->transitions()) {
+      if (t.fromAnyState() != anyState || (!anyState && t.from != current)) continue;
+      const int target = controller_->stateIndex(t.to);
+      if (target < 0 || (anyState && target == current_ && !t.toSelf)) continue;
+      if (!ready(t)) continue;
+      fire(t, target);
+      return;
+    }
+  }
+}
+
+void Animator::animate(float dt) {
+  if (!controller_ || controller_->states().empty()) return;
+  if (current_ < 0) enter(controller_->defaultStateIndex(), 0);
+  takeTransition();
+  mixer_.update(dt, speed_, transform(), applyRootMotion_ ? &transform() : nullptr);
+}
+
+// ---- Lifecycle. ----
+
+void Animator::onLive(bool live) {
+  if (!live) {
+    onDetach();
+    if (!keepStateOnDisable_) reset();
+    return;
+  }
+  AnimationSystem::of(world()).join(*this);
+}
+
+void Animator::onDetach() {
+  if (AnimationSystem* system = world().system<AnimationSystem>()) system->leave(*this);
+}
+
+}  // namespace eng
