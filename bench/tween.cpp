@@ -1,0 +1,171 @@
+// Tweens: a frame of 5,000 tweens running at once (a busy menu times a hundred), for plain
+// world moves and for a mix of moves, local moves, scales, fades and value tweens that call a
+// method by name; and a frame of 1,000 path tweens on curved closed paths with orientation.
+// Goal: the 5,000-tween frames under 0.5 ms. Run with --benchmark_repetitions=5 for medians
+// (the repetitions below already ask for that).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/tween/fadeable.h"
+#include "engine/tween/path_tween.h"
+#include "engine/tween/tweens.h"
+
+namespace {
+
+using eng::vec3;
+using eng::tween::Options;
+
+constexpr int kTweens = 5000;
+constexpr int kPathTweens = 1000;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Glyph : public eng::Component, public eng::Fadeable {
+ public:
+  float alpha() const override { return alpha_; }
+  void setAlpha(float alpha) override { alpha_ = alpha; }
+
+ private:
+  float alpha_ = 1;
+};
+
+class Gauge : public eng::Behaviour {
+ public:
+  float fill = 0;
+  static void describe(eng::ClassInfo<Gauge>& c) {
+    c.name("Gauge").call("SetFill", &Gauge::SetFill);
+  }
+  void SetFill(float value) { fill = value; }
+};
+
+// Long swinging tweens, so none ends while the benchmark runs.
+Options swing(Options options, int i) {
+  return options.set("time", 20.0f + static_cast<float>(i % 7))
+      .set("looptype", "pingPong")
+      .set("easetype", i % eng::tween::kEaseCount);
+}
+
+std::unique_ptr<eng::World> moveWorld() {
+  auto world = std::make_unique<eng::World>();
+  eng::tween::install(*world);
+  for (int i = 0; i < kTweens; ++i) {
+    eng::GameObject& object = world->createObject("mover");
+    eng::tween::moveTo(object, swing(Options().set("position", vec3(i, 10, -i)), i));
+  }
+  return world;
+}
+
+std::unique_ptr<eng::World> mixedWorld() {
+  auto world = std::make_unique<eng::World>();
+  eng::tween::install(*world);
+  eng::GameObject& canvas = world->createObject("canvas");
+  for (int i = 0; i < kTweens; ++i) {
+    eng::GameObject& object = world->createObject("item", &canvas.transform());
+    switch (i % 5) {
+      case 0:
+        eng::tween::moveTo(object, swing(Options().set("y", 300), i));
+        break;
+      case 1:
+        eng::tween::moveFrom(object, swing(Options().set("x", -500).set("islocal", true), i));
+        break;
+      case 2:
+        eng::tween::scaleFrom(object, swing(Options().set("scale", vec3(0)), i));
+        break;
+      case 3:
+        object.addComponent<Glyph>();
+        eng::tween::fadeTo(object, swing(Options().set("alpha", 0), i));
+        break;
+      default:
+        object.addComponent<Gauge>();
+        eng::tween::valueTo(
+            object, swing(Options().set("from", 0).set("to", 1).set("onupdate", "SetFill"), i));
+        break;
+    }
+  }
+  return world;
+}
+
+std::unique_ptr<eng::World> pathWorld() {
+  auto world = std::make_unique<eng::World>();
+  eng::tween::install(*world);
+  const std::vector<vec3> block = {{0, 0, 0}, {40, 0, 0}, {40, 0, 60}, {0, 0, 60}, {-20, 0, 30}};
+  eng::path::PathSettings settings;
+  settings.kind = eng::path::PathKind::Curved;
+  settings.closed = true;
+  settings.timing = eng::path::Timing::Speed;
+  settings.duration = 8;
+  settings.loop = eng::path::Loop::Restart;
+  settings.loops = -1;
+  settings.orient = true;
+  settings.lookAhead = 0.01f;
+  settings.lockRotation = eng::path::Axes::X | eng::path::Axes::Z;
+  for (int i = 0; i < kPathTweens; ++i) {
+    eng::GameObject& car = world->createObject("car");
+    std::vector<vec3> points = block;
+    for (vec3& p : points)
+      p += vec3(static_cast<float>(i % 40) * 100, 0, static_cast<float>(i / 40) * 100);
+    eng::path::start(car.transform(), points, settings);
+  }
+  return world;
+}
+
+void runFrames(benchmark::State& state, std::unique_ptr<eng::World> (*make)()) {
+  eng::setLogEcho(false);
+  auto world = make();
+  world->frame(kFrame);  // every tween past its first step
+  for (auto _ : state) world->frame(kFrame);
+}
+
+void BM_Frame5000MoveTweens(benchmark::State& state) {
+  runFrames(state, moveWorld);
+}
+void BM_Frame5000MixedTweens(benchmark::State& state) {
+  runFrames(state, mixedWorld);
+}
+void BM_Frame1000PathTweens(benchmark::State& state) {
+  runFrames(state, pathWorld);
+}
+
+void BM_Start5000Tweens(benchmark::State& state) {
+  eng::setLogEcho(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<eng::World>();
+    eng::tween::install(*world);
+    std::vector<eng::GameObject*> objects;
+    for (int i = 0; i < kTweens; ++i) objects.push_back(&world->createObject("o"));
+    state.ResumeTiming();
+    for (int i = 0; i < kTweens; ++i) {
+      eng::tween::moveTo(*objects[static_cast<std::size_t>(i)], swing(Options().set("x", i), i));
+    }
+    world->frame(kFrame);  // the frame in which they all begin
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_Frame5000MoveTweens)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame5000MixedTweens)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame1000PathTweens)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Start5000Tweens)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
