@@ -1,18 +1,34 @@
 #include "app/engine_systems.h"
 
 #include "engine/ads/ads_system.h"
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_system.h"
+#include "app/pointer_routing.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/scene_render_system.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
+
+constexpr glm::ivec2 kWindowSize{1280, 720};
 
 void installEngineSystems(eng::World& world) {
   world.addSystem(std::make_unique<eng::ads::AdsSystem>());
   eng::PhysicsSystem::of(world);
   eng::addNavSystem(world);
-  eng::SceneRenderSystem::of(world);
+  eng::tween::install(world);
+  eng::AnimationSystem::of(world);
+  eng::AudioSystem::of(world);
+  world.addSystem(std::make_unique<eng::InputSystem>());
+  auto& ui = world.addSystem(std::make_unique<eng::ui::UiSystem>(kWindowSize));
+  eng::SceneRenderSystem& scene = eng::SceneRenderSystem::of(world);
+  scene.setScreenSize(kWindowSize);
+  scene.setUiProvider([&ui] { return ui.drawList(); });
+  routePointersToColliders(world);
 }
 
 }  // namespace app

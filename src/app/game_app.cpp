@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/game_display.h"
 #include "engine/scene/scene_render_system.h"
 #include "engine/settings/current_prefs.h"
@@ -67,7 +68,7 @@ bool writeScreenshot(const std::string& path, eng::World& world) {
 
 bool writeDump(const std::string& path, const eng::World& world) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << dumpState(world, listUiForDump).dump(2) << '\n';
+  file << dumpState(world).dump(2) << '\n';
   return static_cast<bool>(file);
 }
 
@@ -92,8 +93,8 @@ int runGame(const RunOptions& options) {
   const std::string start = startSceneName(options, world.scenes());
   if (!world.scenes().byName(start)) return fail("--scene: there is no scene named '" + start + "'");
 
-  EngineScriptActions actions;
   installEngineSystems(world);
+  EngineScriptActions actions(*world.system<eng::InputSystem>());
   auto& player = world.addSystem(std::make_unique<ScriptPlayer>(std::move(script.events), actions));
   storeCommandLineChoices(options);
   world.loadSceneNow(start);

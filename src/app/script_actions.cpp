@@ -1,20 +1,81 @@
 #include "app/script_actions.h"
 
-namespace app {
+#include <algorithm>
+#include <cctype>
 
-// The input and UI layers are not wired in yet: every event is reported as not applied.
+#include "engine/input/input_system.h"
+#include "engine/input/key.h"
+#include "engine/ui/ui_queries.h"
+
+namespace app {
 namespace {
-const std::string kNoInput = "the input layer is not available in this build";
+
+std::optional<eng::TouchPhase> touchPhase(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (name == "began") return eng::TouchPhase::Began;
+  if (name == "moved") return eng::TouchPhase::Moved;
+  if (name == "stationary") return eng::TouchPhase::Stationary;
+  if (name == "ended") return eng::TouchPhase::Ended;
+  if (name == "canceled" || name == "cancelled") return eng::TouchPhase::Canceled;
+  return std::nullopt;
 }
 
-std::string EngineScriptActions::click(eng::World&, const std::string&) { return kNoInput; }
-std::string EngineScriptActions::stick(const std::string&, float) { return kNoInput; }
-std::string EngineScriptActions::axis(const std::string&, float) { return kNoInput; }
-std::string EngineScriptActions::key(const std::string&, bool) { return kNoInput; }
-std::string EngineScriptActions::pointer(ScriptEvent::Kind, eng::vec2) { return kNoInput; }
-std::string EngineScriptActions::button(const std::string&, bool) { return kNoInput; }
-std::string EngineScriptActions::touch(int, const std::string&, eng::vec2) { return kNoInput; }
+const char* const kStickAxes[] = {"Horizontal", "Vertical", "CameraX", "CameraY"};
+const char* const kVirtualAxes[] = {"Horizontal", "Vertical"};
+const char* const kVirtualButtons[] = {"Jump", "Fire1"};
 
-std::vector<UiDumpEntry> listUiForDump(const eng::World&) { return {}; }
+template <std::size_t N>
+bool known(const char* const (&names)[N], const std::string& name) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+}  // namespace
+
+std::string EngineScriptActions::click(eng::World& world, const std::string& button) {
+  if (eng::ui::clickButton(world, button)) return {};
+  return "no active, interactable button named '" + button + "'";
+}
+
+std::string EngineScriptActions::stick(const std::string& axis, float value) {
+  if (!known(kStickAxes, axis)) return "no joystick axis named '" + axis + "'";
+  input_.setStickAxis(axis, std::clamp(value, -1.0f, 1.0f));
+  return {};
+}
+
+std::string EngineScriptActions::axis(const std::string& axis, float value) {
+  if (!known(kVirtualAxes, axis)) return "no virtual axis named '" + axis + "'";
+  input_.setVirtualAxis(axis, std::clamp(value, -1.0f, 1.0f));
+  return {};
+}
+
+std::string EngineScriptActions::key(const std::string& key, bool down) {
+  const eng::Key code = eng::keyFromName(key);
+  if (code == eng::Key::None) return "no key named '" + key + "'";
+  input_.injectKey(code, down);
+  return {};
+}
+
+std::string EngineScriptActions::pointer(ScriptEvent::Kind kind, eng::vec2 canvasPoint) {
+  const eng::vec2 screen = input_.input().toScreen(canvasPoint);
+  const eng::PointerAction action = kind == ScriptEvent::Kind::PointerDown ? eng::PointerAction::Down
+                                    : kind == ScriptEvent::Kind::PointerUp ? eng::PointerAction::Up
+                                                                            : eng::PointerAction::Move;
+  input_.injectPointer(screen, 0, action);
+  return {};
+}
+
+std::string EngineScriptActions::button(const std::string& button, bool down) {
+  if (!known(kVirtualButtons, button)) return "no virtual button named '" + button + "'";
+  input_.setVirtualButton(button, down);
+  return {};
+}
+
+std::string EngineScriptActions::touch(int id, const std::string& phase, eng::vec2 canvasPoint) {
+  const auto parsed = touchPhase(phase);
+  if (!parsed) return "touch phase '" + phase + "' is not began, moved, stationary, ended or canceled";
+  input_.injectTouch(id, *parsed, input_.input().toScreen(canvasPoint));
+  return {};
+}
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/settings/current_prefs.h"
+#include "engine/ui/ui_queries.h"
 
 namespace app {
 namespace {
@@ -78,10 +79,9 @@ json prefsJson() {
   return prefs;
 }
 
-json uiJson(const eng::World& world, const UiLister& listUi) {
+json uiJson(const eng::World& world) {
   json ui = json::array();
-  if (!listUi) return ui;
-  for (const UiDumpEntry& e : listUi(world)) {
+  for (const eng::ui::UiObjectState& e : eng::ui::uiObjects(world)) {
     json item = {{"name", e.name}, {"visible", e.visible}};
     item["text"] = e.text ? json(*e.text) : json(nullptr);
     item["interactable"] = e.interactable ? json(*e.interactable) : json(nullptr);
@@ -111,7 +111,7 @@ json logJson() {
 
 }  // namespace
 
-json dumpState(const eng::World& world, const UiLister& listUi) {
+json dumpState(const eng::World& world) {
   const eng::Time& time = world.time();
   return {{"scene", world.activeSceneName()},
           {"frame", time.frameCount()},
@@ -120,7 +120,7 @@ json dumpState(const eng::World& world, const UiLister& listUi) {
           {"timeScale", time.scale()},
           {"prefs", prefsJson()},
           {"statics", staticsJson()},
-          {"ui", uiJson(world, listUi)},
+          {"ui", uiJson(world)},
           {"tags", tagsJson(world)},
           {"log", logJson()}};
 }
