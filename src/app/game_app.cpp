@@ -8,6 +8,7 @@
 #include "app/script_actions.h"
 #include "app/script_player.h"
 #include "app/state_dump.h"
+#include "app/window_run.h"
 #include "content/scenes.h"
 #include "engine/ads/current_service.h"
 #include "engine/ads/simulated_service.h"
@@ -99,11 +100,14 @@ int runGame(const RunOptions& options) {
   storeCommandLineChoices(options);
   world.loadSceneNow(start);
 
-  const long frames = headlessFrameCount(options);
-  for (long i = 0; i < frames && !player.quitRequested(); ++i) world.frame(options.dt);
-
-  if (options.screenshotPath && !writeScreenshot(*options.screenshotPath, world)) {
-    return fail("--screenshot: cannot write '" + *options.screenshotPath + "'");
+  if (!options.headless) {
+    if (const int status = runWindowed(world, options, player); status != 0) return status;
+  } else {
+    const long frames = headlessFrameCount(options);
+    for (long i = 0; i < frames && !player.quitRequested(); ++i) world.frame(options.dt);
+    if (options.screenshotPath && !writeScreenshot(*options.screenshotPath, world)) {
+      return fail("--screenshot: cannot write '" + *options.screenshotPath + "'");
+    }
   }
   if (options.dumpPath && !writeDump(*options.dumpPath, world)) {
     eng::logError("dump: cannot write '" + *options.dumpPath + "'");

@@ -133,7 +133,7 @@ void InputSystem::applyGamepadAxis(const raw::GamepadAxisEvent& event) {
 bool InputSystem::applyGamepadButton(const raw::GamepadButtonEvent& event) {
   std::string_view virtualName;
   if (event.name == "a") virtualName = kJump;
-  if (event.name == "x") virtualName = kFire;
+  if (event.name == "x" || event.name == "righttrigger") virtualName = kFire;
   if (!virtualName.empty() &&
       !input_.virtualButtons_.apply(virtualName, ButtonSource::Gamepad, event.down)) {
     return false;

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-std::unique_ptr<AudioDevice> AudioDevice::open(const AudioConfig& config, AudioMixer mixer,
+std::unique_ptr<AudioDevice> AudioDevice::open(const AudioConfig& config, AudioFill mixer,
                                                std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     const std::string why = std::string("audio did not start: ") + SDL_GetError();

@@ -9,7 +9,7 @@
 
 namespace eng {
 
-using AudioMixer = std::function<void(float* stereo, int frames)>;
+using AudioFill = std::function<void(float* stereo, int frames)>;
 
 struct AudioConfig {
   int sampleRate = 48000;
@@ -20,7 +20,7 @@ class AudioDevice {
  public:
   // Null, with the reason logged, when no audio device can be opened (the game then runs
   // silent). SDL_AUDIODRIVER=dummy gives a device that plays into nothing.
-  static std::unique_ptr<AudioDevice> open(const AudioConfig& config, AudioMixer mixer,
+  static std::unique_ptr<AudioDevice> open(const AudioConfig& config, AudioFill mixer,
                                            std::string* error = nullptr);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
@@ -35,7 +35,7 @@ class AudioDevice {
 
   unsigned int device_ = 0;
   int sampleRate_ = 0;
-  AudioMixer mixer_;
+  AudioFill mixer_;
 };
 
 }  // namespace eng

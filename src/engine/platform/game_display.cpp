@@ -46,22 +46,19 @@ std::string statsText(const RenderStats& stats, float smoothedFrameSeconds) {
 }
 
 void GameDisplay::drawStats(int width, int height) {
+  // Bottom centre: the corners belong to the game's own HUD and sticks.
   UiDrawList overlay;
+  const CanvasScale canvas =
+      canvasScale(overlay.referenceSize, overlay.matchWidthOrHeight, width, height);
   UiImage panel;
-  panel.rect = {8, 800 - 8 - 86, 330, 86};
+  panel.rect = {canvas.size.x * 0.5f - 170.0f, 8.0f, 340.0f, 86.0f};
   panel.shape = UiShape::RoundedRectangle;
   panel.color = {0, 0, 0, 0.55f};
   UiText text;
-  text.rect = {18, 800 - 8 - 82, 320, 78};
+  text.rect = {panel.rect.x + 10.0f, panel.rect.y + 4.0f, 320.0f, 78.0f};
   text.fontSize = 18;
   text.text = statsText(renderer_->stats(), smoothedFrame_);
   text.wrap = false;
-  // Anchored to the top left whatever the window's shape: place against the canvas top.
-  const CanvasScale canvas =
-      canvasScale(overlay.referenceSize, overlay.matchWidthOrHeight, width, height);
-  const float shift = canvas.size.y - 800.0f;
-  panel.rect.y += shift;
-  text.rect.y += shift;
   overlay.add(panel);
   overlay.add(text);
   renderer_->drawOverlay(overlay, width, height);
@@ -109,7 +106,9 @@ bool renderScreenshot(const FrameData& frame, int width, int height, const std::
     return false;
   }
   RenderOptions smooth = options;
-  if (smooth.multisample < 0) smooth.multisample = 4;  // one frame: take the smooth edges
+  // One frame: take smooth edges and sharp shadows whatever the rasteriser.
+  if (smooth.multisample < 0) smooth.multisample = 4;
+  if (smooth.shadowMapSize <= 0) smooth.shadowMapSize = 2048;
   auto renderer = GlRenderer::create(smooth, &error);
   if (!renderer) {
     logError("screenshot: the renderer did not start (" + error + ")");

@@ -1,7 +1,7 @@
 #pragma once
 // What the player looks at: the window, its renderer and the display hotkeys. F3 toggles the
-// frame statistics (frame time, fps, draw calls), F11 fullscreen (the window does that), F12
-// saves a screenshot of the next frame as a PNG in the working directory.
+// frame statistics (frame time, fps, draw calls; bottom centre), F11 fullscreen (the window does
+// that), F12 saves a screenshot of the next frame as a PNG in the working directory.
 
 #include <memory>
 #include <string>

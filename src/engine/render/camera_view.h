@@ -14,7 +14,6 @@
 
 namespace eng {
 
-
 struct ViewportRect {
   float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;  // fractions of the window
 };

@@ -36,6 +36,21 @@ const CameraView* shadowCamera(const std::vector<const CameraView*>& cameras) {
   return best;
 }
 
+// Software rasterisers (Mesa's llvmpipe and softpipe) pay for every sample on the CPU.
+bool softwareRenderer(const std::string& renderer) {
+  return renderer.find("llvmpipe") != std::string::npos ||
+         renderer.find("softpipe") != std::string::npos ||
+         renderer.find("Software") != std::string::npos;
+}
+
+std::vector<const CameraView*> byDepth(const std::vector<CameraView>& cameras) {
+  std::vector<const CameraView*> sorted;
+  for (const CameraView& camera : cameras) sorted.push_back(&camera);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
+  return sorted;
+}
+
 }  // namespace
 
 struct GlRenderer::State {
@@ -52,17 +67,6 @@ struct GlRenderer::State {
   int maxSamples = 0;
   int multisample = 0;  // samples per pixel of the 3D view, as resolved from the options
 };
-
-namespace {
-
-// Software rasterisers (Mesa's llvmpipe and softpipe) pay for every sample on the CPU.
-bool softwareRenderer(const std::string& renderer) {
-  return renderer.find("llvmpipe") != std::string::npos ||
-         renderer.find("softpipe") != std::string::npos ||
-         renderer.find("Software") != std::string::npos;
-}
-
-}  // namespace
 
 int queryGraphicsMemoryMegabytes() {
   if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
@@ -125,33 +129,39 @@ const GraphicsInfo& GlRenderer::info() const {
   return state_->info;
 }
 
+gl::ShadowState GlRenderer::renderShadows(const FrameData& frame, const CameraView& camera,
+                                          int width, int height) {
+  State& s = *state_;
+  if (!s.shadows) {
+    const int size = s.options.shadowMapSize > 0 ? s.options.shadowMapSize
+                     : s.info.software           ? 1024
+                                                 : 2048;
+    s.shadows = std::make_unique<gl::ShadowPass>(s.info.multiDraw, size);
+  }
+  const PixelRect r = viewportPixels(camera, width, height);
+  const float aspect =
+      r.height > 0 ? static_cast<float>(r.width) / static_cast<float>(r.height) : 1.0f;
+  gl::ShadowState shadow = s.shadows->render(frame, camera, aspect, s.meshes, s.textures, s.stats);
+  s.stats.shadows = shadow.enabled;
+  return shadow;
+}
+
 void GlRenderer::render(const FrameData& frame, int width, int height) {
   State& s = *state_;
   s.stats = {};
   if (width <= 0 || height <= 0) return;
+  // Let go of the GPU copies of meshes and textures that nobody holds any more.
   s.meshes.collect();
   s.textures.collect();
-  const bool high = s.options.quality >= 1;
-  const int samples = std::clamp(s.multisample, 0, s.maxSamples);
-  if (!s.target.prepare(width, height, samples)) return;
+  if (!s.target.prepare(width, height, s.multisample)) return;
+  const std::vector<const CameraView*> cameras = byDepth(frame.cameras);
 
-  std::vector<const CameraView*> cameras;
-  for (const CameraView& camera : frame.cameras) cameras.push_back(&camera);
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
+  // The sun's shadow map, for the main perspective view only.
+  const CameraView* shadowed = s.options.quality >= 1 ? shadowCamera(cameras) : nullptr;
+  const gl::ShadowState shadow =
+      shadowed ? renderShadows(frame, *shadowed, width, height) : gl::ShadowState{};
 
-  gl::ShadowState shadow;
-  const CameraView* shadowed = high ? shadowCamera(cameras) : nullptr;
-  if (shadowed) {
-    if (!s.shadows) {
-      s.shadows = std::make_unique<gl::ShadowPass>(s.info.multiDraw, s.options.shadowMapSize);
-    }
-    const PixelRect r = viewportPixels(*shadowed, width, height);
-    const float aspect = r.height > 0 ? static_cast<float>(r.width) / r.height : 1.0f;
-    shadow = s.shadows->render(frame, *shadowed, aspect, s.meshes, s.textures, s.stats);
-    s.stats.shadows = shadow.enabled;
-  }
-
+  // Every camera into its viewport of the offscreen view, then the view into the window.
   s.target.bind();
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -164,6 +174,8 @@ void GlRenderer::render(const FrameData& frame, int width, int height) {
   }
   s.stats.cameras = static_cast<int>(cameras.size());
   s.target.resolve(0);
+
+  // The UI on top, straight into the window.
   s.ui->draw(frame.ui, width, height, s.textures, s.stats);
 }
 

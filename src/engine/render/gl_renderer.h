@@ -14,6 +14,10 @@
 
 namespace eng {
 
+namespace gl {
+struct ShadowState;
+}
+
 struct GraphicsInfo {
   std::string vendor, renderer, version;
   int glVersion = 0;         // e.g. 45 for 4.5
@@ -28,7 +32,7 @@ struct RenderOptions {
   // rasteriser, where each sample costs CPU time; 0 is off.
   int multisample = -1;
   bool allowMultiDraw = true;  // off forces one draw per mesh (the plain GL 3.3 path)
-  int shadowMapSize = 2048;
+  int shadowMapSize = 0;       // texels per side; 0 chooses 2048, or 1024 on a software rasteriser
 };
 
 class GlRenderer {
@@ -56,6 +60,8 @@ class GlRenderer {
  private:
   struct State;
   explicit GlRenderer(std::unique_ptr<State> state);
+  gl::ShadowState renderShadows(const FrameData& frame, const CameraView& camera, int width,
+                                int height);
   std::unique_ptr<State> state_;
 };
 

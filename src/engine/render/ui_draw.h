@@ -60,6 +60,9 @@ struct UiText {
   VAlign vAlign = VAlign::Top;
   bool wrap = true;  // break lines at spaces to fit the rectangle's width
   float lineSpacing = 1.0f;
+  // A drop shadow under the glyphs keeps text readable over a busy 3D view (alpha 0: none).
+  glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec2 shadowOffset{2.0f, -2.0f};  // canvas units
 };
 
 struct UiDrawCommand {

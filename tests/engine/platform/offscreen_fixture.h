@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -45,7 +46,9 @@ class OffscreenTest : public ::testing::Test {
 
   Image draw(const FrameData& frame) {
     renderer_->render(frame, kWidth, kHeight);
-    return renderer_->readPixels(kWidth, kHeight);
+    Image image = renderer_->readPixels(kWidth, kHeight);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    return image;
   }
   GlRenderer& renderer() { return *renderer_; }
 

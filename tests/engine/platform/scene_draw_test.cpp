@@ -23,6 +23,7 @@ struct PathCase {
   const char* name;
   int quality;
   bool multiDraw;
+  int multisample;
 };
 
 class RedCube : public OffscreenTest, public ::testing::WithParamInterface<PathCase> {};
@@ -31,11 +32,13 @@ TEST_P(RedCube, CoversTheCentrePixelAndNotTheCorner) {
   RenderOptions options;
   options.quality = GetParam().quality;
   options.allowMultiDraw = GetParam().multiDraw;
+  options.multisample = GetParam().multisample;
   std::string error;
   auto renderer = GlRenderer::create(options, &error);
   ASSERT_NE(renderer, nullptr) << error;
   renderer->render(cubeInFront(), kWidth, kHeight);
   const Image image = renderer->readPixels(kWidth, kHeight);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   EXPECT_TRUE(isRed(image.pixel(kWidth / 2, kHeight / 2)));
   EXPECT_FALSE(isRed(image.pixel(2, 2)));
   EXPECT_FALSE(isRed(image.pixel(kWidth - 3, kHeight - 3)));
@@ -43,9 +46,10 @@ TEST_P(RedCube, CoversTheCentrePixelAndNotTheCorner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RedCube,
-                         ::testing::Values(PathCase{"Shadowed", 1, true},
-                                           PathCase{"Plain", 0, true},
-                                           PathCase{"OneDrawPerMesh", 1, false}),
+                         ::testing::Values(PathCase{"Shadowed", 1, true, 0},
+                                           PathCase{"Plain", 0, true, 0},
+                                           PathCase{"OneDrawPerMesh", 1, false, 0},
+                                           PathCase{"Multisampled", 1, true, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using SceneDraw = OffscreenTest;

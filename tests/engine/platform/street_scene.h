@@ -137,6 +137,7 @@ inline FrameData streetScene() {
   score.fontSize = 40;
   score.bold = true;
   score.text = "SCORE <color=#FFD34DFF>12,500</color>";
+  score.shadowColor = {0, 0, 0, 0.6f};
   ui.add(score);
   UiImage barBack;
   barBack.rect = {30, canvas.y - 120, 320, 26};
@@ -163,6 +164,7 @@ inline FrameData streetScene() {
   mission.fontSize = 24;
   mission.hAlign = HAlign::Center;
   mission.text = "Smash <color=#FF5A3CFF>20 cars</color> before the timer runs out!";
+  mission.shadowColor = {0, 0, 0, 0.7f};
   ui.add(mission);
   addJoystick(ui, {{150, 150}, 95, {0.4f, 0.6f}});
   UiImage button;

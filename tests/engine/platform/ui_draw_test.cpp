@@ -84,6 +84,34 @@ TEST_F(UiDraw, ColourTagsPaintTheirRuns) {
   EXPECT_LT(redRight, greenLeft);
 }
 
+TEST_F(UiDraw, TextShadowFallsBelowAndRightOfTheGlyphs) {
+  FrameData frame;
+  UiText text;
+  text.rect = {100, 300, 1000, 200};
+  text.fontSize = 120;
+  text.text = "I";
+  text.shadowColor = {0, 0, 1, 1};
+  text.shadowOffset = {12, -12};  // three pixels at this window's scale
+  frame.ui.add(text);
+  const Image image = draw(frame);
+  int whiteRight = -1, blueRight = -1, whiteBottom = -1, blueBottom = -1;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const glm::u8vec4 p = image.pixel(x, y);
+      if (p.r > 200 && p.b > 200) {
+        whiteRight = std::max(whiteRight, x);
+        whiteBottom = std::max(whiteBottom, y);
+      } else if (p.b > 200 && p.r < 40) {
+        blueRight = std::max(blueRight, x);
+        blueBottom = std::max(blueBottom, y);
+      }
+    }
+  }
+  ASSERT_GE(whiteRight, 0);
+  EXPECT_EQ(blueRight, whiteRight + 3);
+  EXPECT_EQ(blueBottom, whiteBottom + 3);
+}
+
 TEST_F(UiDraw, FilledImageCoversItsFillAmount) {
   struct Case {
     const char* name;

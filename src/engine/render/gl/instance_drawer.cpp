@@ -18,7 +18,34 @@ struct Chosen {
   std::uint32_t item;
   GLuint texture;
   MeshRange range;
+  float distance;       // squared, from the viewer
+  float groupDistance;  // the nearest of its group
 };
+
+bool sameGroup(const Chosen& a, const Chosen& b) {
+  return a.texture == b.texture && a.range.firstIndex == b.range.firstIndex &&
+         a.range.baseVertex == b.range.baseVertex;
+}
+
+// Groups by texture and mesh, nearest group first (textured groups keep together per texture,
+// as each texture is a separate submission), nearest instance first within a group.
+void sortNearestFirst(std::vector<Chosen>& list) {
+  std::sort(list.begin(), list.end(), [](const Chosen& a, const Chosen& b) {
+    if (a.texture != b.texture) return a.texture < b.texture;
+    if (a.range.firstIndex != b.range.firstIndex) return a.range.firstIndex < b.range.firstIndex;
+    return a.distance < b.distance;
+  });
+  for (std::size_t begin = 0; begin < list.size();) {
+    std::size_t end = begin + 1;
+    while (end < list.size() && sameGroup(list[end], list[begin])) ++end;
+    for (std::size_t i = begin; i < end; ++i) list[i].groupDistance = list[begin].distance;
+    begin = end;
+  }
+  std::stable_sort(list.begin(), list.end(), [](const Chosen& a, const Chosen& b) {
+    if (a.texture != b.texture) return a.texture < b.texture;
+    return a.groupDistance < b.groupDistance;
+  });
+}
 
 InstanceData instanceOf(const DrawItem& item) {
   InstanceData data;
@@ -49,27 +76,24 @@ InstanceDrawer::~InstanceDrawer() {
 
 void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
                              const std::vector<std::uint32_t>& chosen, bool grouped,
-                             MeshCache& meshes, TextureCache& textures) {
+                             glm::vec3 viewer, MeshCache& meshes, TextureCache& textures) {
   std::vector<Chosen> list;
   list.reserve(chosen.size());
   for (const std::uint32_t index : chosen) {
     const DrawItem& item = items[index];
     const MeshRange range = meshes.range(item.mesh);
     if (range.indexCount == 0) continue;
-    list.push_back({index, item.texture ? textures.get(item.texture) : textures.white(), range});
+    const glm::vec3 offset = glm::vec3(item.world[3]) - viewer;
+    list.push_back({index, item.texture ? textures.get(item.texture) : textures.white(), range,
+                    glm::dot(offset, offset), 0.0f});
   }
-  if (grouped) {
-    std::stable_sort(list.begin(), list.end(), [](const Chosen& a, const Chosen& b) {
-      if (a.texture != b.texture) return a.texture < b.texture;
-      return a.range.firstIndex < b.range.firstIndex;
-    });
-  }
+  if (grouped) sortNearestFirst(list);
   instances_.clear();
   groups_.clear();
   for (const Chosen& c : list) {
     const bool same = !groups_.empty() && groups_.back().texture == c.texture &&
                       groups_.back().range.firstIndex == c.range.firstIndex &&
-                      groups_.back().range.baseVertex == c.range.baseVertex;
+                      groups_.back().range.baseVertex == c.range.baseVertex;  // neighbours only
     if (!same) {
       groups_.push_back({c.texture, c.range, static_cast<GLuint>(instances_.size()), 0});
     }

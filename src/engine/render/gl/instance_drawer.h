@@ -23,11 +23,12 @@ class InstanceDrawer {
   InstanceDrawer(const InstanceDrawer&) = delete;
   InstanceDrawer& operator=(const InstanceDrawer&) = delete;
 
-  // Gathers `chosen` (indices into `items`). Grouped: sorted by texture and mesh, one group per
-  // pair. Not grouped: drawn in the given order, merging only neighbours of the same mesh (for
+  // Gathers `chosen` (indices into `items`). Grouped: one group per texture and mesh, groups and
+  // their instances nearest to `viewer` first, so the depth test spares the pixels behind them.
+  // Not grouped: drawn in the given order, merging only neighbours of the same mesh (for
   // blended items sorted back to front).
   void prepare(const std::vector<DrawItem>& items, const std::vector<std::uint32_t>& chosen,
-               bool grouped, MeshCache& meshes, TextureCache& textures);
+               bool grouped, glm::vec3 viewer, MeshCache& meshes, TextureCache& textures);
   // Draws what was prepared; binds each group's texture to unit 0 when `textured`.
   void draw(MeshCache& meshes, bool textured, RenderStats& stats);
   bool multiDraw() const { return multiDraw_; }

@@ -12,7 +12,9 @@ void RenderTarget::release() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (color_) glDeleteRenderbuffers(1, &color_);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
-  framebuffer_ = color_ = depth_ = 0;
+  if (resolveFramebuffer_) glDeleteFramebuffers(1, &resolveFramebuffer_);
+  if (resolveColor_) glDeleteRenderbuffers(1, &resolveColor_);
+  framebuffer_ = color_ = depth_ = resolveFramebuffer_ = resolveColor_ = 0;
 }
 
 bool RenderTarget::prepare(int width, int height, int samples) {
@@ -31,7 +33,16 @@ bool RenderTarget::prepare(int width, int height, int samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete && samples > 0) {
+    glGenFramebuffers(1, &resolveFramebuffer_);
+    glGenRenderbuffers(1, &resolveColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!complete) {
     logError("render: [target] offscreen frame buffer incomplete");
@@ -41,7 +52,15 @@ bool RenderTarget::prepare(int width, int height, int samples) {
 }
 
 void RenderTarget::resolve(GLuint destination) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  GLuint source = framebuffer_;
+  if (resolveFramebuffer_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    source = resolveFramebuffer_;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, destination);

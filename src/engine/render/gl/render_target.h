@@ -16,12 +16,15 @@ class RenderTarget {
   // (Re)allocates when the size or sample count changed; false when the driver refuses.
   bool prepare(int width, int height, int samples);
   void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
-  // Copies the colour into `destination` (0: the window).
+  // Copies the colour into `destination` (0: the window). A multisampled view is resolved into a
+  // plain buffer of its own format first: resolving straight into a window whose format differs
+  // is an error on strict drivers.
   void resolve(GLuint destination) const;
 
  private:
   void release();
   GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
+  GLuint resolveFramebuffer_ = 0, resolveColor_ = 0;
   int width_ = 0, height_ = 0, samples_ = -1;
 };
 

@@ -109,14 +109,14 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // left-handed meshes wind clockwise seen from the front
   setLighting(frame, camera, viewProj, shadow);
-  opaque_.prepare(frame.items, opaque, true, meshes, textures);
+  opaque_.prepare(frame.items, opaque, true, camera.position, meshes, textures);
   opaque_.draw(meshes, true, stats);
   if (camera.clear == ClearMode::Sky) drawSky(frame, viewProj, stats);
   if (!blended.empty()) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    blended_.prepare(frame.items, blended, false, meshes, textures);
+    blended_.prepare(frame.items, blended, false, camera.position, meshes, textures);
     blended_.draw(meshes, true, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

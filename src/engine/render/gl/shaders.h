@@ -76,7 +76,8 @@ float sunShadow(vec3 n, float ndl, float distance) {
     for (int x = 0; x < 2; ++x)
       lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uShadowTexel, p.z - 0.0005));
   lit *= 0.25;
-  float fade = clamp((distance - uShadowFade.x) / max(uShadowFade.y - uShadowFade.x, 0.001), 0.0, 1.0);
+  float span = max(uShadowFade.y - uShadowFade.x, 0.001);
+  float fade = clamp((distance - uShadowFade.x) / span, 0.0, 1.0);
   return mix(lit, 1.0, fade);
 }
 

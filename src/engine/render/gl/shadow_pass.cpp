@@ -108,7 +108,7 @@ ShadowState ShadowPass::render(const FrameData& frame, const CameraView& camera,
   glPolygonOffset(1.5f, 2.0f);
   program_.use();
   program_.set("uLightViewProj", state.lightViewProj);
-  drawer_.prepare(frame.items, casters, true, meshes, textures);
+  drawer_.prepare(frame.items, casters, true, eye, meshes, textures);
   RenderStats shadowStats;  // instances and batches count the camera passes only
   drawer_.draw(meshes, false, shadowStats);
   stats.drawCalls += shadowStats.drawCalls;

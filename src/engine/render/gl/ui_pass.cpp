@@ -89,20 +89,26 @@ void UiPass::addText(const UiText& text, const CanvasScale& canvas, TextureCache
   if (!layout.atlas || layout.quads.empty()) return;
   useTexture(textures.get(*layout.atlas));
   const float ppu = canvas.pixelsPerUnit;
-  for (const GlyphQuad& q : layout.quads) {
-    const glm::vec2 lo = q.min * ppu, hi = q.max * ppu;
-    const glm::vec4 shape(0.0f, 2.0f, 0.0f, 0.0f);
-    const glm::vec2 size = hi - lo;
-    const UiVertex corners[4] = {
-        {lo, {q.uvMin.x, q.uvMax.y}, {0, 0}, q.color, shape, size},
-        {{lo.x, hi.y}, q.uvMin, {0, 1}, q.color, shape, size},
-        {hi, {q.uvMax.x, q.uvMin.y}, {1, 1}, q.color, shape, size},
-        {{hi.x, lo.y}, q.uvMax, {1, 0}, q.color, shape, size},
-    };
-    vertices_.insert(vertices_.end(),
-                     {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
-    batches_.back().count += 6;
-  }
+  const auto addGlyphs = [&](glm::vec2 offset, const glm::vec4* color) {
+    for (const GlyphQuad& q : layout.quads) {
+      const glm::vec2 lo = (q.min + offset) * ppu, hi = (q.max + offset) * ppu;
+      const glm::vec4 c = color ? glm::vec4(glm::vec3(*color), color->a * q.color.a) : q.color;
+      const glm::vec4 shape(0.0f, 2.0f, 0.0f, 0.0f);
+      const glm::vec2 size = hi - lo;
+      const UiVertex corners[4] = {
+          {lo, {q.uvMin.x, q.uvMax.y}, {0, 0}, c, shape, size},
+          {{lo.x, hi.y}, q.uvMin, {0, 1}, c, shape, size},
+          {hi, {q.uvMax.x, q.uvMin.y}, {1, 1}, c, shape, size},
+          {{hi.x, lo.y}, q.uvMax, {1, 0}, c, shape, size},
+      };
+      vertices_.insert(vertices_.end(),
+                       {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+      batches_.back().count += 6;
+    }
+  };
+  if (text.shadowColor.a > 0.0f)
+    addGlyphs(glm::round(text.shadowOffset * ppu) / ppu, &text.shadowColor);
+  addGlyphs(glm::vec2(0.0f), nullptr);
 }
 
 void UiPass::draw(const UiDrawList& list, int width, int height, TextureCache& textures,

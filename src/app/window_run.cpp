@@ -1,0 +1,101 @@
+#include "app/window_run.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/script_player.h"
+#include "app/window_input.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/audio_device.h"
+#include "engine/platform/game_display.h"
+#include "engine/platform/graphics_memory.h"
+#include "engine/platform/png_writer.h"
+#include "engine/scene/scene_render_system.h"
+#include "engine/ui/ui_system.h"
+
+namespace app {
+namespace {
+
+// A frame that took longer (a stall, a breakpoint) counts as this long, so the game does not
+// leap ahead.
+constexpr float kLongestFrame = 0.1f;
+
+struct SoundOutput {
+  std::unique_ptr<eng::AudioDevice> device;
+  eng::AudioSystem* audio = nullptr;
+
+  ~SoundOutput() {
+    device.reset();  // the callback has stopped once the device is closed
+    if (audio) audio->detachDevice();
+  }
+};
+
+void openSound(eng::World& world, SoundOutput& sound) {
+  eng::AudioSystem& audio = eng::AudioSystem::of(world);
+  const eng::AudioConfig config;
+  audio.attachDevice();
+  sound.audio = &audio;
+  sound.device = eng::AudioDevice::open(config, [&audio, rate = config.sampleRate](float* out,
+                                                                                    int frames) {
+    audio.mix(out, frames, rate);
+  });
+  if (!sound.device) {
+    audio.detachDevice();  // silent: voices keep time with the frames
+    sound.audio = nullptr;
+  }
+}
+
+void matchScreenSize(eng::World& world, glm::ivec2 size) {
+  eng::SceneRenderSystem::of(world).setScreenSize(size);
+  if (auto* ui = world.system<eng::ui::UiSystem>()) ui->setScreenSize(size);
+}
+
+}  // namespace
+
+int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer& script) {
+  std::string error;
+  const auto display = eng::GameDisplay::open(eng::WindowConfig{}, eng::RenderOptions{}, &error);
+  if (!display) {
+    std::fprintf(stderr, "stomp: cannot open a window (%s); try --headless\n", error.c_str());
+    return 2;
+  }
+  eng::SceneRenderSystem& scene = eng::SceneRenderSystem::of(world);
+  if (const int memory = eng::graphicsMemoryMegabytes(); memory > 0) {
+    scene.setGraphicsMemoryMegabytes(memory);
+  }
+  scene.setQualityListener(
+      [&display](int level, bool) { display->renderer().setQuality(level); });
+  SoundOutput sound;
+  openSound(world, sound);
+  WindowInput input(*world.system<eng::InputSystem>());
+
+  const double runLength = options.frames ? *options.frames * options.dt
+                                          : options.seconds.value_or(0.0);
+  auto last = std::chrono::steady_clock::now();
+  eng::InputEvents events;
+  while (!script.quitRequested()) {
+    events.clear();
+    display->pollEvents(events);
+    if (!input.apply(events)) break;
+    matchScreenSize(world, display->window().drawableSize());
+
+    const auto now = std::chrono::steady_clock::now();
+    const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+    last = now;
+    world.frame(dt);
+    display->present(scene.lastFrame(), dt);
+    if (runLength > 0 && world.time().unscaledTime() >= runLength) break;
+  }
+  if (options.screenshotPath) {
+    const eng::Image image = display->capture();
+    if (!eng::writePng(*options.screenshotPath, image)) {
+      eng::logError("screenshot: cannot write '" + *options.screenshotPath + "'");
+    }
+  }
+  return 0;
+}
+
+}  // namespace app
