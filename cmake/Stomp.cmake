@@ -26,7 +26,7 @@ function(stomp_test name dir)
   set(environment "")
   # Mesa's GL driver is unloaded before LeakSanitizer looks, so its own leaks show up as
   # unattributable frames; programs that open a GL context run without leak checks.
-  if(STOMP_SANITIZE AND name MATCHES "render|platform|scene|content")
+  if(STOMP_SANITIZE AND name MATCHES "render|platform|scene|content|app")
     set(environment "ASAN_OPTIONS=detect_leaks=0")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300

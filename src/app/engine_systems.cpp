@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_system.h"
+#include "app/debug_view.h"
 #include "app/pointer_routing.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/scene_render_system.h"
@@ -29,6 +30,7 @@ void installEngineSystems(eng::World& world) {
   scene.setScreenSize(kWindowSize);
   scene.setUiProvider([&ui] { return ui.drawList(); });
   routePointersToColliders(world);
+  addDebugViewProviders(world);
 }
 
 }  // namespace app

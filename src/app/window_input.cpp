@@ -21,6 +21,7 @@ constexpr float kTriggerPressed = 0.5f;
 }  // namespace
 
 bool WindowInput::apply(const eng::InputEvents& events) {
+  debugToggle_ = false;
   for (const eng::InputEvent& event : events) applyOne(event);
   return !quit_;
 }
@@ -48,6 +49,7 @@ void WindowInput::applyOne(const eng::InputEvent& event) {
     case Type::KeyDown:
     case Type::KeyUp:
       if (event.repeat) return;
+      if (event.name == "f4" && event.type == Type::KeyDown) debugToggle_ = !debugToggle_;
       if (const eng::Key key = eng::keyFromName(event.name); key != eng::Key::None) {
         input_.injectKey(key, event.type == Type::KeyDown);
       }

@@ -14,6 +14,8 @@ class WindowInput {
   explicit WindowInput(eng::InputSystem& input) : input_(input) {}
   // Returns false once the player asked to quit.
   bool apply(const eng::InputEvents& events);
+  // F4 this frame: show or hide the debug view.
+  bool debugViewToggled() const { return debugToggle_; }
 
  private:
   void applyOne(const eng::InputEvent& event);
@@ -23,6 +25,7 @@ class WindowInput {
   bool rightTriggerHeld_ = false;
   long long fingers_[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   bool quit_ = false;
+  bool debugToggle_ = false;
 };
 
 }  // namespace app

@@ -80,6 +80,7 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
     events.clear();
     display->pollEvents(events);
     if (!input.apply(events)) break;
+    if (input.debugViewToggled()) scene.setDebugView(!scene.debugView());
     matchScreenSize(world, display->window().drawableSize());
 
     const auto now = std::chrono::steady_clock::now();

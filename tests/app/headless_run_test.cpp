@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/game_app.h"
 #include "engine/core/log.h"
@@ -123,6 +124,35 @@ TEST_F(HeadlessRun, ABadScriptEventIsAWarningAndTheRunGoesOn) {
   const json dump = json::parse(std::ifstream(*o.dumpPath));
   EXPECT_EQ(dump["frame"], 60);  // quit at 1 s
   EXPECT_TRUE(eng::logContains("script event 0 has no known action; skipped"));
+}
+
+}  // namespace
+
+#include <stb_image.h>
+
+namespace {
+
+TEST_F(HeadlessRun, ScreenshotWithoutADisplayIsAPictureNotABlank) {
+  eng::clearLog();
+  app::RunOptions o;
+  o.headless = true;
+  o.seconds = 2;
+  o.prefsPath = ":memory:";
+  o.screenshotPath = (dir_ / "shot.png").string();
+  ASSERT_EQ(app::runGame(o), 0);
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(o.screenshotPath->c_str(), &width, &height, &channels, 3);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(width, 1280);
+  EXPECT_EQ(height, 720);
+  std::set<int> colours;
+  for (int i = 0; i < width * height; i += 97) {
+    colours.insert(pixels[3 * i] << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2]);
+  }
+  stbi_image_free(pixels);
+  EXPECT_GT(colours.size(), 10u);  // the splash: background, stripe, title, texts
 }
 
 }  // namespace
