@@ -1,0 +1,77 @@
+#include "content/city/building_meshes.h"
+
+#include <map>
+#include <tuple>
+
+#include "content/city/palette.h"
+#include "engine/render/mesh_builder.h"
+
+namespace content::meshes {
+
+using glm::vec3;
+using glm::vec4;
+namespace pal = palette;
+
+namespace {
+
+// One row of windows along a wall: `along` is the wall's direction, `out` its outward normal.
+void windowRow(eng::MeshBuilder& b, vec3 wallCentre, vec3 along, vec3 out, float length, float y,
+               int seed) {
+  const int count = static_cast<int>(length / 2.6f);
+  const float step = length / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) {
+    const float offset = -length * 0.5f + step * (static_cast<float>(i) + 0.5f);
+    const bool lit = ((i * 7 + seed * 13) % 5) == 0;
+    const vec3 centre = wallCentre + along * offset + out * 0.06f + vec3(0, y, 0);
+    const vec3 size = glm::abs(along) * (step * 0.6f) + vec3(0, 1.6f, 0) + glm::abs(out) * 0.1f;
+    b.box(centre, size, lit ? pal::kGlassLit : pal::kGlass);
+  }
+}
+
+eng::MeshRef buildBuilding(const BuildingLook& look) {
+  eng::MeshBuilder b;
+  const vec4 wall = pal::kWalls[look.wall % static_cast<int>(std::size(pal::kWalls))];
+  const float height = kFloorHeight * static_cast<float>(look.floors);
+  const vec3 half{look.footprint.x * 0.5f, 0, look.footprint.y * 0.5f};
+  b.box({0, height * 0.5f, 0}, {look.footprint.x, height, look.footprint.y}, wall);
+  b.box({0, height + 0.3f, 0}, {look.footprint.x + 0.6f, 0.6f, look.footprint.y + 0.6f},
+        pal::shade(wall, 0.7f));
+  b.box({half.x * 0.3f, height + 1.2f, -half.z * 0.2f}, {3.0f, 1.8f, 3.0f}, pal::kMetal);
+  struct Side {
+    vec3 centre, along, out;
+    float length;
+  };
+  const Side sides[] = {{{0, 0, -half.z}, {1, 0, 0}, {0, 0, -1}, look.footprint.x},
+                        {{0, 0, half.z}, {1, 0, 0}, {0, 0, 1}, look.footprint.x},
+                        {{-half.x, 0, 0}, {0, 0, 1}, {-1, 0, 0}, look.footprint.y},
+                        {{half.x, 0, 0}, {0, 0, 1}, {1, 0, 0}, look.footprint.y}};
+  int seed = look.wall;
+  for (const Side& side : sides) {
+    // Shop front: a dark glass band under a coloured awning.
+    b.box(
+        side.centre + side.out * 0.06f + vec3(0, 1.4f, 0),
+        glm::abs(side.along) * (side.length * 0.8f) + vec3(0, 2.2f, 0) + glm::abs(side.out) * 0.1f,
+        pal::shade(pal::kGlass, 0.7f));
+    b.box(
+        side.centre + side.out * 0.7f + vec3(0, 2.9f, 0),
+        glm::abs(side.along) * (side.length * 0.8f) + vec3(0, 0.2f, 0) + glm::abs(side.out) * 1.4f,
+        pal::kCarPaints[(seed + 1) % 6]);
+    for (int floor = 1; floor < look.floors; ++floor) {
+      windowRow(b, side.centre, side.along, side.out, side.length - 1.0f,
+                kFloorHeight * (static_cast<float>(floor) + 0.5f), seed + floor);
+    }
+    ++seed;
+  }
+  return b.build();
+}
+
+}  // namespace
+
+const eng::MeshRef& building(const BuildingLook& look) {
+  static std::map<std::tuple<float, float, int, int>, eng::MeshRef> cache;
+  eng::MeshRef& mesh = cache[{look.footprint.x, look.footprint.y, look.floors, look.wall}];
+  if (!mesh) mesh = buildBuilding(look);
+  return mesh;
+}
+
+}  // namespace content::meshes

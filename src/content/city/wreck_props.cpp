@@ -1,0 +1,134 @@
+#include "content/city/wreck_props.h"
+
+#include "content/city/explosive_props.h"
+#include "content/city/prop_meshes.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+
+namespace content {
+
+using eng::vec3;
+
+namespace {
+
+// Child 0 of the props that burn: a scorched shell over the intact body, fire, smoke and a
+// couple of pieces that fly off.
+eng::GameObject& addBurningWreck(eng::World& world, eng::GameObject& prop, vec3 bodySize,
+                                 float fireSize) {
+  eng::GameObject& wreck =
+      addVariant(world, prop, "Wrecked", meshes::scorchedWreck(bodySize), false);
+  addEffect(world, wreck, "Fire", fireLook(fireSize), true, {0, bodySize.y * 0.8f, 0})
+      .setActive(true);
+  addEffect(world, wreck, "Smoke", smokeLook(fireSize), true, {0, bodySize.y, 0}).setActive(true);
+  addDebris(world, wreck, "Debris1", meshes::debrisChunk(), {bodySize.x * 0.3f, bodySize.y, 0});
+  addDebris(world, wreck, "Debris2", meshes::debrisChunk(), {-bodySize.x * 0.3f, bodySize.y, 0});
+  return wreck;
+}
+
+// A wrecked and an intact variant as children 0 and 1, the wreck hidden.
+void addWreckAndIntact(eng::World& world, eng::GameObject& prop, const eng::MeshRef& wrecked,
+                       const eng::MeshRef& intact, const eng::ParticleLook& burst) {
+  eng::GameObject& wreck = addVariant(world, prop, "Wrecked", wrecked, false);
+  addEffect(world, wreck, "Burst", burst, false, {0, 1.0f, 0}).setActive(true);
+  addEffect(world, wreck, "Smoke", smokeLook(0.6f), true, {0, 1.0f, 0}).setActive(true);
+  addVariant(world, prop, "Intact", intact, true);
+}
+
+// The rotor turning once a second about its hub.
+eng::ClipPtr rotorSpin() {
+  static const eng::ClipPtr clip = [] {
+    auto spin = std::make_shared<eng::AnimationClip>("Spin", eng::WrapMode::Loop);
+    eng::ClipTrack& track = spin->track("Rotor");
+    for (int i = 0; i <= 4; ++i)
+      track.eulerKey(0.25f * static_cast<float>(i), {0, 0, -90.0f * static_cast<float>(i)});
+    return eng::ClipPtr(spin);
+  }();
+  return clip;
+}
+
+}  // namespace
+
+eng::GameObject& placeElectricBox(eng::World& world, eng::Transform* parent, Placement at) {
+  eng::GameObject& box = makeProp(world, parent, "ElectricBox", "Electric_Boxes", at,
+                                  {{0, 0.9f, 0}, {1.6f, 1.8f, 0.9f}});
+  addWreckAndIntact(world, box, meshes::electricBoxWrecked(), meshes::electricBoxIntact(),
+                    sparksLook());
+  return box;
+}
+
+eng::GameObject& placeDumpster(eng::World& world, eng::Transform* parent, Placement at) {
+  eng::GameObject& dumpster =
+      makeProp(world, parent, "Dumpster", "Dumpster", at, {{0, 0.75f, 0}, {2.2f, 1.5f, 1.3f}});
+  addWreckAndIntact(world, dumpster, meshes::dumpsterWrecked(), meshes::dumpsterIntact(),
+                    explosionLook(0.6f));
+  return dumpster;
+}
+
+eng::GameObject& placeHomeContainer(eng::World& world, eng::Transform* parent, Placement at) {
+  eng::GameObject& home = makeMeshProp(world, parent, "HomeContainer", "Home_Container", at,
+                                       {{0, 1.6f, 0}, {7.2f, 3.2f, 3.0f}}, meshes::homeContainer());
+  addBurningWreck(world, home, {7.0f, 3.1f, 2.8f}, 1.4f);
+  return home;
+}
+
+eng::GameObject& placeCar(eng::World& world, eng::Transform* parent, CarKind kind, int paint,
+                          Placement at) {
+  const bool isVan = kind == CarKind::Van;
+  const eng::MeshRef& mesh = kind == CarKind::Sedan  ? meshes::car(paint)
+                             : kind == CarKind::Taxi ? meshes::taxi()
+                                                     : meshes::van();
+  const vec3 size = isVan ? vec3(5.2f, 2.6f, 2.0f) : vec3(4.2f, 1.9f, 1.9f);
+  eng::GameObject& car = makeMeshProp(world, parent, isVan ? "Van" : "Car", "Vehicle", at,
+                                      {{0, size.y * 0.5f, 0}, size}, mesh);
+  addBurningWreck(world, car, size, 1.0f);
+  return car;
+}
+
+eng::GameObject& placeBoat(eng::World& world, eng::Transform* parent, Placement at) {
+  eng::GameObject& boat = makeMeshProp(world, parent, "Boat", "boat", at,
+                                       {{0, 1.2f, 0}, {7.5f, 2.4f, 2.8f}}, meshes::boat());
+  addBurningWreck(world, boat, {7.0f, 2.2f, 2.7f}, 1.2f);
+  return boat;
+}
+
+eng::GameObject& placeSchoolAsset(eng::World& world, eng::Transform* parent, SchoolKind kind,
+                                  Placement at) {
+  const bool bus = kind == SchoolKind::Bus;
+  const vec3 size = bus ? vec3(9.6f, 2.8f, 2.5f) : vec3(4.0f, 1.6f, 1.4f);
+  eng::GameObject& asset =
+      makeMeshProp(world, parent, bus ? "SchoolBus" : "PlaySlide", "schoolAsset", at,
+                   {{0, size.y * 0.5f, 0}, size}, bus ? meshes::schoolBus() : meshes::playSlide());
+  addBurningWreck(world, asset, size, bus ? 1.3f : 0.6f);
+  return asset;
+}
+
+eng::GameObject& placeBusStation(eng::World& world, eng::Transform* parent, Placement at) {
+  eng::GameObject& station =
+      makeMeshProp(world, parent, "BusStation", "busstation", at,
+                   {{0, 1.4f, 0.3f}, {5.0f, 2.8f, 1.6f}}, meshes::busStation());
+  eng::GameObject& wreck = addVariant(world, station, "Wrecked", nullptr, false);
+  addEffect(world, wreck, "Glass", glassLook(), false, {0, 1.5f, 0.9f}).setActive(true);
+  addEffect(world, wreck, "Blast", explosionLook(0.8f), false, {0, 1.2f, 0}).setActive(true);
+  addEffect(world, wreck, "Smoke", smokeLook(0.8f), true, {0, 2.0f, 0}).setActive(true);
+  return station;
+}
+
+eng::GameObject& placeOilTanker(eng::World& world, eng::Transform* parent, Placement at) {
+  eng::GameObject& tanker =
+      makeMeshProp(world, parent, "OilTanker", "OilTanker", at,
+                   {{-0.5f, 1.6f, 0}, {9.0f, 3.2f, 2.4f}}, meshes::oilTanker());
+  eng::GameObject& wreck = addBurningWreck(world, tanker, {9.0f, 3.1f, 2.4f}, 2.0f);
+  addEffect(world, wreck, "Blast", explosionLook(2.0f), false, {0, 2.0f, 0}).setActive(true);
+  return tanker;
+}
+
+eng::GameObject& placeFan(eng::World& world, eng::Transform* parent, Placement at) {
+  eng::GameObject& fan =
+      makeProp(world, parent, "Fan", "Fan", at, {{0, 1.9f, 0}, {1.6f, 3.8f, 1.6f}});
+  addVariant(world, fan, "Stand", meshes::fanStand(), true);
+  addVariant(world, fan, "Rotor", meshes::fanRotor(), true, {0, 3.2f, -0.5f});
+  fan.addComponent<eng::Animation>().addClip(rotorSpin());
+  return fan;
+}
+
+}  // namespace content

@@ -1,0 +1,124 @@
+#include "content/dinos/dino_model.h"
+
+#include <cmath>
+
+#include "content/dinos/dino_clips.h"
+#include "content/dinos/dino_meshes.h"
+#include "dino/dino_obj.h"
+#include "engine/anim/animation.h"
+#include "engine/core/world.h"
+#include "engine/scene/mesh_renderer.h"
+
+namespace content {
+
+using dino_meshes::Part;
+using glm::vec3;
+
+namespace {
+
+constexpr float kTailDroop = 95;  // as the tail meshes are built
+// The looks are in life-size units; a little larger reads better next to the cars.
+constexpr float kModelScale = 1.2f;
+
+eng::GameObject& addPart(eng::World& world, eng::Transform& parent, const char* name, int species,
+                         Part part, vec3 at) {
+  eng::GameObject& object = world.createObject(name, &parent);
+  object.transform().setLocalPosition(at);
+  object.addComponent<eng::MeshRenderer>(dino_meshes::part(species, part));
+  return object;
+}
+
+eng::GameObject& addPoint(eng::World& world, eng::Transform& parent, std::string name, vec3 at) {
+  eng::GameObject& point = world.createObject(std::move(name), &parent);
+  point.transform().setLocalPosition(at);
+  return point;
+}
+
+void addLegs(eng::World& world, eng::Transform& model, eng::Transform& body, const DinoLook& look,
+             const DinoRig& rig, int species) {
+  const vec3 mirror{1, 1, -1};
+  if (look.biped) {
+    addPart(world, model, "LegL", species, Part::Leg, rig.backHip);
+    addPart(world, model, "LegR", species, Part::Leg, rig.backHip * mirror);
+    addPart(world, body, "ArmL", species, Part::FrontLeg, rig.frontHip);
+    addPart(world, body, "ArmR", species, Part::FrontLeg, rig.frontHip * mirror);
+    return;
+  }
+  addPart(world, model, "LegFL", species, Part::FrontLeg, rig.frontHip);
+  addPart(world, model, "LegFR", species, Part::FrontLeg, rig.frontHip * mirror);
+  addPart(world, model, "LegBL", species, Part::Leg, rig.backHip);
+  addPart(world, model, "LegBR", species, Part::Leg, rig.backHip * mirror);
+}
+
+// Camera points behind and above the dinosaur (the first is where the rig starts), muzzles at
+// the mouth, aiming points and the point its own shots aim at.
+void addGamePoints(eng::World& world, eng::GameObject& model, eng::Transform& head,
+                   const DinoLook& look, Dino_Obj& record) {
+  eng::Transform& root = model.transform();
+  const float top = look.legLength + look.body.y;
+  const vec3 cameraSpots[] = {
+      {-15, top + 5, 0}, {-22, top + 9, 0}, {-10, top + 2, 0}, {-8, top + 12, 6}};
+  for (int i = 0; i < 4; ++i) {
+    record.CamPos.emplace_back(addPoint(world, root, "CamPos" + std::to_string(i), cameraSpots[i]));
+  }
+  const vec3 mouth{look.head.x * 1.05f, -look.head.y * 0.1f, 0};
+  for (int i = 0; i < 3; ++i) {
+    addPoint(world, head, "ShootPoint" + std::to_string(i),
+             mouth + vec3(0, 0, 0.3f * static_cast<float>(i - 1)));
+  }
+  record.MyCannon.emplace_back(addPoint(world, head, "Cannon0", mouth));
+  record.MyCannon.emplace_back(addPoint(world, root, "Cannon1", {look.body.x * 0.6f, top, 0}));
+  record.TargetPoint = addPoint(world, root, "TargetPoint", {40, top, 0});
+  addPoint(world, root, "PlayerMark", {0, look.legLength, 0}).setTag("Player");
+}
+
+void addClips(eng::GameObject& model, const DinoLook& look, const DinoRig& rig) {
+  auto& animation = model.addComponent<eng::Animation>();
+  animation.addClip(idleClip(look, rig));
+  animation.addClip(walkClip(look, rig));
+  animation.addClip(runClip(look, rig));
+}
+
+}  // namespace
+
+DinoRig rigOf(const DinoLook& d) {
+  DinoRig rig;
+  const float hip = d.biped ? d.legLength : std::max(d.legLength, d.frontLegLength * 0.9f);
+  rig.body = {0, hip + d.body.y * 0.2f, 0};
+  rig.neck = {d.body.x * 0.45f, d.body.y * 0.2f, 0};
+  const float pitch = glm::radians(d.neckPitch);
+  rig.head = d.neckLength * vec3(std::cos(pitch), std::sin(pitch), 0);
+  rig.jaw = {d.head.x * 0.05f, -d.head.y * 0.3f, 0};
+  rig.tail = {-d.body.x * 0.45f, 0, 0};
+  const float droop = glm::radians(kTailDroop);
+  rig.tailTip = d.tailLength * 0.6f * vec3(-std::sin(droop), std::cos(droop), 0);
+  rig.backHip = d.biped ? vec3(-d.body.x * 0.05f, d.legLength, d.body.z * 0.42f)
+                        : vec3(-d.body.x * 0.35f, d.legLength, d.body.z * 0.4f);
+  rig.frontHip = d.biped ? vec3(d.body.x * 0.4f, -d.body.y * 0.15f, d.body.z * 0.45f)
+                         : vec3(d.body.x * 0.35f, d.frontLegLength, d.body.z * 0.4f);
+  return rig;
+}
+
+eng::GameObject& buildDinoModel(eng::World& world, eng::Transform& parent, int index) {
+  const DinoLook& look = dinoLooks()[static_cast<std::size_t>(index)];
+  const DinoRig rig = rigOf(look);
+  eng::GameObject& model = world.createObject(std::string("Dino_") + look.name, &parent);
+  model.setActive(false);  // the controller shows the selected one
+  model.transform().setLocalScale(glm::vec3(kModelScale));
+  eng::Transform& root = model.transform();
+
+  eng::GameObject& body = addPart(world, root, "Body", index, Part::Body, rig.body);
+  eng::GameObject& neck = addPart(world, body.transform(), "Neck", index, Part::Neck, rig.neck);
+  eng::GameObject& head = addPart(world, neck.transform(), "Head", index, Part::Head, rig.head);
+  addPart(world, head.transform(), "Jaw", index, Part::Jaw, rig.jaw);
+  eng::GameObject& tail = addPart(world, body.transform(), "Tail", index, Part::Tail, rig.tail);
+  addPart(world, tail.transform(), "TailTip", index, Part::TailTip, rig.tailTip);
+  addLegs(world, root, body.transform(), look, rig, index);
+
+  auto& record = model.addComponent<Dino_Obj>();
+  addGamePoints(world, model, head.transform(), look, record);
+  addClips(model, look, rig);
+  return model;
+}
+
+}  // namespace content

@@ -1,0 +1,99 @@
+#include "content/dinos/player_dino.h"
+
+#include "content/city/district.h"
+#include "content/city/prop_kit.h"
+#include "content/dinos/dino_model.h"
+#include "content/sounds/city_sounds.h"
+#include "dino/dino_collider.h"
+#include "dino/dino_controller.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace content {
+
+using eng::vec3;
+
+namespace {
+
+// The body that the contact table and the opponents' sight rays see.
+eng::GameObject& addBodyCollider(eng::World& world, eng::GameObject& root) {
+  eng::GameObject& body = world.createObject("Dino", &root.transform());
+  body.setTag("Dinos");
+  auto& box = body.addComponent<eng::BoxCollider>();
+  box.setCenter({0.5f, 2.9f, 0});
+  box.setSize({8.0f, 5.6f, 3.2f});
+  return body;
+}
+
+eng::GameObject& bloodTemplate(eng::World& world, eng::Transform& parent) {
+  eng::GameObject& holder = world.createObject("BloodPart", &parent);
+  holder.setActive(false);
+  eng::ParticleLook look = explosionLook(0.4f);
+  look.startColor = {0.75f, 0.05f, 0.05f, 1};
+  look.endColor = {0.35f, 0.0f, 0.0f, 0};
+  look.gravity = 12;
+  holder.addComponent<eng::ParticleEffect>(look, true);
+  return holder;
+}
+
+void wireContactHandler(eng::World& world, eng::GameObject& root, eng::GameObject& body,
+                        const PlayerDinoLinks& links) {
+  auto& handler = body.addComponent<DinoCollider>();
+  handler.Text_ScoreInGame = links.score;
+  eng::GameObject& sounds = world.createObject("DinoSounds", &root.transform());
+  handler.Sound_Car =
+      sounds::makeSoundObject(world, &sounds.transform(), "Sound_Car", sounds::carCrash());
+  for (int i = 0; i < 3; ++i) {
+    handler.Sound_Tree.emplace_back(sounds::makeSoundObject(
+        world, &sounds.transform(), "Sound_Tree" + std::to_string(i), sounds::treeFall(i)));
+  }
+  handler.BloodPart = bloodTemplate(world, sounds.transform());
+}
+
+}  // namespace
+
+eng::GameObject& buildLevelStartPoints(eng::World& world) {
+  eng::GameObject& holder = world.createObject("LevelStartPoints");
+  int level = 1;
+  for (const StartPoint& start : levelStartPoints()) {
+    eng::GameObject& point =
+        world.createObject("Level" + std::to_string(level++), &holder.transform());
+    point.transform().setPosition({start.position.x, 0.2f, start.position.y});
+    point.transform().setEulerAngles({0, start.heading, 0});
+    point.setActive(false);
+  }
+  return holder;
+}
+
+eng::GameObject& buildPlayerDino(eng::World& world, const PlayerDinoLinks& links) {
+  eng::GameObject& starts = buildLevelStartPoints(world);
+  eng::GameObject& places = world.createObject("MyDinoPlaces");
+
+  eng::GameObject& root = world.createObject("DinoPlayer");
+  root.setActive(false);
+  root.transform().setPosition({-40, 0.2f, 0});
+  auto& body = root.addComponent<eng::Rigidbody>();
+  body.setMass(kDinoMass);
+  body.setFreezeRotation({true, true, true});  // the controller turns it; it never tips
+  eng::GameObject& collider = addBodyCollider(world, root);
+  world.createObject("Dino_OLD", &root.transform());
+
+  auto& controller = root.addComponent<DinoController>();
+  for (int i = 0; i < kDinoCount; ++i)
+    controller.MyDino.emplace_back(buildDinoModel(world, root.transform(), i));
+  for (eng::Transform* point : starts.transform().children())
+    controller.LevelsObj.emplace_back(point->gameObject());
+  controller.MyDinoPlaces = places;
+  controller.Sound_FootStep =
+      sounds::makeSoundObject(world, &root.transform(), "Sound_FootStep", sounds::footStep(), 0.8f);
+  controller.MyCameraa = links.camera;
+  controller.HealthObj_ui = links.health;
+  controller.MyHelpText = links.help;
+  wireContactHandler(world, root, collider, links);
+  return root;
+}
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#pragma once
+// The player dinosaur of the city: a root with the physics body and DinoController, the
+// "Dino" collider object with the contact handler, the ten models (hidden; the controller shows
+// the selected one), the footstep source, and the level start points it is placed at.
+
+namespace eng {
+class GameObject;
+class World;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace eng
+
+namespace content {
+
+// What the dinosaur is wired to elsewhere in the scene.
+struct PlayerDinoLinks {
+  eng::GameObject* camera = nullptr;
+  eng::ui::Image* health = nullptr;
+  eng::ui::Text* help = nullptr;
+  eng::ui::Text* score = nullptr;
+};
+
+inline constexpr float kDinoMass = 300;  // a jump impulse of 3000 lifts it at 10 units/s
+
+// Built hidden; show it once the camera and the rest of the scene are in place, so the
+// controller finds every reference when it is created.
+eng::GameObject& buildPlayerDino(eng::World& world, const PlayerDinoLinks& links);
+
+// The fifteen LevelsObj templates (hidden) under one holder.
+eng::GameObject& buildLevelStartPoints(eng::World& world);
+
+}  // namespace content

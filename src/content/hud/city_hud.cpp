@@ -1,0 +1,150 @@
+#include "content/hud/city_hud.h"
+
+#include <string>
+
+#include "dino/dino_controller.h"
+#include "dino/jump_button.h"
+#include "engine/core/world.h"
+#include "engine/input/joystick.h"
+#include "engine/ui/button.h"
+#include "engine/ui/element.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menu/text_u_ptween.h"
+#include "menu/text_up.h"
+
+namespace content {
+
+using eng::vec2;
+using eng::vec4;
+
+namespace {
+
+constexpr vec2 kCanvas{1280, 800};
+
+// An element anchored at `anchor` (fractions of its parent) with its pivot there too.
+eng::GameObject& panel(eng::World& world, eng::GameObject* parent, std::string name, vec2 anchor,
+                       vec2 position, vec2 size) {
+  eng::GameObject& object =
+      world.createObject(std::move(name), parent ? &parent->transform() : nullptr);
+  eng::ui::Element& element = eng::ui::element(object);
+  element.setAnchor(anchor);
+  element.setPivot(anchor);
+  element.setSize(size);
+  element.setAnchoredPosition(position);
+  return object;
+}
+
+eng::ui::Image& image(eng::GameObject& object, vec4 color, eng::UiShape shape) {
+  auto& img = object.addComponent<eng::ui::Image>();
+  img.setColor(color);
+  img.setShape(shape);
+  img.setRaycastTarget(false);
+  return img;
+}
+
+eng::ui::Text& text(eng::GameObject& object, std::string value, float size, eng::HAlign align) {
+  auto& label = object.addComponent<eng::ui::Text>();
+  label.setText(std::move(value));
+  label.setFontSize(size);
+  label.setBold(true);
+  label.setAlignment(align, eng::VAlign::Middle);
+  return label;
+}
+
+eng::ui::Image& healthBar(eng::World& world, eng::GameObject& canvas) {
+  eng::GameObject& frame = panel(world, &canvas, "HealthFrame", {0, 1}, {24, -24}, {340, 40});
+  image(frame, {0.05f, 0.05f, 0.08f, 0.75f}, eng::UiShape::RoundedRectangle);
+  eng::GameObject& fill = panel(world, &frame, "HealthObj_ui", {0, 0.5f}, {6, 0}, {328, 28});
+  eng::ui::Image& bar = image(fill, {0.30f, 0.90f, 0.35f, 1}, eng::UiShape::RoundedRectangle);
+  bar.setFilled(true);
+  bar.setFillMethod(eng::FillMethod::Horizontal);
+  bar.setFillOrigin(eng::FillOrigin::Left);
+  bar.setFillAmount(1);
+  text(panel(world, &frame, "HealthLabel", {0.5f, 0.5f}, {0, 0}, {320, 36}), "HEALTH", 20,
+       eng::HAlign::Center);
+  return bar;
+}
+
+eng::ui::Text& scoreText(eng::World& world, eng::GameObject& canvas) {
+  eng::GameObject& back = panel(world, &canvas, "ScorePanel", {1, 1}, {-24, -24}, {300, 52});
+  image(back, {0.05f, 0.05f, 0.08f, 0.6f}, eng::UiShape::RoundedRectangle);
+  eng::ui::Text& score =
+      text(panel(world, &back, "Text_ScoreInGame", {0.5f, 0.5f}, {0, 0}, {280, 48}), "Damage   0",
+           30, eng::HAlign::Center);
+  score.setColor({1.0f, 0.86f, 0.25f, 1});
+  return score;
+}
+
+void movementStick(eng::World& world, eng::GameObject& canvas) {
+  eng::GameObject& stick = panel(world, &canvas, "MoveJoystick", {0, 0}, {60, 60}, {240, 240});
+  auto& joystick = stick.addComponent<eng::Joystick>();
+  joystick.horizontalAxis = "Horizontal";
+  joystick.verticalAxis = "Vertical";
+}
+
+eng::GameObject& jumpButton(eng::World& world, eng::GameObject& canvas) {
+  eng::GameObject& button = panel(world, &canvas, "JumpButton", {1, 0}, {-70, 80}, {150, 150});
+  eng::ui::Image& img = image(button, {0.95f, 0.55f, 0.15f, 0.85f}, eng::UiShape::Circle);
+  img.setRaycastTarget(true);
+  button.addComponent<eng::ui::Button>();
+  text(panel(world, &button, "JumpLabel", {0.5f, 0.5f}, {0, 0}, {150, 60}), "JUMP", 30,
+       eng::HAlign::Center);
+  return button;
+}
+
+// A marker template: a hidden text under the fraction space, flying to one of the two corners.
+eng::GameObject& marker(eng::World& world, eng::GameObject& space, std::string name,
+                        std::string label, vec4 color, bool firstFlight) {
+  eng::GameObject& object = world.createObject(std::move(name), &space.transform());
+  object.setActive(false);
+  eng::ui::Element& element = eng::ui::element(object);
+  element.setAnchor({0, 0});
+  element.setPivot({0.5f, 0.5f});
+  element.setSize({220, 60});
+  // Undo the fraction space's scale so the text keeps its canvas size.
+  object.transform().setLocalScale({1 / kCanvas.x, 1 / kCanvas.y, 1});
+  object.transform().setLocalPosition({0.5f, 0.5f, 0});
+  eng::ui::Text& value = text(object, std::move(label), 40, eng::HAlign::Center);
+  value.setColor(color);
+  auto& tween = object.addComponent<TextUPtween>();
+  tween.Is_Pos1 = firstFlight;
+  tween.Is_Pos2 = !firstFlight;
+  return object;
+}
+
+}  // namespace
+
+CityHud buildCityHud(eng::World& world) {
+  CityHud hud;
+  eng::GameObject& canvas = panel(world, nullptr, "HudCanvas", {0, 0}, {0, 0}, kCanvas);
+  eng::ui::element(canvas).placeInFractions({0, 0}, {1, 1});
+  hud.canvas = &canvas;
+  hud.health = &healthBar(world, canvas);
+  hud.score = &scoreText(world, canvas);
+  hud.targets = &text(panel(world, &canvas, "Text_TargetCount", {1, 1}, {-24, -90}, {300, 70}), "",
+                      24, eng::HAlign::Right);
+  hud.help = &text(panel(world, &canvas, "MyHelpText", {0, 1}, {24, -72}, {520, 30}), "", 16,
+                   eng::HAlign::Left);
+  hud.help->setColor({1, 1, 1, 0.6f});
+  movementStick(world, canvas);
+  hud.jumpButton = &jumpButton(world, canvas);
+  return hud;
+}
+
+void bindJumpButton(const CityHud& hud, DinoController& dino) {
+  hud.jumpButton->getComponent<eng::ui::Button>()->bindClick(dino, &DinoController::JumpFromButton);
+  hud.jumpButton->addComponent<JumpButton>()._dino = dino;
+}
+
+eng::GameObject& buildScorePopups(eng::World& world) {
+  eng::GameObject& space = panel(world, nullptr, "ScorePopups", {0, 0}, {0, 0}, {1, 1});
+  space.transform().setLocalScale({kCanvas.x, kCanvas.y, 1});
+  eng::GameObject& popups = world.createObject("Text_Up");
+  auto& up = popups.addComponent<Text_Up>();
+  up.MainText = marker(world, space, "MainText", "SMASH!", {1.0f, 0.45f, 0.2f, 1}, false);
+  up.MainText2 = marker(world, space, "MainText2", "+ Damage", {1.0f, 0.9f, 0.3f, 1}, true);
+  return popups;
+}
+
+}  // namespace content

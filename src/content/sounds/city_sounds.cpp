@@ -1,0 +1,117 @@
+#include "content/sounds/city_sounds.h"
+
+#include <array>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/synth.h"
+#include "engine/core/world.h"
+
+namespace content::sounds {
+
+namespace synth = eng::synth;
+
+namespace {
+
+template <class Make>
+const eng::AudioClipPtr& sharedClip(Make make) {
+  static const eng::AudioClipPtr clip = make();
+  return clip;
+}
+
+// A heavy boom: low rumble under a burst of filtered noise.
+synth::Signal boom(float seconds, float rumbleHz, float cutoffHz, std::uint32_t seed) {
+  synth::Signal burst = synth::noise(seconds, 1, seed);
+  synth::lowPass(burst, cutoffHz);
+  synth::shape(burst, {0.005f, seconds * 0.9f});
+  synth::mixInto(burst, synth::thump(rumbleHz, seconds * 0.7f), 0, 0.9f);
+  synth::normalize(burst);
+  return burst;
+}
+
+// Cracking wood, then the trunk hitting the ground.
+synth::Signal treeFallSignal(float crackSeconds, float thudHz, std::uint32_t seed) {
+  synth::Signal sound;
+  for (int i = 0; i < 5; ++i) {
+    synth::Signal crack = synth::noise(0.05f, 0.8f, seed + static_cast<std::uint32_t>(i));
+    synth::shape(crack, {0.001f, 0.045f});
+    synth::mixInto(sound, crack, crackSeconds * static_cast<float>(i) / 5.0f);
+  }
+  synth::Signal rustle = synth::noise(0.6f, 0.35f, seed + 17);
+  synth::lowPass(rustle, 1800);
+  synth::shape(rustle, {0.2f, 0.4f});
+  synth::mixInto(sound, rustle, crackSeconds * 0.6f);
+  synth::mixInto(sound, synth::thump(thudHz, 0.5f), crackSeconds + 0.4f);
+  synth::normalize(sound);
+  return sound;
+}
+
+}  // namespace
+
+const eng::AudioClipPtr& footStep() {
+  return sharedClip([] {
+    synth::Signal step = synth::thump(55, 0.25f);
+    synth::lowPass(step, 300);
+    synth::normalize(step, 0.8f);
+    return synth::toClip("FootStep", step);
+  });
+}
+
+const eng::AudioClipPtr& carCrash() {
+  return sharedClip([] {
+    synth::Signal crash = synth::noise(0.6f, 1, 7);
+    synth::shape(crash, {0.002f, 0.5f});
+    synth::mixInto(crash, synth::thump(80, 0.3f));
+    synth::Signal glass = synth::noise(0.3f, 0.4f, 9);
+    synth::shape(glass, {0.001f, 0.25f});
+    synth::mixInto(crash, glass, 0.12f);
+    synth::normalize(crash);
+    return synth::toClip("CarCrash", crash);
+  });
+}
+
+const eng::AudioClipPtr& blast1() {
+  return sharedClip([] { return synth::toClip("Blast1", boom(1.2f, 40, 800, 21)); });
+}
+
+const eng::AudioClipPtr& blast2() {
+  return sharedClip([] { return synth::toClip("Blast2", boom(0.9f, 60, 1400, 33)); });
+}
+
+const eng::AudioClipPtr& humanCry() {
+  return sharedClip([] {
+    synth::Signal cry = synth::sweep(900, 520, 0.7f, synth::Wave::Saw, 0.5f);
+    synth::lowPass(cry, 2200);
+    synth::shape(cry, {0.04f, 0.66f});
+    synth::normalize(cry, 0.7f);
+    return synth::toClip("HumanCry", cry);
+  });
+}
+
+const eng::AudioClipPtr& treeFall(int variant) {
+  static const std::array<eng::AudioClipPtr, 3> clips = {
+      synth::toClip("TreeFall1", treeFallSignal(0.5f, 50, 101)),
+      synth::toClip("TreeFall2", treeFallSignal(0.7f, 42, 202)),
+      synth::toClip("TreeFall3", treeFallSignal(0.35f, 60, 303)),
+  };
+  return clips[static_cast<std::size_t>(((variant % 3) + 3) % 3)];
+}
+
+const eng::AudioClipPtr& uiClick() {
+  return sharedClip([] {
+    synth::Signal click = synth::note(1200, 0.06f, synth::Wave::Triangle, 0.6f);
+    return synth::toClip("UiClick", click);
+  });
+}
+
+eng::GameObject& makeSoundObject(eng::World& world, eng::Transform* parent, std::string name,
+                                 const eng::AudioClipPtr& clip, float volume) {
+  eng::GameObject& object = world.createObject(std::move(name), parent);
+  object.setActive(false);  // configured while hidden, so it never plays on being shown
+  auto& source = object.addComponent<eng::AudioSource>(clip);
+  source.setPlayOnAwake(false);
+  source.setVolume(volume);
+  object.setActive(true);
+  return object;
+}
+
+}  // namespace content::sounds

@@ -1,0 +1,223 @@
+#include "dino_scene.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/input/input_system.h"
+#include "engine/input/joystick.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/camera.h"
+#include "engine/settings/current_prefs.h"
+#include "engine/tween/tweens.h"
+#include "menu/text_u_ptween.h"
+#include "state/my_gameprefs.h"
+
+namespace dino::test {
+
+namespace {
+
+eng::AudioClipPtr shortClip() {
+  static const eng::AudioClipPtr clip = std::make_shared<eng::AudioClip>(
+      "thud", std::vector<float>(eng::AudioClip::kDefaultRate / 2, 0.1f));
+  return clip;
+}
+
+// The statics of one level outlive the world; every test starts from the class set-up values.
+void resetStatics() {
+  DinoCollider::myScript.reset();
+  DinoCollider::Count_Statue = 0;
+  DinoCollider::Count_Tanker = 0;
+  DinoCollider::Count_Boats = 0;
+  DinoCollider::Count_Soldier = 0;
+  DinoCollider::Is_LeveComplete = false;
+  DinoCollider::DamageScore = 0;
+  DinoController::myScript.reset();
+  Dino_Obj::mee.reset();
+  CityTaskScript::myScript.reset();
+  GameTimerHandler::myScript.reset();
+  PlayArea::mYScript.reset();
+  PlayArea::IsIn_missionComplete = false;
+  Text_Up::myScript.reset();
+  eng::Joystick::resetSharedFlags();
+}
+
+}  // namespace
+
+void DinoScene::SetUp() {
+  eng::setLogEcho(false);
+  eng::clearLog();
+  eng::setPrefs(eng::Prefs::inMemory());
+  newWorld();
+}
+
+void DinoScene::newWorld() {
+  world.reset();
+  resetStatics();
+  propCount_ = 0;
+  world = std::make_unique<eng::World>();
+  input = &world->addSystem(std::make_unique<eng::InputSystem>());
+  eng::PhysicsSystem::of(*world);
+  eng::tween::install(*world);
+}
+
+void DinoScene::TearDown() {
+  world.reset();
+  resetStatics();
+}
+
+void DinoScene::frames(int count) {
+  for (int i = 0; i < count; ++i) world->frame(kFrame);
+}
+
+void DinoScene::buildLevel() {
+  timer = &world->createObject("Timer").addComponent<GameTimerHandler>();
+  task = &world->createObject("MissionsTask").addComponent<CityTaskScript>();
+
+  eng::GameObject& hud = world->createObject("Hud");
+  targetText = &world->createObject("TargetText", &hud.transform()).addComponent<eng::ui::Text>();
+  eng::GameObject& screensObject = world->createObject("InLevel");
+  screensObject.setActive(false);
+  screens = &screensObject.addComponent<PlayArea>();
+  screens->Text_TargetCount = targetText;
+  screens->Sound_Blast1 = &sound(world->createObject("Blast1", &screensObject.transform()));
+  screens->Sound_Blast2 = &sound(world->createObject("Blast2", &screensObject.transform()));
+  screens->Sound_Human = &sound(world->createObject("Human", &screensObject.transform()));
+  screensObject.setActive(true);
+
+  eng::GameObject& markers = world->createObject("Markers");
+  eng::GameObject& marker = world->createObject("ScoreMarker", &markers.transform());
+  marker.addComponent<eng::ui::Text>().setText("+");
+  marker.addComponent<TextUPtween>().Is_Pos1 = true;
+  marker.setActive(false);
+  eng::GameObject& popupObject = world->createObject("Popups");
+  popupObject.setActive(false);
+  popups = &popupObject.addComponent<Text_Up>();
+  popups->MainText2 = marker;
+  popupObject.setActive(true);
+
+  camera = &world->createObject("Camera");
+  camera->setTag("MainCamera");
+  camera->addComponent<eng::Camera>();
+  camera->transform().setPosition(eng::vec3(0, 10, -30));
+  camera->transform().lookAt(eng::vec3(0));
+}
+
+DinoController& DinoScene::buildDino(int selected, int level) {
+  eng::prefs().setInt(MyGameprefs::SelectedDino, selected);
+  eng::prefs().setInt(MyGameprefs::Current1Level, level);
+
+  places = &world->createObject("DinoPlaces");
+  std::vector<eng::Ref<eng::GameObject>> starts;
+  for (const auto& [position, yaw] :
+       {std::pair{kStartOfLevel1, kStartYawOfLevel1}, std::pair{kStartOfLevel2, 0.0f}}) {
+    eng::GameObject& start = world->createObject("Start" + std::to_string(starts.size() + 1));
+    start.transform().setPosition(position);
+    start.transform().setEulerAngles(eng::vec3(0, yaw, 0));
+    start.setActive(false);
+    starts.emplace_back(start);
+  }
+  footstep = &world->createObject("FootStep");
+  sound(*footstep);
+  helpText = &world->createObject("HelpText").addComponent<eng::ui::Text>();
+  healthBar = &world->createObject("HealthBar").addComponent<eng::ui::Image>();
+  eng::GameObject& rig = world->createObject("CameraRig");
+
+  dinoRoot = &world->createObject("DinoRoot");
+  dinoRoot->setActive(false);
+  dinoRoot->setTag("Player");
+  eng::Rigidbody& body = dinoRoot->addComponent<eng::Rigidbody>();
+  body.setMass(kDinoMass);
+  body.setUseGravity(false);
+  dinoRoot->addComponent<eng::BoxCollider>().setSize(eng::vec3(2));
+  controller = &dinoRoot->addComponent<DinoController>();
+  handler = &dinoRoot->addComponent<DinoCollider>();
+  handler->Text_ScoreInGame = &world->createObject("ScoreText", &world->find("Hud")->transform())
+                                   .addComponent<eng::ui::Text>();
+
+  models.clear();
+  for (int i = 0; i < 4; ++i) {
+    eng::GameObject& model =
+        world->createObject("Dino" + std::to_string(i), &dinoRoot->transform());
+    model.setActive(false);
+    Dino_Obj& record = model.addComponent<Dino_Obj>();
+    eng::GameObject& camPoint = world->createObject("CamPos0", &model.transform());
+    camPoint.transform().setLocalPosition(eng::vec3(-15, 6, 0));
+    record.CamPos = {camPoint};
+    addClips(model);
+    models.push_back(&model);
+    controller->MyDino.emplace_back(model);
+  }
+  controller->LevelsObj = starts;
+  controller->MyDinoPlaces = places;
+  controller->Sound_FootStep = footstep;
+  controller->MyHelpText = helpText;
+  controller->HealthObj_ui = healthBar;
+  controller->MyCameraa = rig;
+  dinoRoot->setActive(true);
+  return *controller;
+}
+
+eng::GameObject& DinoScene::prop(const std::string& tag, const std::string& name) {
+  eng::GameObject& made = world->createObject(name);
+  made.setTag(tag);
+  // Apart from each other and from the dinosaur, so that no contact happens on its own.
+  made.transform().setPosition(eng::vec3(0, 0, 40 + 10 * propCount_++));
+  made.addComponent<eng::BoxCollider>();
+  return made;
+}
+
+eng::GameObject& DinoScene::child(eng::GameObject& parent, const std::string& name, bool active) {
+  eng::GameObject& made = world->createObject(name, &parent.transform());
+  made.setActive(active);
+  return made;
+}
+
+eng::GameObject& DinoScene::missionRow(const std::string& label) {
+  eng::GameObject& row = world->createObject("MissionRow");
+  world->createObject("Icon", &row.transform()).addComponent<eng::ui::Image>();
+  world->createObject("Text", &row.transform()).addComponent<eng::ui::Text>().setText(label);
+  return row;
+}
+
+eng::ui::Text& DinoScene::rowText(eng::GameObject& row) {
+  return *row.transform().child(1).gameObject().getComponent<eng::ui::Text>();
+}
+
+eng::AudioSource& DinoScene::sound(eng::GameObject& on) {
+  eng::AudioSource& source = on.addComponent<eng::AudioSource>(shortClip());
+  source.setPlayOnAwake(false);
+  source.stop();  // it started on attach when `on` was already active
+  return source;
+}
+
+void DinoScene::holdStick(const std::string& axis, float value) {
+  input->setStickAxis(axis, value);
+}
+
+void DinoScene::key(const std::string& name, bool down) {
+  input->injectKey(eng::keyFromName(name), down);
+}
+
+void DinoScene::virtualButton(const std::string& name, bool down) {
+  input->setVirtualButton(name, down);
+}
+
+void DinoScene::finger(int id, bool down) {
+  input->injectTouch(id, down ? eng::TouchPhase::Began : eng::TouchPhase::Ended,
+                     eng::vec2(900 + 40 * id, 600));
+}
+
+int DinoScene::markerCount() const {
+  int count = 0;
+  for (const auto& object : world->objects()) {
+    if (!object->isDestroying() && object->name() == "ScoreMarker(Clone)") ++count;
+  }
+  return count;
+}
+
+eng::Rigidbody* DinoScene::bodyOf(const eng::GameObject& object) const {
+  return object.getComponent<eng::Rigidbody>();
+}
+
+}  // namespace dino::test

@@ -1,0 +1,88 @@
+// The level behaviours other subsystems reach through their published instances, and the state
+// dump that shows them by the names the game uses.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/state_dump.h"
+#include "dino/dino_collider.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "level/city_task_script.h"
+#include "level/game_timer_handler.h"
+#include "level/play_area.h"
+
+namespace {
+
+class LevelInstances : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::setLogEcho(false);
+    resetStatics();
+  }
+  void TearDown() override { resetStatics(); }
+
+  static void resetStatics() {
+    GameTimerHandler::myScript.reset();
+    CityTaskScript::myScript.reset();
+    PlayArea::mYScript.reset();
+    PlayArea::IsIn_missionComplete = false;
+    DinoCollider::myScript.reset();
+    DinoCollider::Count_Soldier = 0;
+  }
+
+  // One game scene's level objects.
+  void buildLevel(eng::World& world, const std::string& suffix) {
+    world.createObject("Timer" + suffix).addComponent<GameTimerHandler>();
+    world.createObject("Tasks" + suffix).addComponent<CityTaskScript>();
+    eng::GameObject& screens = world.createObject("Screens" + suffix);
+    screens.setActive(false);
+    PlayArea& area = screens.addComponent<PlayArea>();
+    area.Text_TargetCount = &world.createObject("TargetText").addComponent<eng::ui::Text>();
+    screens.setActive(true);
+    world.createObject("Dino" + suffix).addComponent<DinoCollider>();
+  }
+};
+
+TEST_F(LevelInstances, EachPublishesItselfOnCreationAndTheDumpShowsIt) {
+  eng::World world;
+  buildLevel(world, "");
+  CityTaskScript::myScript->TargetCount = 4;
+  CityTaskScript::myScript->TargetCountDone = 3;
+  GameTimerHandler::myScript->Is_LevelFail = true;
+  PlayArea::IsIn_missionComplete = true;
+  DinoCollider::Count_Soldier = 2;
+
+  const nlohmann::json statics = app::dumpState(world)["statics"];
+  EXPECT_EQ(statics["GameTimerHandler"]["myScript"]["Is_LevelFail"], true);
+  EXPECT_EQ(statics["GameTimerHandler"]["myScript"]["object"]["name"], "Timer");
+  EXPECT_EQ(statics["CityTaskScript"]["myScript"]["TargetCountDone"], 3);
+  EXPECT_EQ(statics["CityTaskScript"]["myScript"]["TargetCount"], 4);
+  EXPECT_EQ(statics["CityTaskScript"]["myScript"]["Count_Soldier"], 0);
+  EXPECT_EQ(statics["PlayArea"]["IsIn_missionComplete"], true);
+  EXPECT_EQ(statics["PlayArea"]["mYScript"]["Text_TargetCount"], "TargetText");
+  EXPECT_EQ(statics["DinoCollider"]["Count_Soldier"], 2);
+  EXPECT_EQ(statics["DinoCollider"]["Is_LeveComplete"], false);
+  EXPECT_EQ(statics["DinoCollider"]["myScript"]["ScoreInGame"], 0);
+  EXPECT_EQ(statics["DinoCollider"]["myScript"]["object"]["name"], "Dino");
+}
+
+TEST_F(LevelInstances, TheNextGameSceneReplacesThem) {
+  auto first = std::make_unique<eng::World>();
+  buildLevel(*first, "");
+  first.reset();  // leaving the scene: the instances are gone with it
+  EXPECT_FALSE(GameTimerHandler::myScript);
+  EXPECT_FALSE(CityTaskScript::myScript);
+  EXPECT_FALSE(PlayArea::mYScript);
+
+  eng::World second;
+  buildLevel(second, "2");
+  const nlohmann::json statics = app::dumpState(second)["statics"];
+  EXPECT_EQ(statics["GameTimerHandler"]["myScript"]["object"]["name"], "Timer2");
+  EXPECT_EQ(statics["CityTaskScript"]["myScript"]["object"]["name"], "Tasks2");
+  EXPECT_EQ(statics["PlayArea"]["mYScript"]["object"]["name"], "Screens2");
+}
+
+}  // namespace

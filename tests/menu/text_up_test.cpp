@@ -1,0 +1,153 @@
+// The score pop-up: markers copied at the screen point of a hit, their flight, fade and removal.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/scene/camera.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/text.h"
+#include "menu/text_u_ptween.h"
+#include "menu/text_up.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class ScorePopUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::setLogEcho(false);
+    eng::clearLog();
+    Text_Up::myScript.reset();
+    world = std::make_unique<eng::World>();
+    eng::tween::install(*world);
+    camera = &world->createObject("Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<eng::Camera>();
+
+    markers = &world->createObject("Markers");
+    marker = &world->createObject("Marker", &markers->transform());
+    marker->addComponent<eng::ui::Text>().setText("+10");
+    flight = &marker->addComponent<TextUPtween>();
+    marker->setActive(false);
+
+    popups = &world->createObject("Popups").addComponent<Text_Up>();
+    popups->MainText2 = marker;
+  }
+  void TearDown() override {
+    world.reset();
+    Text_Up::myScript.reset();
+  }
+
+  void seconds(float duration) {
+    const int count = static_cast<int>(duration * 60 + 0.5f);
+    for (int i = 0; i < count; ++i) world->frame(kFrame);
+  }
+
+  // A hit straight ahead of the camera, at the middle of the screen.
+  eng::GameObject& hitAhead() {
+    Text_Up::myScript->TextUpClone2(25, eng::vec3(0, 0, 10));
+    return *popups->Clone2;
+  }
+
+  float alpha(const eng::GameObject& m) const { return m.getComponent<eng::ui::Text>()->alpha(); }
+
+  std::unique_ptr<eng::World> world;
+  eng::GameObject* camera = nullptr;
+  eng::GameObject* markers = nullptr;
+  eng::GameObject* marker = nullptr;
+  TextUPtween* flight = nullptr;
+  Text_Up* popups = nullptr;
+};
+
+TEST_F(ScorePopUp, CopiesTheTemplateAtTheViewportPointOfTheHit) {
+  EXPECT_EQ(Text_Up::myScript.get(), popups);
+  eng::GameObject& copy = hitAhead();
+  EXPECT_NE(&copy, marker);
+  EXPECT_TRUE(copy.activeSelf());
+  EXPECT_FALSE(marker->activeSelf());
+  EXPECT_EQ(copy.transform().parent(), &markers->transform());
+  const eng::vec3 at = copy.transform().localPosition();
+  EXPECT_NEAR(at.x, 0.5f, 1e-4);
+  EXPECT_NEAR(at.y, 0.5f, 1e-4);
+  EXPECT_NEAR(at.z, 10, 1e-3);
+  EXPECT_EQ(copy.getComponent<eng::ui::Text>()->text(), "+10");  // the points are not shown
+}
+
+struct FlightCase {
+  const char* name;
+  bool pos1;
+  bool pos2;
+  bool flies;
+  float x;
+  float y;
+};
+
+class ScorePopUpFlights : public ScorePopUp, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(ScorePopUpFlights, FliesFadesAndGoes) {
+  const FlightCase& c = GetParam();
+  flight->Is_Pos1 = c.pos1;
+  flight->Is_Pos2 = c.pos2;
+  eng::GameObject& copy = hitAhead();
+  const eng::Ref<eng::GameObject> ref = copy;
+  world->frame(kFrame);  // the copy's first frame starts its flight
+  seconds(0.25f);
+  EXPECT_FLOAT_EQ(alpha(copy), 1);
+  seconds(0.5f);  // 0.75 s: halfway through the fade
+  if (c.flies) {
+    EXPECT_NEAR(alpha(copy), 0.5f, 0.02f);
+  }
+  seconds(0.3f);
+  const eng::vec3 at = copy.transform().localPosition();
+  if (c.flies) {
+    EXPECT_FLOAT_EQ(alpha(copy), 0);
+    EXPECT_NEAR(at.x, c.x, 1e-4);
+    EXPECT_NEAR(at.y, c.y, 1e-4);
+    EXPECT_NEAR(at.z, 10, 1e-3);
+  } else {
+    EXPECT_FLOAT_EQ(alpha(copy), 1);
+    EXPECT_NEAR(at.x, 0.5f, 1e-4);
+  }
+  seconds(3.9f);  // 4.95 s after the first frame
+  EXPECT_TRUE(ref);
+  seconds(0.1f);
+  EXPECT_EQ(static_cast<bool>(ref), !c.flies);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, ScorePopUpFlights,
+    ::testing::Values(FlightCase{"first", true, false, true, 0.615f, 0.9175f},
+                      FlightCase{"second", false, true, true, 0.405f, 0.925f},
+                      FlightCase{"bothTakeTheFirst", true, true, true, 0.615f, 0.9175f},
+                      FlightCase{"neitherStays", false, false, false, 0, 0}),
+    [](const ::testing::TestParamInfo<FlightCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScorePopUp, EachMarkerGoesFiveSecondsAfterItsOwnFirstFrame) {
+  flight->Is_Pos2 = true;
+  const eng::Ref<eng::GameObject> first = hitAhead();
+  seconds(2);
+  const eng::Ref<eng::GameObject> second = hitAhead();
+  EXPECT_EQ(popups->Clone2, second);
+  seconds(3.1f);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+  seconds(2);
+  EXPECT_FALSE(second);
+}
+
+TEST_F(ScorePopUp, WithoutACameraOrATemplateTheCallersStepStops) {
+  camera->setActive(false);
+  EXPECT_THROW(hitAhead(), eng::MissingReference);
+  camera->setActive(true);
+  popups->MainText2 = nullptr;
+  EXPECT_THROW(hitAhead(), eng::MissingReference);
+  Text_Up::myScript.reset();
+  EXPECT_THROW(Text_Up::myScript->TextUpClone2(10, eng::vec3(0)), eng::MissingReference);
+}
+
+}  // namespace
