@@ -92,7 +92,8 @@ namespace detail {
 template <class A>
 constexpr ArgKind argKindOf() {
   using D = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<D, Ref<GameObject>> || std::is_same_v<D, GameObject*>) {
+  if constexpr (std::is_same_v<D, Ref<GameObject>> || std::is_same_v<D, GameObject*> ||
+                std::is_same_v<D, GameObject>) {
     return ArgKind::Object;
   } else if constexpr (std::is_same_v<D, std::string>) {
     return ArgKind::Text;
@@ -109,7 +110,9 @@ constexpr ArgKind argKindOf() {
 template <class A>
 decltype(auto) argValue(const MessageArg& arg) {
   using D = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<D, GameObject*>) {
+  if constexpr (std::is_same_v<D, GameObject>) {
+    return *std::get<Ref<GameObject>>(arg.value);  // a missing object ends the call
+  } else if constexpr (std::is_same_v<D, GameObject*>) {
     return std::get<Ref<GameObject>>(arg.value).get();
   } else if constexpr (std::is_same_v<D, Ref<GameObject>>) {
     return std::get<Ref<GameObject>>(arg.value);

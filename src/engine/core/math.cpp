@@ -8,7 +8,7 @@ float wrapDegrees(float degrees) {
   float wrapped = std::fmod(degrees, 360.0f);
   if (wrapped < 0) wrapped += 360.0f;
   if (wrapped >= 360.0f) wrapped -= 360.0f;  // fmod of tiny negatives can round up to 360
-  return wrapped;
+  return wrapped == 0.0f ? 0.0f : wrapped;    // no negative zero in read-backs
 }
 
 quat fromEuler(vec3 degrees) {

@@ -36,7 +36,16 @@ bool Input::keyUp(Key key) const {
 }
 
 bool Input::anyKey() const {
-  return keys_.anyHeld() || mouse_.anyHeld() || touches_.anyDown() || gamepadHeld();
+  return keys_.anyHeld() || mouse_.anyHeld() || touches_.anyDown() || gamepadHeld() ||
+         scriptHoldsAStick();
+}
+
+// An input script holds a stick as a finger would, so it counts as a finger on the screen.
+bool Input::scriptHoldsAStick() const {
+  for (const char* axis : {"Horizontal", "Vertical", "CameraX", "CameraY"}) {
+    if (sticks_.value(axis, AxisSource::Script) != 0) return true;
+  }
+  return false;
 }
 
 bool Input::anyKeyDown() const {

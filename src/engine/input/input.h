@@ -41,6 +41,7 @@ class Input {
   bool keyUp(Key key) const;
   // A key, a mouse button, a gamepad button or a finger on the screen is held.
   bool anyKey() const;
+  bool scriptHoldsAStick() const;
   bool anyKeyDown() const;
 
   // ---- The pointer: the mouse, or the first finger while one is on the screen. ----

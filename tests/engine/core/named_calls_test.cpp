@@ -179,6 +179,10 @@ TEST_F(NamedCalls, MessagesReachEveryBehaviourWithTheName) {
   object.sendMessage("NobodyHasThis");  // not an error
   EXPECT_EQ(journal(), (std::vector<std::string>{"one:tag:hello", "two:tag:hello", "one:hurt:5",
                                                  "two:hurt:5", "one:ping", "two:ping"}));
+  journal().clear();
+  eng::GameObject& button = world.createObject("PlayBtn");
+  object.sendMessage("Poke", button);  // handlers that take the pressed button's object
+  EXPECT_EQ(journal(), (std::vector<std::string>{"one:poke:PlayBtn", "two:poke:PlayBtn"}));
   object.sendMessage("Hurt", std::string("wrong kind"));
   EXPECT_TRUE(eng::logContains("Recorder.Hurt takes a number"));
   EXPECT_FALSE(eng::logContains("NobodyHasThis"));

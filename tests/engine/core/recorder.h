@@ -23,7 +23,8 @@ class Recorder : public eng::Behaviour {
         .call("Ping", &Recorder::Ping)
         .call("Tag", &Recorder::Tag)
         .call("Hurt", &Recorder::Hurt)
-        .call("Steps", &Recorder::Steps);
+        .call("Steps", &Recorder::Steps)
+        .call("Poke", &Recorder::Poke);
   }
 
   void onCreate() { note("create"); }
@@ -41,6 +42,7 @@ class Recorder : public eng::Behaviour {
   }
   void Tag(std::string text) { note("tag:" + text); }
   void Hurt(float amount) { note("hurt:" + std::to_string(static_cast<int>(amount))); }
+  void Poke(eng::GameObject& by) { note("poke:" + by.name()); }
   eng::Routine Steps() {
     note("steps:0");
     co_await eng::nextFrame();
