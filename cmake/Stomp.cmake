@@ -22,6 +22,7 @@ function(stomp_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE STOMP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main stomp_options)
   set(environment "")
   # Mesa's GL driver is unloaded before LeakSanitizer looks, so its own leaks show up as
