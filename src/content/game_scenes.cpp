@@ -1,6 +1,7 @@
 // The two game scenes. The city is built in scene order: light, the district, the level
-// controller, the HUD, the score pop-ups, the camera and last the dinosaur, which is shown once
-// everything it refers to exists.
+// controller, the HUD, the score pop-ups, the camera, the dinosaur, then the level's screens
+// (briefing, pages, minimap) with the level controller on the camera; the dinosaur is shown
+// once everything it refers to exists.
 
 #include "camera/dino_follow_camera.h"
 #include "content/city/city_lighting.h"
@@ -8,6 +9,7 @@
 #include "content/dinos/player_dino.h"
 #include "content/hud/city_hud.h"
 #include "content/level_objects.h"
+#include "content/level_ui/level_screens.h"
 #include "content/main_camera.h"
 #include "content/scene_builders.h"
 #include "dino/dino_controller.h"
@@ -22,7 +24,7 @@ void buildCityGame(eng::World& world) {
   buildCityLighting(world);
   buildDistrict(world, firstDistrictPlan());
   const CityHud hud = buildCityHud(world);
-  buildCityLevelController(world, hud.targets);
+  eng::GameObject& controller = buildCityLevelController(world, hud.targets);
   buildScorePopups(world);
 
   eng::GameObject& camera = addMainCamera(world, {-55, 10, 0}, {15, 90, 0});
@@ -30,6 +32,7 @@ void buildCityGame(eng::World& world) {
   eng::GameObject& dino = buildPlayerDino(world, {&camera, hud.health, hud.help, hud.score});
   camera.addComponent<DinoFollowCamera>().Target = dino;
   bindJumpButton(hud, *dino.getComponent<DinoController>());
+  buildLevelScreens(world, {&controller, hud.canvas, hud.targets, &camera, &dino});
   dino.setActive(true);
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 // The mission of the city level being played: the required count of every mission kind (0 when
-// the kind is not a target), the HUD row that reports each kind, and the HUD target total.
-// Kill counters live in the contact handler, which compares them with the counts here and
-// advances `TargetCountDone`.
-//
-// The data and the published instance are here; the mission assignment from the level table
-// and the radar groups are added with the level flow.
+// the kind is not a target), the HUD row that reports each kind, the HUD target total and the
+// time limit, assigned from the level table when the level starts. Kill counters live in the
+// contact handler, which compares them with the counts here and advances `TargetCountDone`.
+
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "level/level_table.h"
 
 class CityTaskScript : public eng::Behaviour {
  public:
+  int CurrentLevel = 0;  // the city level being played, from 1
+
   // Required counts per kind. `Count_damage` is a minimum level score, not a count of objects.
   int Count_Statue = 0;
   int Count_ElectrcBox = 0;
@@ -64,10 +66,41 @@ class CityTaskScript : public eng::Behaviour {
   // The HUD target line: done / total. Completion never depends on the total.
   int TargetCount = 0;
   int TargetCountDone = 0;
+  int LevelTime = 0;  // the time limit in whole seconds
+
+  // Radar groups (content); the Enable* operations show a whole group.
+  using ObjectGroup = std::vector<eng::Ref<eng::GameObject>>;
+  ObjectGroup GenartorRadars, BunkRadars, FanRadars, stagRadars, SheepRadars, ZebraRadars,
+      DinoRadars, BearRadars, CowRadars;
+
+  // The time limit as the briefing states it.
+  float min = 0;
+  float sec = 0;
 
   static inline eng::Ref<CityTaskScript> myScript;
 
   static void describe(eng::ClassInfo<CityTaskScript>& c);
 
   void onCreate();
+  void onFirstFrame();
+
+  // Assigns the mission of the current level; once per level, from the level controller.
+  void TaskIn();
+  void AssignTask();
+  // Leaving the briefing; nothing to do.
+  void TaskOut();
+
+  void EnableGenratorRadars();
+  void EnableBunkRadars();
+  void EnableFanRadars();
+  void EnableStagRadars();
+  void EnableSheepRadars();
+  void EnableZebraRadars();
+  void EnableDinoRadars();
+  void EnableBearRadars();
+  void EnableCowRadars();
+
+ private:
+  void clearTickObjects();
+  void assignFromTable(const level::LevelTargets& targets);
 };

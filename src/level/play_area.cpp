@@ -1,15 +1,214 @@
 #include "level/play_area.h"
 
+#include "dino/dino_collider.h"
+#include "dino/dino_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/settings/current_prefs.h"
+#include "engine/ui/text.h"
+#include "level/city_task_script.h"
+#include "level/game_timer_handler.h"
+#include "level/scene_lookup.h"
+#include "menu/menu_script.h"
+#include "state/loading_kem.h"
+#include "state/my_gameprefs.h"
+
+namespace {
+
+void playCue(const eng::Ref<eng::GameObject>& cue) {
+  level::componentOf<eng::AudioSource>(*cue).play();
+}
+
+}  // namespace
+
 void PlayArea::describe(eng::ClassInfo<PlayArea>& c) {
   c.name("PlayArea")
+      .call("removeMissionOut", &PlayArea::removeMissionOut)
+      .call("PauseClick", &PlayArea::PauseClick)
+      .call("PauseIn", &PlayArea::PauseIn)
+      .call("PauseOut", &PlayArea::PauseOut)
+      .call("TimeOff", &PlayArea::TimeOff)
+      .call("RetryLevel", &PlayArea::RetryLevel)
+      .call("HomePage", &PlayArea::HomePage)
+      .call("MoreGamesShow", &PlayArea::MoreGamesShow)
+      .call("LevelCompleteIn", &PlayArea::LevelCompleteIn)
+      .call("LevelUpPopup", &PlayArea::LevelUpPopup)
+      .call("CheckUnLocks", &PlayArea::CheckUnLocks)
+      .call("MissionCompleteIn", &PlayArea::MissionCompleteIn)
+      .call("MissionUpPopup", &PlayArea::MissionUpPopup)
+      .call("levelConpleteAdd", &PlayArea::levelConpleteAdd)
+      .call("CloseMissionCompletpage", &PlayArea::CloseMissionCompletpage)
+      .call("TimesUpIn", &PlayArea::TimesUpIn)
+      .call("LevelFailIn", &PlayArea::LevelFailIn)
+      .call("makeFailForce", &PlayArea::makeFailForce)
+      .call("CloseTimePop", &PlayArea::CloseTimePop)
+      .call("LevelFailPopUp", &PlayArea::LevelFailPopUp)
+      .call("levelFailAdd", &PlayArea::levelFailAdd)
       .field("Text_TargetCount", &PlayArea::Text_TargetCount)
+      .field("Text_TargetDone", &PlayArea::Text_TargetDone)
+      .field("Is_GameStarted", &PlayArea::Is_GameStarted)
+      .field("gameMode", &PlayArea::gameMode)
       .field("Sound_Blast1", &PlayArea::Sound_Blast1)
       .field("Sound_Blast2", &PlayArea::Sound_Blast2)
       .field("Sound_Human", &PlayArea::Sound_Human)
+      .field("Sound_Button", &PlayArea::Sound_Button)
+      .field("PopUpLevelFail", &PlayArea::PopUpLevelFail)
+      .field("PopUpLevel2Fail", &PlayArea::PopUpLevel2Fail)
+      .field("LevelCompletePage", &PlayArea::LevelCompletePage)
+      .field("LevelFailPage", &PlayArea::LevelFailPage)
+      .field("PausePage", &PlayArea::PausePage)
+      .field("MissionCompletePage", &PlayArea::MissionCompletePage)
+      .field("Failmsg_txt", &PlayArea::Failmsg_txt)
       .staticField("IsIn_missionComplete", &IsIn_missionComplete)
+      .staticField("FailMsg", &FailMsg)
       .instance("mYScript", &mYScript);
 }
 
 void PlayArea::onCreate() {
   mYScript = *this;
 }
+
+void PlayArea::onFirstFrame() {
+  IsIn_missionComplete = false;
+  gameMode = static_cast<float>(eng::prefs().getInt(MyGameprefs::GameMode));
+  if (gameMode == 1) {
+    Text_TargetCount->setText("");
+    Text_TargetDone->setText("");
+  }
+}
+
+bool PlayArea::inCity() const {
+  return world().activeSceneName() == MenuScript::MainGameScene;
+}
+
+// The forest dinosaur comes with the forest theme; until then only the city one idles.
+void PlayArea::makeDinoIdle() const {
+  if (inCity()) DinoController::myScript->MakeIdle();
+}
+
+void PlayArea::removeMissionOut() {
+  Is_GameStarted = true;
+  if (inCity()) level::componentOf<CityTaskScript>(*MissionsTask).TaskOut();
+}
+
+void PlayArea::PauseClick() {
+  Sound_Button->play();
+  PauseIn();
+  world().time().setScale(0);
+}
+
+void PlayArea::PauseIn() {
+  PausePage->setActive(true);
+}
+
+void PlayArea::PauseOut() {
+  world().time().setScale(1);
+  Sound_Button->play();
+  PausePage->setActive(false);
+}
+
+void PlayArea::TimeOff() {
+  world().time().setScale(0);
+}
+
+void PlayArea::RetryLevel() {
+  Sound_Button->play();
+  world().time().setScale(1);
+  Loading_Kem::levelName = world().activeSceneName();
+  world().loadScene("Loading");
+}
+
+void PlayArea::HomePage() {
+  world().time().setScale(1);
+  Sound_Button->play();
+  MenuScript::ComingForLevels = true;
+  Loading_Kem::levelName = "Menu";
+  world().loadScene("Loading");
+}
+
+void PlayArea::MoreGamesShow() {}
+
+void PlayArea::LevelCompleteIn() {
+  eng::logInfo("Level score " + std::to_string(eng::prefs().getInt(MyGameprefs::LevelScore)));
+  playCue(Sound_LevelComp);
+  makeDinoIdle();
+  invoke("LevelUpPopup", 2);
+}
+
+void PlayArea::LevelUpPopup() {
+  playCue(Sound_LevelComp2);
+  DinoCollider::Is_LeveComplete = false;
+  LevelCompletePage->setActive(true);
+  CheckUnLocks();
+}
+
+// Opens the next level only when the highest open one was completed; the value stored comes
+// from the store's current level, not from the mission.
+void PlayArea::CheckUnLocks() {
+  if (!inCity()) return;  // the forest keeps its own levels with the forest theme
+  eng::Prefs& store = eng::prefs();
+  const int completed = CityTaskScript::myScript->CurrentLevel;
+  if (completed == store.getInt(MyGameprefs::UnLckLevels1)) {
+    store.setInt(MyGameprefs::UnLckLevels1, store.getInt(MyGameprefs::Current1Level) + 1);
+  }
+}
+
+void PlayArea::MissionCompleteIn() {
+  playCue(Sound_LevelComp);
+  if (inCity()) DinoController::myScript->MakeIdle();
+  invoke("MissionUpPopup", 1);
+}
+
+void PlayArea::MissionUpPopup() {
+  playCue(Sound_LevelComp2);
+  DinoCollider::Is_LeveComplete = false;
+  MissionCompletePage->setActive(true);
+  invoke("levelConpleteAdd", 0.1f);
+}
+
+void PlayArea::levelConpleteAdd() {}
+
+void PlayArea::CloseMissionCompletpage() {
+  Sound_Button->play();
+  IsIn_missionComplete = false;
+  MissionCompletePage->setActive(false);
+}
+
+void PlayArea::TimesUpIn() {
+  playCue(Sound_TimeUp);
+}
+
+void PlayArea::LevelFailIn() {
+  playCue(Sound_LevelFail);
+  makeDinoIdle();
+  level::parentOf(*PopUpLevelFail).setActive(true);
+  const bool firstPopup = eng::prefs().getString("FreeResume") == "false";
+  PopUpLevelFail->setActive(firstPopup);
+  PopUpLevel2Fail->setActive(!firstPopup);
+  Failmsg_txt->setText(FailMsg);
+}
+
+// Flags before and after the popup: with the latch set the timer reports no time-up later.
+void PlayArea::makeFailForce() {
+  FailMsg = "You're Dead";
+  GameTimerHandler& timer = *GameTimerHandler::myScript;
+  timer.Is_LevelFail = true;
+  LevelFailIn();
+  timer.Is_LevelFail = true;
+  timer.Is_Temp1 = true;
+}
+
+void PlayArea::CloseTimePop() {
+  Sound_Button->play();
+  invoke("LevelFailPopUp", 1);
+}
+
+void PlayArea::LevelFailPopUp() {
+  playCue(Sound_LevelFail2);
+  level::parentOf(*PopUpLevelFail).setActive(false);
+  LevelFailPage->setActive(true);
+  invoke("levelFailAdd", 0.5f);
+}
+
+void PlayArea::levelFailAdd() {}

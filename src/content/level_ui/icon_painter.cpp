@@ -1,0 +1,134 @@
+#include "content/level_ui/icon_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace content::icons {
+
+using eng::vec2;
+using eng::vec4;
+
+namespace {
+constexpr int kSamples = 4;
+}
+
+IconPainter::IconPainter(int size)
+    : size_(size), pixels_(static_cast<std::size_t>(size * size), vec4(0)) {}
+
+void IconPainter::blend(int x, int y, vec4 colour, float coverage) {
+  vec4& into = pixels_[static_cast<std::size_t>(y * size_ + x)];
+  const float a = colour.a * coverage;
+  const float outA = a + into.a * (1 - a);
+  if (outA <= 0) return;
+  const eng::vec3 rgb = (eng::vec3(colour) * a + eng::vec3(into) * into.a * (1 - a)) / outA;
+  into = vec4(rgb, outA);
+}
+
+void IconPainter::fill(const std::function<bool(vec2)>& inside, vec4 colour) {
+  const float step = 1.0f / (static_cast<float>(size_) * kSamples);
+  for (int y = 0; y < size_; ++y) {
+    for (int x = 0; x < size_; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const vec2 p{(static_cast<float>(x * kSamples + sx) + 0.5f) * step,
+                       (static_cast<float>(y * kSamples + sy) + 0.5f) * step};
+          if (inside(p)) ++hits;
+        }
+      }
+      if (hits > 0) blend(x, y, colour, static_cast<float>(hits) / (kSamples * kSamples));
+    }
+  }
+}
+
+void IconPainter::circle(vec2 centre, float radius, vec4 colour) {
+  ellipse(centre, vec2(radius), colour);
+}
+
+void IconPainter::ellipse(vec2 centre, vec2 radii, vec4 colour) {
+  fill(
+      [=](vec2 p) {
+        const vec2 d = (p - centre) / radii;
+        return glm::dot(d, d) <= 1;
+      },
+      colour);
+}
+
+void IconPainter::rect(vec2 min, vec2 max, vec4 colour, float cornerRadius) {
+  fill(
+      [=](vec2 p) {
+        if (p.x < min.x || p.y < min.y || p.x > max.x || p.y > max.y) return false;
+        const vec2 inner = glm::clamp(p, min + cornerRadius, max - cornerRadius);
+        return glm::distance(p, inner) <= cornerRadius;
+      },
+      colour);
+}
+
+void IconPainter::line(vec2 from, vec2 to, float width, vec4 colour) {
+  fill(
+      [=](vec2 p) {
+        const vec2 along = to - from;
+        const float t = std::clamp(glm::dot(p - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+        return glm::distance(p, from + along * t) <= width * 0.5f;
+      },
+      colour);
+}
+
+void IconPainter::polygon(const std::vector<vec2>& points, vec4 colour) {
+  fill(
+      [&points](vec2 p) {
+        bool in = false;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+          const vec2 a = points[i];
+          const vec2 b = points[j];
+          if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+            in = !in;
+          }
+        }
+        return in;
+      },
+      colour);
+}
+
+void IconPainter::outline(float width, vec4 colour) {
+  const int reach = std::max(1, static_cast<int>(std::round(width * static_cast<float>(size_))));
+  std::vector<float> rim(pixels_.size(), 0);
+  for (int y = 0; y < size_; ++y) {
+    for (int x = 0; x < size_; ++x) {
+      float best = 0;
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const int sx = x + dx;
+          const int sy = y + dy;
+          if (sx < 0 || sy < 0 || sx >= size_ || sy >= size_ || dx * dx + dy * dy > reach * reach)
+            continue;
+          best = std::max(best, pixels_[static_cast<std::size_t>(sy * size_ + sx)].a);
+        }
+      }
+      rim[static_cast<std::size_t>(y * size_ + x)] = best;
+    }
+  }
+  // The rim goes under: paint it, then the original over it.
+  std::vector<vec4> original = pixels_;
+  for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = vec4(eng::vec3(colour), 0);
+  for (int y = 0; y < size_; ++y) {
+    for (int x = 0; x < size_; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * size_ + x);
+      blend(x, y, colour, rim[i]);
+      blend(x, y, vec4(eng::vec3(original[i]), 1), original[i].a);
+    }
+  }
+}
+
+eng::TextureRef IconPainter::texture() const {
+  std::vector<std::uint8_t> rgba;
+  rgba.reserve(pixels_.size() * 4);
+  for (const vec4& p : pixels_) {
+    for (int c = 0; c < 4; ++c) {
+      rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(p[c], 0.0f, 1.0f) * 255)));
+    }
+  }
+  return std::make_shared<const eng::Texture>(size_, size_, std::move(rgba));
+}
+
+}  // namespace content::icons

@@ -1,0 +1,382 @@
+#include "content/level_ui/level_screens.h"
+
+#include <array>
+#include <string>
+
+#include "camera/dino_follow_camera.h"
+#include "content/level_ui/level_pages.h"
+#include "content/level_ui/level_sounds.h"
+#include "content/level_ui/minimap_viewport.h"
+#include "content/level_ui/mission_icons.h"
+#include "content/level_ui/page_kit.h"
+#include "content/sounds/city_sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/element.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "level/city_task_script.h"
+#include "level/follow_dino_cam.h"
+#include "level/game_play_script.h"
+#include "level/game_timer_handler.h"
+#include "level/help_pop_up.h"
+#include "level/level_fail_page.h"
+#include "level/level_missionpage.h"
+#include "level/levelcompletepage.h"
+#include "level/play_area.h"
+#include "menu/menu_script.h"
+
+namespace content {
+
+using namespace pages;
+namespace c = pages::colours;
+using eng::vec2;
+using eng::vec3;
+
+namespace {
+
+// Only the map cameras draw this layer: the dinosaur's arrow.
+constexpr int kMapLayer = 20;
+constexpr eng::LayerMask kMapMask = eng::LayerMask{1} << kMapLayer;
+constexpr eng::LayerMask kWorldMask = eng::kAllLayers & ~kMapMask;
+
+eng::ui::Button& buttonOf(eng::GameObject& object) {
+  return *object.getComponent<eng::ui::Button>();
+}
+
+// An element anchored at `anchor` of its parent with its pivot at `pivot`.
+eng::GameObject& anchored(eng::World& world, eng::GameObject& parent, std::string name, vec2 anchor,
+                          vec2 pivot, vec2 position, vec2 size) {
+  eng::GameObject& object = world.createObject(std::move(name), &parent.transform());
+  eng::ui::Element& element = eng::ui::element(object);
+  element.setAnchor(anchor);
+  element.setPivot(pivot);
+  element.setSize(size);
+  element.setAnchoredPosition(position);
+  return object;
+}
+
+struct LevelHud {
+  eng::GameObject* root = nullptr;
+  eng::ui::Text* timer = nullptr;
+  eng::ui::Text* targetDone = nullptr;
+  eng::GameObject* pause = nullptr;
+  eng::GameObject* panel = nullptr;
+  eng::GameObject* panelToggle = nullptr;
+  std::array<eng::ui::Image*, 4> rows{};
+  eng::GameObject* minimap = nullptr;
+  eng::GameObject* camera = nullptr;
+  eng::GameObject* zoom = nullptr;
+};
+
+// A HUD mission row: the icon, then a plate (child 0) and the line (child 1) to its right.
+eng::ui::Image& missionRow(eng::World& world, eng::GameObject& panel, int index) {
+  const float y = -16 - static_cast<float>(index) * 32;
+  eng::GameObject& row = anchored(world, panel, "MissionRow" + std::to_string(index), {0, 1},
+                                  {0, 1}, {16, y}, {28, 28});
+  auto& icon = row.addComponent<eng::ui::Image>();
+  icon.setSprite(clearSprite());
+  icon.setRaycastTarget(false);
+  eng::GameObject& plate =
+      anchored(world, row, "RowPlate", {1, 0.5f}, {0, 0.5f}, {8, 0}, {480, 28});
+  auto& plateImage = plate.addComponent<eng::ui::Image>();
+  plateImage.setColor(c::kPlate);
+  plateImage.setShape(eng::UiShape::RoundedRectangle);
+  plateImage.setCornerRadius(10);
+  plateImage.setRaycastTarget(false);
+  eng::GameObject& line = anchored(world, row, "RowText", {1, 0.5f}, {0, 0.5f}, {16, 0}, {470, 28});
+  auto& text = line.addComponent<eng::ui::Text>();
+  text.setFontSize(21);
+  text.setBold(true);
+  text.setAlignment(eng::HAlign::Left, eng::VAlign::Middle);
+  return icon;
+}
+
+void missionPanel(eng::World& world, eng::GameObject& hud, LevelHud& made) {
+  // Slides between local heights 18 (tucked under the screen's edge) and 150 (open).
+  eng::GameObject& panel =
+      anchored(world, hud, "MissionPanel", {0.5f, 0}, {0.5f, 1}, {0, 150}, {580, 148});
+  auto& back = panel.addComponent<eng::ui::Image>();
+  back.setColor({0.05f, 0.07f, 0.12f, 0.78f});
+  back.setShape(eng::UiShape::RoundedRectangle);
+  back.setCornerRadius(18);
+  for (int i = 0; i < 4; ++i) made.rows[static_cast<std::size_t>(i)] = &missionRow(world, panel, i);
+  eng::GameObject& tab =
+      anchored(world, panel, "MissionToggle", {0.5f, 1}, {0.5f, 0}, {0, -4}, {190, 40});
+  auto& tabImage = tab.addComponent<eng::ui::Image>();
+  tabImage.setColor(c::kOrange);
+  tabImage.setShape(eng::UiShape::RoundedRectangle);
+  tabImage.setCornerRadius(14);
+  tab.addComponent<eng::ui::Button>();
+  addText(world, &tab, "Label", "MISSIONS", {}, {.size = 24, .colour = c::kText, .bold = true});
+  made.panel = &panel;
+  made.panelToggle = &tab;
+}
+
+void minimapFrame(eng::World& world, eng::GameObject& hud, LevelHud& made) {
+  eng::GameObject& frame =
+      addPanel(world, &hud, "miniMap_btn", {{0.012f, 0.50f}, {0.182f, 0.835f}}, {0, 0, 0, 0});
+  frame.addComponent<eng::ui::Button>();
+  const eng::vec4 rim{0.95f, 0.95f, 1, 0.9f};
+  addPanel(world, &frame, "RimTop", {{0, 0.985f}, {1, 1}}, rim);
+  addPanel(world, &frame, "RimBottom", {{0, 0}, {1, 0.015f}}, rim);
+  addPanel(world, &frame, "RimLeft", {{0, 0}, {0.015f, 1}}, rim);
+  addPanel(world, &frame, "RimRight", {{0.985f, 0}, {1, 1}}, rim);
+  eng::GameObject& tag = addPanel(world, &frame, "MapTag", {{0.25f, -0.11f}, {0.75f, -0.01f}},
+                                  {0.05f, 0.07f, 0.12f, 0.8f}, 10);
+  addText(world, &tag, "MapTagText", "MAP", {}, {.size = 20, .colour = c::kGold, .bold = true});
+  made.minimap = &frame;
+}
+
+LevelHud buildLevelHud(eng::World& world, eng::GameObject& layer) {
+  LevelHud made;
+  eng::GameObject& hud = pageRoot(world, &layer, "LevelHud", true);
+  made.root = &hud;
+  eng::GameObject& timer = addPanel(world, &hud, "TimerPanel", {{0.415f, 0.895f}, {0.585f, 0.975f}},
+                                    {0.05f, 0.07f, 0.12f, 0.8f}, 24);
+  addPanel(world, &timer, "TimerShine", {{0.05f, 0.55f}, {0.95f, 0.9f}}, {1, 1, 1, 0.08f}, 14);
+  made.timer = addText(world, &timer, "TimerTxt", "00 : 00", {},
+                       {.size = 46, .colour = c::kText, .bold = true})
+                   .getComponent<eng::ui::Text>();
+  made.pause = &pillButton(world, hud, "PauseBtn", "II", {{0.595f, 0.897f}, {0.64f, 0.973f}},
+                           c::kPurple, 30);
+  made.targetDone =
+      addText(world, &hud, "Text_TargetDone", "", {{0.8f, 0.70f}, {0.98f, 0.74f}}, {.size = 20})
+          .getComponent<eng::ui::Text>();
+  missionPanel(world, hud, made);
+  minimapFrame(world, hud, made);
+  made.camera = &pillButton(world, hud, "cameraBtn", "CAM", {{0.925f, 0.56f}, {0.985f, 0.635f}},
+                            c::kBlue, 24);
+  made.zoom =
+      &pillButton(world, hud, "ZoomBtn", "ZOOM", {{0.925f, 0.46f}, {0.985f, 0.535f}}, c::kBlue, 22);
+  return made;
+}
+
+struct MinimapRig {
+  eng::GameObject* camera = nullptr;
+  eng::GameObject* refLegend = nullptr;
+  eng::GameObject* refSmall = nullptr;
+  eng::GameObject* arrow = nullptr;
+};
+
+eng::Camera& topDownCamera(eng::GameObject& object, eng::LayerMask mask, float depth) {
+  auto& camera = object.addComponent<eng::Camera>();
+  camera.setOrthographic(true);
+  camera.setOrthographicSize(80);
+  camera.setNearClipPlane(1);
+  camera.setFarClipPlane(1500);
+  camera.setFog(false);
+  camera.setCullingMask(mask);
+  camera.setDepth(depth);
+  return camera;
+}
+
+// A top-down camera 800 units above the dinosaur, riding under its root, with a second camera
+// that draws the map marker over the map.
+MinimapRig buildMinimapRig(eng::World& world, eng::GameObject& dino) {
+  MinimapRig rig;
+  eng::GameObject& anchor = world.createObject("MiniMapAnchor", &dino.transform());
+  eng::GameObject& arrow = world.createObject("DinoArrow", &dino.transform());
+  arrow.setLayer(kMapLayer);
+  arrow.transform().setLocalPosition({0, 30, 0});
+  arrow.transform().setLocalEulerAngles({90, 0, 0});
+  auto& sprite = arrow.addComponent<eng::SpriteRenderer>(arrowSprite(), vec2(14));
+  sprite.setBillboard(false);
+  rig.arrow = &arrow;
+
+  eng::GameObject& map = world.createObject("MiniMapCamera", &dino.transform());
+  map.transform().setLocalPosition({0, 800, 0});
+  map.transform().setLocalEulerAngles({90, 0, 0});
+  eng::Camera& view = topDownCamera(map, kWorldMask, 10);
+  view.setClearMode(eng::ClearMode::Color);
+  view.setBackgroundColor({0.16f, 0.22f, 0.18f, 1});
+  eng::GameObject& marks = world.createObject("MiniMapMarkCamera", &map.transform());
+  topDownCamera(marks, kMapMask, 11).setClearMode(eng::ClearMode::DepthOnly);
+  map.addComponent<FollowDinoCam>().Target = anchor;
+  rig.camera = &map;
+
+  // Reference lenses: their masks are what the two views draw.
+  const auto reference = [&](const char* name) -> eng::GameObject& {
+    eng::GameObject& ref = world.createObject(name);
+    topDownCamera(ref, kWorldMask, -100).setEnabled(false);
+    return ref;
+  };
+  rig.refLegend = &reference("RefMiniMap1");
+  rig.refSmall = &reference("RefMiniMap2");
+  return rig;
+}
+
+// The outcome cues live with the other level sounds on the controller.
+void wireSounds(eng::World& world, eng::GameObject& controller, PlayArea& area) {
+  const auto cue = [&](const char* name, const eng::AudioClipPtr& clip) {
+    return eng::Ref<eng::GameObject>(
+        sounds::makeSoundObject(world, &controller.transform(), name, clip));
+  };
+  area.Sound_TimeUp = cue("Sound_TimeUp", sounds::timeUp());
+  area.Sound_LevelComp = cue("Sound_LevelComp", sounds::levelComplete());
+  area.Sound_LevelComp2 = cue("Sound_LevelComp2", sounds::levelCompleteFanfare());
+  area.Sound_LevelFail = cue("Sound_LevelFail", sounds::levelFail());
+  area.Sound_LevelFail2 = cue("Sound_LevelFail2", sounds::levelFailPage());
+  eng::Transform* click = controller.transform().find("Sound_Click");
+  area.Sound_Button = click ? click->gameObject().getComponent<eng::AudioSource>()
+                            : sounds::makeSoundObject(world, &controller.transform(), "Sound_Click",
+                                                      sounds::uiClick())
+                                  .getComponent<eng::AudioSource>();
+}
+
+void wireBriefing(const BriefingPage& page, LevelMissionpage& mission) {
+  fillMissionIcons(mission);
+  mission.MissionTime_txt = page.time;
+  for (eng::GameObject* row : page.rows) mission.MissionsObj_ui.emplace_back(row);
+  mission.movefrom_obj = {page.card};
+  mission.scalefrom_obj = {page.continueButton};
+  for (eng::GameObject* row : page.rows) mission.fromLeft_obj.emplace_back(row);
+  mission.fromDown_obj = {&page.time->gameObject()};
+  buttonOf(*page.continueButton).bindClick(mission, &LevelMissionpage::ButtonClicks);
+}
+
+template <class Page>
+void wireEntrance(const ResultPage& page, Page& behaviour) {
+  behaviour.movefrom_obj = {page.card};
+  behaviour.scalefrom_obj = {page.parts[0]};
+  behaviour.fromDown_obj = {page.parts[1], page.parts[2]};
+  behaviour.fromRight_obj = {page.parts[3]};
+}
+
+void bindByName(eng::GameObject& root, const char* name, auto bind) {
+  if (eng::Transform* found = root.transform().find(name)) {
+    bind(buttonOf(found->gameObject()));
+  }
+}
+
+}  // namespace
+
+LevelScreens buildLevelScreens(eng::World& world, const LevelScreenLinks& links) {
+  eng::behaviourClassOf<MenuScript>();  // its statics show in the state dump of a level too
+  eng::GameObject& controller = *links.controller;
+  auto& area = *controller.getComponent<PlayArea>();
+  auto& timer = *controller.getComponent<GameTimerHandler>();
+
+  LevelScreens screens;
+  eng::GameObject& layer = pageRoot(world, nullptr, "LevelUi", true);
+  screens.layer = &layer;
+  const LevelHud hud = buildLevelHud(world, layer);
+  const LegendMapPage legend = buildLegendMapPage(world, layer);
+  eng::GameObject& missionDone = buildMissionCompletePage(world, layer);
+  eng::GameObject& pause = buildPausePage(world, layer);
+  const BriefingPage briefing = buildBriefingPage(world, layer);
+  eng::GameObject& help = buildHelpPage(world, layer);
+  const FailPopups popups = buildFailPopups(world, layer);
+  const ResultPage complete = buildLevelCompletePage(world, layer);
+  const ResultPage failed = buildLevelFailedPage(world, layer);
+  const MinimapRig rig = buildMinimapRig(world, *links.dino);
+  screens = {&layer,       briefing.root, &help,       &pause,       legend.root,
+             popups.layer, complete.root, failed.root, &missionDone, rig.camera};
+
+  // The in-level screen controller and the timer.
+  area.Text_TargetCount = links.targetLine;
+  area.Text_TargetDone = hud.targetDone;
+  area.MissionsTask = controller;
+  wireSounds(world, controller, area);
+  area.PopUpLevelFail = popups.first;
+  area.PopUpLevel2Fail = popups.second;
+  area.Failmsg_txt = popups.message;
+  area.LevelCompletePage = complete.root;
+  area.LevelFailPage = failed.root;
+  area.PausePage = &pause;
+  area.MissionCompletePage = &missionDone;
+  timer.Obj = controller;
+  timer.TimerTxt = hud.timer;
+
+  // Pages with behaviours of their own.
+  wireBriefing(briefing, briefing.root->addComponent<LevelMissionpage>());
+  auto& completePage = complete.root->addComponent<Levelcompletepage>();
+  wireEntrance(complete, completePage);
+  completePage.LevelScore = complete.levelPart;
+  completePage.Coinsearned = complete.scorePart;
+  completePage.RewardCoins = complete.reward;
+  completePage.CoinsTxt = complete.wallet;
+  auto& failedPage = failed.root->addComponent<LevelFailPage>();
+  wireEntrance(failed, failedPage);
+
+  // The level controller sits on the main camera: its zoom changes that camera.
+  eng::Camera& mainCamera = *links.camera->getComponent<eng::Camera>();
+  mainCamera.setCullingMask(kWorldMask);
+  auto& play = links.camera->addComponent<GamePlayScript>();
+  play.TaskObj = controller;
+  play.NewPrelevelTask = briefing.root;
+  play.MissionsOped = true;  // the panel starts open
+  for (eng::ui::Image* row : hud.rows) play.MissionsObj_ui.emplace_back(row);
+  if (auto* follow = links.camera->getComponent<DinoFollowCamera>()) play.CamScriptObj = *follow;
+  play.LegendMapObj = legend.root;
+  play.MinmapCam = rig.camera;
+  play.RefMiniMap1 = rig.refLegend;
+  play.RefMiniMap2 = rig.refSmall;
+  play.DinoArrow = rig.arrow;
+  play.pointerCam = mainCamera;
+  auto& viewport = rig.camera->addComponent<MinimapViewport>();
+  viewport.SmallFrame = hud.minimap;
+  viewport.FullFrame = legend.mapArea;
+  for (eng::GameObject* covered : {links.hudCanvas, hud.root}) {
+    viewport.CoveredByFullMap.emplace_back(covered->addComponent<eng::ui::CanvasGroup>());
+  }
+
+  // After the level controller, so the briefing it opens is up when the help test runs.
+  auto& helpPopUp = world.createObject("HelpPopUp").addComponent<HelpPopUp>();
+  helpPopUp.MyHelpUi = help;
+  helpPopUp.MissionUi = briefing.root;
+
+  // Buttons: each calls its page controller with its own object.
+  for (eng::GameObject* button : {hud.pause, hud.minimap, hud.camera}) {
+    buttonOf(*button).bindClick(play, &GamePlayScript::ButtonClicks);
+  }
+  buttonOf(*hud.zoom).bindClick(play, &GamePlayScript::ZoomInOut);
+  const eng::Ref<GamePlayScript> player = play;
+  const eng::Ref<eng::GameObject> panel = *hud.panel;
+  buttonOf(*hud.panelToggle).setOnClick([player, panel](eng::GameObject&) {
+    player->Mission_btn(*panel);
+  });
+  bindByName(*legend.root, "closeBtnPause",
+             [&](eng::ui::Button& b) { b.bindClick(play, &GamePlayScript::ButtonClicks); });
+  eng::ui::Button& drag = buttonOf(*legend.mapArea);
+  drag.setOnPress([player](eng::GameObject& button) { player->ButtonClicks(button); });
+  drag.setOnRelease([player](eng::GameObject&) { player->StopDrag(); });
+  bindByName(help, "HelpcloseBtn",
+             [&](eng::ui::Button& b) { b.bindClick(play, &GamePlayScript::ButtonClicks); });
+  bindByName(pause, "ResumeBtn",
+             [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::PauseOut); });
+  bindByName(pause, "RestartBtn",
+             [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::RetryLevel); });
+  for (const char* name : {"retryLevel", "Home_btn"}) {
+    bindByName(pause, name,
+               [&](eng::ui::Button& b) { b.bindClick(play, &GamePlayScript::ButtonClicks); });
+  }
+  for (eng::GameObject* popup : {popups.first, popups.second}) {
+    for (const char* name : {"ContinueFree", "WatchVideo"}) {
+      bindByName(*popup, name, [&](eng::ui::Button& b) {
+        b.bindClick(timer, &GameTimerHandler::watchVideoContinue);
+      });
+    }
+    bindByName(*popup, "ClosePopupBtn",
+               [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::CloseTimePop); });
+  }
+  for (const char* name : {"Nextlevel", "charaselect"}) {
+    bindByName(*complete.root, name, [&](eng::ui::Button& b) {
+      b.bindClick(completePage, &Levelcompletepage::ButtonClicks);
+    });
+  }
+  for (const char* name : {"Retrylevel", "Home"}) {
+    bindByName(*failed.root, name,
+               [&](eng::ui::Button& b) { b.bindClick(failedPage, &LevelFailPage::ButtonClicks); });
+  }
+  bindByName(missionDone, "CloseMissionBtn",
+             [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::CloseMissionCompletpage); });
+  return screens;
+}
+
+}  // namespace content

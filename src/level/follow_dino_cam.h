@@ -1,0 +1,17 @@
+#pragma once
+// On the minimap camera: names the object it follows. The camera hangs under that object's
+// parent in the small view, so it rides along with the dinosaur; no logic of its own.
+// (It belongs with the cameras; it lives here until they have a home for it.)
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+
+class FollowDinoCam : public eng::Behaviour {
+ public:
+  eng::Ref<eng::GameObject> Target;
+
+  static void describe(eng::ClassInfo<FollowDinoCam>& c) {
+    c.name("FollowDinoCam").field("Target", &FollowDinoCam::Target);
+  }
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The level-failed page, shown once the failure popup is closed or the player gives up from the
+// pause page. Both buttons return to the menu's dinosaur page, then ask for an interstitial
+// (the scene change waits for the end of the frame, so the ad still runs here).
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "level/page_entrance.h"
+
+class LevelFailPage : public eng::Behaviour {
+ public:
+  float val = 500;
+  std::vector<eng::Ref<eng::GameObject>> movefrom_obj;
+  std::vector<eng::Ref<eng::GameObject>> fromLeft_obj;
+  std::vector<eng::Ref<eng::GameObject>> scalefrom_obj;
+  std::vector<eng::Ref<eng::GameObject>> fromRight_obj;
+  std::vector<eng::Ref<eng::GameObject>> fromDown_obj;
+
+  static void describe(eng::ClassInfo<LevelFailPage>& c);
+
+  void onShown();
+  void ButtonClicks(eng::GameObject& button);
+
+ private:
+  level::EntranceHome home_;
+};

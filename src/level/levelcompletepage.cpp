@@ -1,0 +1,78 @@
+#include "level/levelcompletepage.h"
+
+#include "dino/dino_collider.h"
+#include "engine/settings/current_prefs.h"
+#include "engine/ui/text.h"
+#include "level/city_task_script.h"
+#include "level/level_departures.h"
+#include "level/level_table.h"
+#include "level/page_entrance.h"
+#include "state/my_gameprefs.h"
+
+namespace level {
+
+int halfRoundedToEven(int score) {
+  const int half = score / 2;  // toward zero
+  if (score % 2 == 0) return half;
+  // An exact .5: go to whichever neighbour is even.
+  const int away = score > 0 ? half + 1 : half - 1;
+  return half % 2 == 0 ? half : away;
+}
+
+int levelReward(int level, int score) {
+  return level * 300 + halfRoundedToEven(score);
+}
+
+}  // namespace level
+
+void Levelcompletepage::describe(eng::ClassInfo<Levelcompletepage>& c) {
+  c.name("Levelcompletepage")
+      .call("CheckCompleteStart", &Levelcompletepage::CheckCompleteStart)
+      .call("updateRewardTxt", &Levelcompletepage::updateRewardTxt)
+      .call("ButtonClicks", &Levelcompletepage::ButtonClicks)
+      .field("val", &Levelcompletepage::val)
+      .field("CoinsTxt", &Levelcompletepage::CoinsTxt)
+      .field("LevelScore", &Levelcompletepage::LevelScore)
+      .field("Coinsearned", &Levelcompletepage::Coinsearned)
+      .field("RewardCoins", &Levelcompletepage::RewardCoins)
+      .field("TotalEarned", &Levelcompletepage::TotalEarned)
+      .instance("mee", &mee);
+}
+
+void Levelcompletepage::onShown() {
+  mee = *this;
+  level::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
+                      {.firstDelay = 0.1f, .downDelay = 1.0f, .rightOffset = 1000}, home_);
+  DinoCollider::Is_LeveComplete = false;
+  CheckCompleteStart();
+}
+
+void Levelcompletepage::CheckCompleteStart() {
+  const int wallet = eng::prefs().getInt(MyGameprefs::Coinns);
+  const int levelPart = CityTaskScript::myScript->CurrentLevel * 300;
+  const int scorePart = level::halfRoundedToEven(DinoCollider::DamageScore);
+  TotalEarned = levelPart + scorePart;
+  LevelScore->setText(std::to_string(levelPart));
+  RewardCoins->setText(std::to_string(TotalEarned));
+  Coinsearned->setText(std::to_string(scorePart));
+  eng::prefs().setInt(MyGameprefs::Coinns, wallet + TotalEarned);
+  DinoCollider::DamageScore = 0;
+  CoinsTxt->setText(std::to_string(eng::prefs().getInt(MyGameprefs::Coinns)));
+}
+
+void Levelcompletepage::updateRewardTxt() {
+  CoinsTxt->setText(std::to_string(eng::prefs().getInt(MyGameprefs::Coinns)));
+}
+
+void Levelcompletepage::ButtonClicks(eng::GameObject& button) {
+  if (button.name() == "Nextlevel") {
+    level::showInterstitial();
+    if (CityTaskScript::myScript->CurrentLevel < level::kLevelCount) {
+      level::playButtonSound();
+      level::backToMenuThroughLoading();
+    } else {
+      level::replayThisScene();
+    }
+  }
+  if (button.name() == "charaselect") level::backToMenuThroughLoading();
+}

@@ -1,0 +1,125 @@
+#include "level_fixture.h"
+
+#include <cmath>
+
+#include "app/engine_systems.h"
+#include "content/dinos/player_dino.h"
+#include "content/hud/city_hud.h"
+#include "content/level_objects.h"
+#include "content/level_ui/level_screens.h"
+#include "content/main_camera.h"
+#include "dino/dino_collider.h"
+#include "engine/core/log.h"
+#include "engine/settings/current_prefs.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_queries.h"
+#include "level/city_task_script.h"
+#include "level/game_play_script.h"
+#include "level/game_timer_handler.h"
+#include "level/help_pop_up.h"
+#include "level/level_missionpage.h"
+#include "level/play_area.h"
+#include "menu/menu_script.h"
+#include "state/loading_kem.h"
+
+namespace {
+
+void buildSmallCity(eng::World& world) {
+  const content::CityHud hud = content::buildCityHud(world);
+  eng::GameObject& controller = content::buildCityLevelController(world, hud.targets);
+  content::buildScorePopups(world);
+  eng::GameObject& camera = content::addMainCamera(world, {-55, 10, 0}, {15, 90, 0});
+  eng::GameObject& dino =
+      content::buildPlayerDino(world, {&camera, hud.health, hud.help, hud.score});
+  content::buildLevelScreens(world, {&controller, hud.canvas, hud.targets, &camera, &dino});
+  dino.setActive(true);
+}
+
+void resetStatics() {
+  HelpPopUp::_popUpshown = false;
+  MenuScript::ComingForLevels = false;
+  for (std::string& line : MenuScript::TaskTextt) line.clear();
+  DinoCollider::Is_LeveComplete = false;
+  DinoCollider::DamageScore = 0;
+  DinoCollider::Count_Statue = DinoCollider::Count_Tanker = 0;
+  DinoCollider::Count_Boats = DinoCollider::Count_Soldier = 0;
+  PlayArea::FailMsg.clear();
+  Loading_Kem::levelName = "Menu";
+}
+
+}  // namespace
+
+void LevelFixture::SetUp() {
+  eng::setLogEcho(false);
+  eng::clearLog();
+  eng::setPrefs(nullptr);
+  resetStatics();
+  eng::SceneRegistry scenes;
+  scenes.add("Startup", [](eng::World&) {});
+  scenes.add("Menu", [](eng::World& w) { w.createObject("MenuMarker"); });
+  scenes.add("Loading",
+             [](eng::World& w) { w.createObject("Loading").addComponent<Loading_Kem>(); });
+  scenes.add("LurvoGamePlay", buildSmallCity);
+  world_ = std::make_unique<eng::World>(std::move(scenes));
+  app::installEngineSystems(*world_);
+}
+
+void LevelFixture::TearDown() {
+  world_.reset();
+  eng::setPrefs(nullptr);
+  resetStatics();
+}
+
+void LevelFixture::startLevel(int level) {
+  eng::prefs().setInt("CurrentThemeLevelC", level);
+  eng::prefs().setInt("GameThemeB", 1);
+  ASSERT_TRUE(world_->loadSceneNow("LurvoGamePlay"));
+  runFrames(2);
+}
+
+void LevelFixture::beginPlay() {
+  if (shown("HelpPage")) click("HelpcloseBtn");
+  runFrames(1);
+  click("MissionContinue");
+  runFrames(1);
+}
+
+void LevelFixture::runFrames(int frames) {
+  for (int i = 0; i < frames; ++i) world_->frame(kFrame);
+}
+
+void LevelFixture::runSeconds(float seconds) {
+  runFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+void LevelFixture::click(const std::string& name) {
+  EXPECT_TRUE(eng::ui::clickButton(*world_, name)) << "no button " << name;
+}
+
+eng::GameObject* LevelFixture::object(const std::string& name) const {
+  for (const auto& candidate : world_->objects()) {
+    if (!candidate->isDestroying() && candidate->name() == name) return candidate.get();
+  }
+  return nullptr;
+}
+
+bool LevelFixture::shown(const std::string& name) const {
+  const eng::GameObject* found = object(name);
+  return found && found->activeInHierarchy();
+}
+
+std::string LevelFixture::text(const std::string& name) const {
+  const eng::GameObject* found = object(name);
+  const auto* label = found ? found->getComponent<eng::ui::Text>() : nullptr;
+  return label ? label->text() : "<no text " + name + ">";
+}
+
+GameTimerHandler& LevelFixture::timer() const {
+  return *GameTimerHandler::myScript;
+}
+PlayArea& LevelFixture::screens() const {
+  return *PlayArea::mYScript;
+}
+CityTaskScript& LevelFixture::tasks() const {
+  return *CityTaskScript::myScript;
+}
