@@ -2,10 +2,40 @@
 
 #include "ads/ad_manager.h"
 #include "ads/dummyadscall.h"
-#include "content/scene_builders.h"
+#include "ambient/ho_move.h"
+#include "ambient/navi_mesh_manager.h"
+#include "ambient/people_running.h"
+#include "ambient/roam_anim1.h"
+#include "camera/dino_follow_camera.h"
+#include "dino/apply_force_obj.h"
+#include "dino/barrel_blast.h"
+#include "dino/dino_collider.h"
+#include "dino/dino_controller.h"
+#include "dino/dino_obj.h"
+#include "dino/dino_obj_collider.h"
+#include "dino/dino_sound_controller.h"
+#include "dino/hit_rdx.h"
+#include "dino/jump_button.h"
+#include "dino/medical_pack.h"
+#include "dino/statue.h"
+#include "level/city_task_script.h"
+#include "level/follow_dino_cam.h"
+#include "level/game_play_script.h"
+#include "level/game_timer_handler.h"
+#include "level/help_pop_up.h"
+#include "level/level_fail_page.h"
+#include "level/level_missionpage.h"
+#include "level/levelcompletepage.h"
+#include "level/play_area.h"
+#include "menu/menu_script.h"
+#include "menu/text_u_ptween.h"
+#include "menu/text_up.h"
+#include "opponents/soldier_controller.h"
+#include "opponents/tanks_ai.h"
 #include "state/dont_destroy_on_load.h"
 #include "state/loading_kem.h"
 #include "state/my_gameprefs.h"
+#include "content/scene_builders.h"
 
 namespace content {
 
@@ -20,11 +50,41 @@ eng::SceneRegistry gameScenes() {
 }
 
 void registerBehaviourClasses() {
-  eng::behaviourClassOf<MyGameprefs>();
-  eng::behaviourClassOf<Loading_Kem>();
-  eng::behaviourClassOf<DontDestroyOnLoad>();
   eng::behaviourClassOf<AdManager>();
   eng::behaviourClassOf<Dummyadscall>();
+  eng::behaviourClassOf<hoMove>();
+  eng::behaviourClassOf<NaviMeshManager>();
+  eng::behaviourClassOf<PeopleRunning>();
+  eng::behaviourClassOf<RoamAnim1>();
+  eng::behaviourClassOf<DinoFollowCamera>();
+  eng::behaviourClassOf<ApplyForce_obj>();
+  eng::behaviourClassOf<BarrelBlast>();
+  eng::behaviourClassOf<DinoCollider>();
+  eng::behaviourClassOf<DinoController>();
+  eng::behaviourClassOf<Dino_Obj>();
+  eng::behaviourClassOf<DinoObjCollider>();
+  eng::behaviourClassOf<DinoSoundController>();
+  eng::behaviourClassOf<Hit_Rdx>();
+  eng::behaviourClassOf<JumpButton>();
+  eng::behaviourClassOf<MedicalPack>();
+  eng::behaviourClassOf<Statue>();
+  eng::behaviourClassOf<CityTaskScript>();
+  eng::behaviourClassOf<FollowDinoCam>();
+  eng::behaviourClassOf<GamePlayScript>();
+  eng::behaviourClassOf<GameTimerHandler>();
+  eng::behaviourClassOf<HelpPopUp>();
+  eng::behaviourClassOf<LevelFailPage>();
+  eng::behaviourClassOf<LevelMissionpage>();
+  eng::behaviourClassOf<Levelcompletepage>();
+  eng::behaviourClassOf<PlayArea>();
+  eng::behaviourClassOf<MenuScript>();
+  eng::behaviourClassOf<TextUPtween>();
+  eng::behaviourClassOf<Text_Up>();
+  eng::behaviourClassOf<SoldierController>();
+  eng::behaviourClassOf<TanksAi>();
+  eng::behaviourClassOf<DontDestroyOnLoad>();
+  eng::behaviourClassOf<Loading_Kem>();
+  eng::behaviourClassOf<MyGameprefs>();
 }
 
 }  // namespace content
