@@ -1,7 +1,7 @@
 #pragma once
 // The meshes of one dinosaur's parts, each in its joint's space, facing +X.
 
-#include "content/dinos/dino_species.h"
+#include "content/dinos/dino_kinds.h"
 #include "engine/render/mesh.h"
 
 namespace content::dino_meshes {

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "content/dinos/dino_species.h"
+#include "content/dinos/dino_kinds.h"
 
 namespace eng {
 class GameObject;
