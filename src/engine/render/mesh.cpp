@@ -1,39 +1,8 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace eng {
-namespace {
-
-std::uint64_t nextSerial() {
-  static std::atomic<std::uint64_t> counter{0};
-  return ++counter;
-}
-
-}  // namespace
-
-Mesh::Mesh() : serial_(nextSerial()) {}
-
-Mesh::Mesh(const Mesh& other)
-    : positions(other.positions),
-      normals(other.normals),
-      colors(other.colors),
-      uvs(other.uvs),
-      indices(other.indices),
-      bounds(other.bounds),
-      serial_(nextSerial()) {}
-
-Mesh& Mesh::operator=(const Mesh& other) {
-  positions = other.positions;
-  normals = other.normals;
-  colors = other.colors;
-  uvs = other.uvs;
-  indices = other.indices;
-  bounds = other.bounds;
-  serial_ = nextSerial();
-  return *this;
-}
 
 void Mesh::finish() {
   if (positions.empty()) {

@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/upload_serial.h"
+
 namespace eng {
 
 using Rgba8 = glm::u8vec4;
@@ -32,16 +34,10 @@ struct Mesh {
   // Computes the bounds; call once the arrays are filled.
   void finish();
   // Unique per mesh object for the life of the process; the renderer's upload cache keys on it.
-  std::uint64_t serial() const { return serial_; }
-
-  Mesh();
-  Mesh(const Mesh& other);
-  Mesh& operator=(const Mesh& other);
-  Mesh(Mesh&&) noexcept = default;
-  Mesh& operator=(Mesh&&) noexcept = default;
+  std::uint64_t serial() const { return serial_.value(); }
 
  private:
-  std::uint64_t serial_;
+  UploadSerial serial_;
 };
 
 // What draw items hold. Shared so a headless run can keep meshes with no GL context around.

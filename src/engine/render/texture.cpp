@@ -1,37 +1,9 @@
 #include "engine/render/texture.h"
 
-#include <atomic>
-
 namespace eng {
-namespace {
-
-std::uint64_t nextSerial() {
-  static std::atomic<std::uint64_t> counter{0};
-  return ++counter;
-}
-
-}  // namespace
-
-Texture::Texture() : serial_(nextSerial()) {}
 
 Texture::Texture(int w, int h, std::vector<std::uint8_t> pixels)
-    : width(w), height(h), rgba(std::move(pixels)), serial_(nextSerial()) {}
-
-Texture::Texture(const Texture& other)
-    : width(other.width),
-      height(other.height),
-      rgba(other.rgba),
-      smooth(other.smooth),
-      serial_(nextSerial()) {}
-
-Texture& Texture::operator=(const Texture& other) {
-  width = other.width;
-  height = other.height;
-  rgba = other.rgba;
-  smooth = other.smooth;
-  serial_ = nextSerial();
-  return *this;
-}
+    : width(w), height(h), rgba(std::move(pixels)) {}
 
 TextureRef makeSolidTexture(glm::u8vec4 color, int width, int height) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4);

@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/upload_serial.h"
+
 namespace eng {
 
 struct Texture {
@@ -16,17 +18,13 @@ struct Texture {
   std::vector<std::uint8_t> rgba;  // width * height * 4, top row first
   bool smooth = true;              // linear filtering; false for crisp pixel art
 
-  std::uint64_t serial() const { return serial_; }
+  std::uint64_t serial() const { return serial_.value(); }
 
-  Texture();
+  Texture() = default;
   Texture(int width, int height, std::vector<std::uint8_t> rgba);
-  Texture(const Texture& other);
-  Texture& operator=(const Texture& other);
-  Texture(Texture&&) noexcept = default;
-  Texture& operator=(Texture&&) noexcept = default;
 
  private:
-  std::uint64_t serial_;
+  UploadSerial serial_;
 };
 
 using TextureRef = std::shared_ptr<const Texture>;
