@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_system.h"
+#include "app/ad_overlay.h"
 #include "app/debug_view.h"
 #include "app/pointer_routing.h"
 #include "engine/input/input_system.h"
@@ -31,6 +32,7 @@ void installEngineSystems(eng::World& world) {
   scene.setUiProvider([&ui] { return ui.drawList(); });
   routePointersToColliders(world);
   addDebugViewProviders(world);
+  world.addSystem(std::make_unique<AdOverlay>());
 }
 
 }  // namespace app
