@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/physics/physics_system.h"
 
 namespace {
 
@@ -47,8 +48,24 @@ void DinoFollowCamera::onLateFrame() {
   heading_ = length > 1e-4f ? blended / length : wanted;
 
   const eng::vec3 from = transform().position();
-  transform().setPosition(glm::mix(from, desiredPosition(), approach(FollowSharpness, dt)));
+  transform().setPosition(glm::mix(from, clearOfBuildings(desiredPosition()),
+                                   approach(FollowSharpness, dt)));
   transform().lookAt(lookPoint());
+}
+
+// Pulls the camera in front of a building that stands between it and the dinosaur, so the view
+// never ends inside a wall. Props are tagged and get knocked away, so only untagged, bodiless
+// colliders (buildings, walls of the district) count.
+eng::vec3 DinoFollowCamera::clearOfBuildings(eng::vec3 wanted) const {
+  const eng::vec3 eye = Target->transform().position() + eng::vec3(0, LookHeight, 0);
+  const eng::vec3 toCamera = wanted - eye;
+  const float reach = glm::length(toCamera);
+  if (reach < 1e-3f) return wanted;
+  const eng::vec3 direction = toCamera / reach;
+  const auto hit = eng::raycast(eye, direction, reach);
+  if (!hit || !hit->object || hit->body || !hit->object->compareTag("Untagged")) return wanted;
+  constexpr float kClearance = 1.0f;
+  return eye + direction * std::max(hit->distance - kClearance, 0.5f);
 }
 
 eng::vec3 DinoFollowCamera::desiredPosition() const {

@@ -29,5 +29,6 @@ class DinoFollowCamera : public eng::Behaviour {
  private:
   eng::vec3 desiredPosition() const;
   eng::vec3 lookPoint() const;
+  eng::vec3 clearOfBuildings(eng::vec3 wanted) const;
   eng::vec3 heading_{1, 0, 0};  // smoothed travel direction, flat
 };
