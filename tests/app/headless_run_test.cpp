@@ -156,3 +156,25 @@ TEST_F(HeadlessRun, ScreenshotWithoutADisplayIsAPictureNotABlank) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadlessRun, ThePlayButtonStartsTheOpenLevelThroughTheLoadingScene) {
+  const fs::path script = dir_ / "play.json";
+  std::ofstream(script) << R"([{"at": 6, "click": "PlayBtn"}])";
+  eng::clearLog();
+  app::RunOptions o;
+  o.headless = true;
+  o.seconds = 7;
+  o.prefsPath = ":memory:";
+  o.scriptPath = script.string();
+  o.dumpPath = (dir_ / "dump.json").string();
+  ASSERT_EQ(app::runGame(o), 0);
+  const json dump = json::parse(std::ifstream(*o.dumpPath));
+  EXPECT_EQ(dump["scene"], "LurvoGamePlay");
+  EXPECT_EQ(dump["prefs"]["CurrentThemeLevelC"], 1);
+  EXPECT_EQ(dump["prefs"]["GameThemeB"], 1);
+  EXPECT_TRUE(has(dump, "scene: loading 'Loading'"));
+}
+
+}  // namespace
