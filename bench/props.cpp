@@ -22,7 +22,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Street props that a knock pushes (rows with a positive knock speed).
 bool pushable(const eng::GameObject& object) {
-  static const char* const tags[] = {"WoodFench", "StreetLight", "Tree_Palm", "Tree_Big",
+  static const char* const tags[] = {"WoodFench", "StreetLight", "Tree_Palm",  "Tree_Big",
                                      "Tree_Fat",  "GarbageCan",  "GarbageBag", "RoadBarrier",
                                      "Bench",     "Box_Paper",   "Fench_Iron", "Chair_Wood"};
   return std::any_of(std::begin(tags), std::end(tags),
@@ -52,7 +52,8 @@ void KnockFiveHundredPropsInOneSecond(benchmark::State& state) {
       const auto start = std::chrono::steady_clock::now();
       // The first 60 frames knock their share of the props, as if the dinosaur ran through them.
       for (; frame < 60 && next < props.size() * (frame + 1) / 60; ++next) {
-        if (eng::GameObject* prop = props[next].get()) DinoCollider::myScript->CollionChecker(*prop);
+        if (eng::GameObject* prop = props[next].get())
+          DinoCollider::myScript->CollionChecker(*prop);
       }
       world.frame(kFrame);
       const double ms =

@@ -10,7 +10,9 @@ namespace {
 
 // Load and reward callbacks only log and keep a handle; they may outlive the controller, so
 // they reach it through a checked reference.
-eng::Ref<AdManager> self(AdManager& manager) { return eng::Ref<AdManager>(manager); }
+eng::Ref<AdManager> self(AdManager& manager) {
+  return eng::Ref<AdManager>(manager);
+}
 
 // The load callback of one ad kind: log the outcome and keep a loaded ad in `slot`.
 template <class Ad>
@@ -131,7 +133,9 @@ void AdManager::ShowAppopenAd() {
   }
 }
 
-void AdManager::ShowMoregames() { eng::ads::openExternalLink(MoreGamesLink); }
+void AdManager::ShowMoregames() {
+  eng::ads::openExternalLink(MoreGamesLink);
+}
 
 void AdManager::RateUS() {
   eng::ads::openExternalLink(RateLinkBase + PackageName);
@@ -157,7 +161,9 @@ void AdManager::RequestInterstitial() {
   loadInterstitial(Main_Ad);
 }
 
-void AdManager::LoadInterstitialAd() { loadInterstitial(adUnitId); }
+void AdManager::LoadInterstitialAd() {
+  loadInterstitial(adUnitId);
+}
 
 void AdManager::loadInterstitial(const std::string& unitId) {
   forget(_interstitialAd);
@@ -169,8 +175,12 @@ void AdManager::loadInterstitial(const std::string& unitId) {
                  "Interstitial ad loaded with response : "));
 }
 
-void AdManager::RequestRewarded() { loadRewarded(Reward_ad); }
-void AdManager::LoadRewardedAd() { loadRewarded(adUnitId); }
+void AdManager::RequestRewarded() {
+  loadRewarded(Reward_ad);
+}
+void AdManager::LoadRewardedAd() {
+  loadRewarded(adUnitId);
+}
 
 void AdManager::loadRewarded(const std::string& unitId) {
   forget(_rewardedAd);

@@ -8,8 +8,12 @@ void Dummyadscall::describe(eng::ClassInfo<Dummyadscall>& c) {
       .call("dummyrewardad", &Dummyadscall::dummyrewardad);
 }
 
-void Dummyadscall::onFirstFrame() { AdManager::_Instance->ShowBannerAd(); }
-void Dummyadscall::dummymenuad() { AdManager::_Instance->ShowInterstitialAd(); }
+void Dummyadscall::onFirstFrame() {
+  AdManager::_Instance->ShowBannerAd();
+}
+void Dummyadscall::dummymenuad() {
+  AdManager::_Instance->ShowInterstitialAd();
+}
 
 void Dummyadscall::dummyrewardad() {
   AdManager::_Instance->ShowRewardedAd();

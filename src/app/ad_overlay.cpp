@@ -11,10 +11,14 @@ namespace {
 
 const char* kindTitle(eng::ads::AdKind kind) {
   switch (kind) {
-    case eng::ads::AdKind::Interstitial: return "Advertisement";
-    case eng::ads::AdKind::Rewarded: return "Watch to earn your reward";
-    case eng::ads::AdKind::AppOpen: return "Welcome back!";
-    case eng::ads::AdKind::Banner: break;
+    case eng::ads::AdKind::Interstitial:
+      return "Advertisement";
+    case eng::ads::AdKind::Rewarded:
+      return "Watch to earn your reward";
+    case eng::ads::AdKind::AppOpen:
+      return "Welcome back!";
+    case eng::ads::AdKind::Banner:
+      break;
   }
   return "Advertisement";
 }
@@ -47,9 +51,8 @@ void AdOverlay::showFullScreen(eng::World& world) {
 }
 
 void AdOverlay::showBanner(eng::World& world) {
-  eng::GameObject& strip = content::addPanel(world, nullptr, "AdBanner",
-                                             {{0.30f, 0.0f}, {0.70f, 0.07f}},
-                                             {0.95f, 0.95f, 0.97f, 0.95f}, 8);
+  eng::GameObject& strip = content::addPanel(
+      world, nullptr, "AdBanner", {{0.30f, 0.0f}, {0.70f, 0.07f}}, {0.95f, 0.95f, 0.97f, 0.95f}, 8);
   world.keepAcrossLoads(strip);
   strip.getComponent<eng::ui::Image>()->setRaycastTarget(false);  // presses reach the game below
   content::addText(world, &strip, "AdBannerText", "Ad: more dinosaurs in the store!", {},

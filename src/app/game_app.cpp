@@ -92,7 +92,8 @@ int runGame(const RunOptions& options) {
 
   eng::World world(content::gameScenes());
   const std::string start = startSceneName(options, world.scenes());
-  if (!world.scenes().byName(start)) return fail("--scene: there is no scene named '" + start + "'");
+  if (!world.scenes().byName(start))
+    return fail("--scene: there is no scene named '" + start + "'");
 
   installEngineSystems(world);
   EngineScriptActions actions(*world.system<eng::InputSystem>());

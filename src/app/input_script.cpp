@@ -17,12 +17,18 @@ struct ActionName {
 };
 
 constexpr ActionName kActions[] = {
-    {"click", Kind::Click},           {"stick", Kind::Stick},
-    {"axis", Kind::Axis},             {"key_down", Kind::KeyDown},
-    {"key_up", Kind::KeyUp},          {"pointer_down", Kind::PointerDown},
-    {"pointer_move", Kind::PointerMove}, {"pointer_up", Kind::PointerUp},
-    {"button_down", Kind::ButtonDown}, {"button_up", Kind::ButtonUp},
-    {"touch", Kind::Touch},           {"quit", Kind::Quit},
+    {"click", Kind::Click},
+    {"stick", Kind::Stick},
+    {"axis", Kind::Axis},
+    {"key_down", Kind::KeyDown},
+    {"key_up", Kind::KeyUp},
+    {"pointer_down", Kind::PointerDown},
+    {"pointer_move", Kind::PointerMove},
+    {"pointer_up", Kind::PointerUp},
+    {"button_down", Kind::ButtonDown},
+    {"button_up", Kind::ButtonUp},
+    {"touch", Kind::Touch},
+    {"quit", Kind::Quit},
 };
 
 std::optional<eng::vec2> readPoint(const json& value) {

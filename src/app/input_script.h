@@ -13,17 +13,17 @@ namespace app {
 
 struct ScriptEvent {
   enum class Kind {
-    Click,        // name: the first active, interactable button with that object name
-    Stick,        // axes: the on-screen joysticks' axes, held until changed
-    Axis,         // axes: the virtual input layer's axes, held until changed
-    KeyDown,      // name: "up" | "down" | "left" | "right" | "space" | a letter
+    Click,    // name: the first active, interactable button with that object name
+    Stick,    // axes: the on-screen joysticks' axes, held until changed
+    Axis,     // axes: the virtual input layer's axes, held until changed
+    KeyDown,  // name: "up" | "down" | "left" | "right" | "space" | a letter
     KeyUp,
     PointerDown,  // position: canvas pixels
     PointerMove,
     PointerUp,
-    ButtonDown,   // name: a virtual button ("Jump", "Fire1")
+    ButtonDown,  // name: a virtual button ("Jump", "Fire1")
     ButtonUp,
-    Touch,        // touchId, phase, position
+    Touch,  // touchId, phase, position
     Quit,
   };
 

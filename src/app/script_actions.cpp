@@ -58,9 +58,10 @@ std::string EngineScriptActions::key(const std::string& key, bool down) {
 
 std::string EngineScriptActions::pointer(ScriptEvent::Kind kind, eng::vec2 canvasPoint) {
   const eng::vec2 screen = input_.input().toScreen(canvasPoint);
-  const eng::PointerAction action = kind == ScriptEvent::Kind::PointerDown ? eng::PointerAction::Down
-                                    : kind == ScriptEvent::Kind::PointerUp ? eng::PointerAction::Up
-                                                                            : eng::PointerAction::Move;
+  const eng::PointerAction action =
+      kind == ScriptEvent::Kind::PointerDown ? eng::PointerAction::Down
+      : kind == ScriptEvent::Kind::PointerUp ? eng::PointerAction::Up
+                                             : eng::PointerAction::Move;
   input_.injectPointer(screen, 0, action);
   return {};
 }
@@ -73,7 +74,8 @@ std::string EngineScriptActions::button(const std::string& button, bool down) {
 
 std::string EngineScriptActions::touch(int id, const std::string& phase, eng::vec2 canvasPoint) {
   const auto parsed = touchPhase(phase);
-  if (!parsed) return "touch phase '" + phase + "' is not began, moved, stationary, ended or canceled";
+  if (!parsed)
+    return "touch phase '" + phase + "' is not began, moved, stationary, ended or canceled";
   input_.injectTouch(id, *parsed, input_.input().toScreen(canvasPoint));
   return {};
 }

@@ -12,7 +12,9 @@ namespace {
 
 using nlohmann::json;
 
-json vectorJson(eng::vec3 v) { return json::array({v.x, v.y, v.z}); }
+json vectorJson(eng::vec3 v) {
+  return json::array({v.x, v.y, v.z});
+}
 
 json fieldJson(const eng::FieldValue& field) {
   return std::visit(

@@ -9,10 +9,14 @@ namespace {
 // SDL numbers mouse buttons 1 left, 2 middle, 3 right; the engine 0 left, 1 right, 2 middle.
 int engineButton(int sdlButton) {
   switch (sdlButton) {
-    case 1: return 0;
-    case 3: return 1;
-    case 2: return 2;
-    default: return sdlButton;
+    case 1:
+      return 0;
+    case 3:
+      return 1;
+    case 2:
+      return 2;
+    default:
+      return sdlButton;
   }
 }
 
@@ -63,7 +67,9 @@ void WindowInput::applyOne(const eng::InputEvent& event) {
     case Type::MouseUp:
       input_.injectPointer(event.position, engineButton(event.button), eng::PointerAction::Up);
       return;
-    case Type::MouseWheel: input_.injectScroll(event.delta.y); return;
+    case Type::MouseWheel:
+      input_.injectScroll(event.delta.y);
+      return;
     case Type::TouchDown:
       input_.injectTouch(fingerSlot(event.finger, false), eng::TouchPhase::Began, event.position,
                          event.pressure);
@@ -85,14 +91,23 @@ void WindowInput::applyOne(const eng::InputEvent& event) {
       }
       input_.injectGamepadAxis(event.name, event.value);
       return;
-    case Type::GamepadButtonDown: input_.injectGamepadButton(event.name, true); return;
-    case Type::GamepadButtonUp: input_.injectGamepadButton(event.name, false); return;
-    case Type::FocusLost: input_.releaseAll(); return;
-    case Type::Quit: quit_ = true; return;
+    case Type::GamepadButtonDown:
+      input_.injectGamepadButton(event.name, true);
+      return;
+    case Type::GamepadButtonUp:
+      input_.injectGamepadButton(event.name, false);
+      return;
+    case Type::FocusLost:
+      input_.releaseAll();
+      return;
+    case Type::Quit:
+      quit_ = true;
+      return;
     case Type::WindowResized:
     case Type::GamepadAdded:
     case Type::GamepadRemoved:
-    case Type::FocusGained: return;  // resizes are read from the window each frame
+    case Type::FocusGained:
+      return;  // resizes are read from the window each frame
   }
 }
 

@@ -38,10 +38,9 @@ void openSound(eng::World& world, SoundOutput& sound) {
   const eng::AudioConfig config;
   audio.attachDevice();
   sound.audio = &audio;
-  sound.device = eng::AudioDevice::open(config, [&audio, rate = config.sampleRate](float* out,
-                                                                                    int frames) {
-    audio.mix(out, frames, rate);
-  });
+  sound.device = eng::AudioDevice::open(
+      config,
+      [&audio, rate = config.sampleRate](float* out, int frames) { audio.mix(out, frames, rate); });
   if (!sound.device) {
     audio.detachDevice();  // silent: voices keep time with the frames
     sound.audio = nullptr;
@@ -66,14 +65,13 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
   if (const int memory = eng::graphicsMemoryMegabytes(); memory > 0) {
     scene.setGraphicsMemoryMegabytes(memory);
   }
-  scene.setQualityListener(
-      [&display](int level, bool) { display->renderer().setQuality(level); });
+  scene.setQualityListener([&display](int level, bool) { display->renderer().setQuality(level); });
   SoundOutput sound;
   openSound(world, sound);
   WindowInput input(*world.system<eng::InputSystem>());
 
-  const double runLength = options.frames ? *options.frames * options.dt
-                                          : options.seconds.value_or(0.0);
+  const double runLength =
+      options.frames ? *options.frames * options.dt : options.seconds.value_or(0.0);
   auto last = std::chrono::steady_clock::now();
   eng::InputEvents events;
   while (!script.quitRequested()) {

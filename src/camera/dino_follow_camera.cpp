@@ -48,8 +48,8 @@ void DinoFollowCamera::onLateFrame() {
   heading_ = length > 1e-4f ? blended / length : wanted;
 
   const eng::vec3 from = transform().position();
-  transform().setPosition(glm::mix(from, clearOfBuildings(desiredPosition()),
-                                   approach(FollowSharpness, dt)));
+  transform().setPosition(
+      glm::mix(from, clearOfBuildings(desiredPosition()), approach(FollowSharpness, dt)));
   transform().lookAt(lookPoint());
 }
 

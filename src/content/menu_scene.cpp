@@ -40,9 +40,8 @@ void buildMenu(eng::World& world) {
   addText(world, &page, "Title", "STOMP CITY", {{0, 0.62f}, {1, 0.82f}},
           {.size = 100, .colour = {1, 0.86f, 0.25f, 1}, .bold = true});
   const int level = levelToStart();
-  eng::GameObject& play =
-      addButton(world, &page, "PlayBtn", "PLAY LEVEL " + std::to_string(level),
-                {{0.36f, 0.34f}, {0.64f, 0.46f}}, {0.22f, 0.72f, 0.30f, 1});
+  eng::GameObject& play = addButton(world, &page, "PlayBtn", "PLAY LEVEL " + std::to_string(level),
+                                    {{0.36f, 0.34f}, {0.64f, 0.46f}}, {0.22f, 0.72f, 0.30f, 1});
   play.getComponent<eng::ui::Button>()->setOnClick(
       [level](eng::GameObject&) { startLevel(level); });
 }

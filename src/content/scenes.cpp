@@ -7,6 +7,7 @@
 #include "ambient/people_running.h"
 #include "ambient/roam_anim1.h"
 #include "camera/dino_follow_camera.h"
+#include "content/scene_builders.h"
 #include "dino/apply_force_obj.h"
 #include "dino/barrel_blast.h"
 #include "dino/dino_collider.h"
@@ -35,7 +36,6 @@
 #include "state/dont_destroy_on_load.h"
 #include "state/loading_kem.h"
 #include "state/my_gameprefs.h"
-#include "content/scene_builders.h"
 
 namespace content {
 

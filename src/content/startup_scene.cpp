@@ -27,8 +27,7 @@ void addAdController(eng::World& world) {
 }
 
 void addSplash(eng::World& world) {
-  eng::GameObject& splash =
-      addPanel(world, nullptr, "Splash", {}, {0.98f, 0.55f, 0.16f, 1});
+  eng::GameObject& splash = addPanel(world, nullptr, "Splash", {}, {0.98f, 0.55f, 0.16f, 1});
   addPanel(world, &splash, "Stripe", {{0, 0.36f}, {1, 0.64f}}, {0.13f, 0.12f, 0.18f, 0.92f});
   addText(world, &splash, "Title", "STOMP CITY", {{0, 0.42f}, {1, 0.62f}},
           {.size = 110, .colour = {1, 0.86f, 0.25f, 1}, .bold = true});

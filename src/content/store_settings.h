@@ -8,7 +8,7 @@ namespace content {
 
 struct StoreSettings {
   std::string packageName;
-  std::string rateLinkBase;   // the package name is appended
+  std::string rateLinkBase;  // the package name is appended
   std::string moreGamesLink;
   std::string fallbackUnit;
   std::string interstitialUnit;

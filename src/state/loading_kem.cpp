@@ -4,8 +4,9 @@
 #include "engine/core/world.h"
 
 void Loading_Kem::describe(eng::ClassInfo<Loading_Kem>& c) {
-  c.name("Loading_Kem").call("LoadLevel", &Loading_Kem::LoadLevel).staticField("levelName",
-                                                                             &levelName);
+  c.name("Loading_Kem")
+      .call("LoadLevel", &Loading_Kem::LoadLevel)
+      .staticField("levelName", &levelName);
 }
 
 void Loading_Kem::onFrame() {

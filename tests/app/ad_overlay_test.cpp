@@ -18,8 +18,9 @@ class AdOverlayRun : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::setLogEcho(false);
-    dir_ = fs::temp_directory_path() / ("stomp-ads-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("stomp-ads-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     launch(2, "");  // the first launch shows no app-open ad
   }

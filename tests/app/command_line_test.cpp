@@ -12,10 +12,11 @@ app::ParsedCommandLine parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, EveryOptionIsRead) {
-  const auto parsed = parse({"--headless", "--scene", "Menu", "--level", "3", "--dino", "4",
-                             "--seconds", "2.5", "--dt", "0.02", "--seed", "7", "--prefs",
-                             ":memory:", "--script", "s.json", "--dump", "d.json",
-                             "--screenshot", "s.png", "--ads", "slow"});
+  const auto parsed =
+      parse({"--headless", "--scene",      "Menu",     "--level",  "3",      "--dino",
+             "4",          "--seconds",    "2.5",      "--dt",     "0.02",   "--seed",
+             "7",          "--prefs",      ":memory:", "--script", "s.json", "--dump",
+             "d.json",     "--screenshot", "s.png",    "--ads",    "slow"});
   ASSERT_TRUE(parsed.options) << parsed.message;
   const app::RunOptions& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -39,16 +40,11 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
     const char* says;
   };
   const Case cases[] = {
-      {{"--bogus"}, "--bogus"},
-      {{"--dt", "0"}, "--dt"},
-      {{"--dt", "abc"}, "--dt"},
-      {{"--seconds", "-1"}, "--seconds"},
-      {{"--frames", "-5"}, "--frames"},
-      {{"--level", "0"}, "--level"},
-      {{"--level", "16"}, "--level"},
-      {{"--dino", "10"}, "--dino"},
-      {{"--ads", "sometimes"}, "--ads"},
-      {{"--scene"}, "--scene"},
+      {{"--bogus"}, "--bogus"},          {{"--dt", "0"}, "--dt"},
+      {{"--dt", "abc"}, "--dt"},         {{"--seconds", "-1"}, "--seconds"},
+      {{"--frames", "-5"}, "--frames"},  {{"--level", "0"}, "--level"},
+      {{"--level", "16"}, "--level"},    {{"--dino", "10"}, "--dino"},
+      {{"--ads", "sometimes"}, "--ads"}, {{"--scene"}, "--scene"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.args);

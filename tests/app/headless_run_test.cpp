@@ -17,8 +17,9 @@ class HeadlessRun : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::setLogEcho(false);
-    dir_ = fs::temp_directory_path() / ("stomp-run-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("stomp-run-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

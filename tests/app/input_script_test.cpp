@@ -21,9 +21,9 @@ TEST(InputScript, ReadsEveryKindOfEventInTimeOrder) {
   ASSERT_FALSE(script.error);
   EXPECT_TRUE(script.warnings.empty());
   ASSERT_EQ(script.events.size(), 12u);
-  const Kind order[] = {Kind::Stick,     Kind::Axis,       Kind::KeyDown,     Kind::KeyUp,
-                        Kind::Click,     Kind::PointerDown, Kind::PointerMove, Kind::PointerUp,
-                        Kind::ButtonDown, Kind::ButtonUp,  Kind::Touch,       Kind::Quit};
+  const Kind order[] = {Kind::Stick,      Kind::Axis,        Kind::KeyDown,     Kind::KeyUp,
+                        Kind::Click,      Kind::PointerDown, Kind::PointerMove, Kind::PointerUp,
+                        Kind::ButtonDown, Kind::ButtonUp,    Kind::Touch,       Kind::Quit};
   for (std::size_t i = 0; i < script.events.size(); ++i) {
     EXPECT_EQ(script.events[i].kind, order[i]) << i;
   }

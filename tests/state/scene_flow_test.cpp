@@ -9,11 +9,11 @@ namespace {
 
 eng::SceneRegistry flowScenes() {
   eng::SceneRegistry scenes;
-  scenes.add("Startup", [](eng::World& w) {
-    w.createObject("Keeper").addComponent<DontDestroyOnLoad>();
-  });
+  scenes.add("Startup",
+             [](eng::World& w) { w.createObject("Keeper").addComponent<DontDestroyOnLoad>(); });
   scenes.add("Menu", [](eng::World& w) { w.createObject("MenuThing"); });
-  scenes.add("Loading", [](eng::World& w) { w.createObject("Loading").addComponent<Loading_Kem>(); });
+  scenes.add("Loading",
+             [](eng::World& w) { w.createObject("Loading").addComponent<Loading_Kem>(); });
   scenes.add("LurvoGamePlay", [](eng::World& w) { w.createObject("City"); });
   return scenes;
 }

@@ -41,7 +41,8 @@ Lot lotOf(const BlockRect& block, const DistrictPlan& plan) {
 int variant(const BlockRect& block, int salt) {
   // Unsigned arithmetic: the products are meant to wrap.
   unsigned h = static_cast<unsigned>(block.column) * 73856093u ^
-               static_cast<unsigned>(block.row) * 19349663u ^ static_cast<unsigned>(salt) * 83492791u;
+               static_cast<unsigned>(block.row) * 19349663u ^
+               static_cast<unsigned>(salt) * 83492791u;
   h ^= h >> 13;
   h *= 0x5bd1e995u;
   h ^= h >> 15;

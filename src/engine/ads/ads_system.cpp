@@ -5,6 +5,8 @@
 
 namespace eng::ads {
 
-void AdsSystem::readInput(World& world) { service().pump(world.time().unscaledTime()); }
+void AdsSystem::readInput(World& world) {
+  service().pump(world.time().unscaledTime());
+}
 
 }  // namespace eng::ads

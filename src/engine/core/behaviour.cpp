@@ -51,11 +51,13 @@ void Behaviour::invokeRepeating(std::string_view method, float delay, float peri
     return;
   }
   World& w = world();
-  w.calls().schedule(id(), indexOf(*this, target), w.time().time() + std::max(0.0f, delay),
-                     period, w.time().frameCount());
+  w.calls().schedule(id(), indexOf(*this, target), w.time().time() + std::max(0.0f, delay), period,
+                     w.time().frameCount());
 }
 
-void Behaviour::cancelInvoke() { world().calls().cancel(id()); }
+void Behaviour::cancelInvoke() {
+  world().calls().cancel(id());
+}
 
 void Behaviour::cancelInvoke(std::string_view method) {
   if (const NamedMethod* target = behaviourClass().method(method)) {
@@ -63,7 +65,9 @@ void Behaviour::cancelInvoke(std::string_view method) {
   }
 }
 
-bool Behaviour::isInvoking() const { return gameObject().world().calls().pending(id()); }
+bool Behaviour::isInvoking() const {
+  return gameObject().world().calls().pending(id());
+}
 
 bool Behaviour::isInvoking(std::string_view method) const {
   const NamedMethod* target = behaviourClass().method(method);
@@ -101,10 +105,18 @@ RoutineHandle Behaviour::startRoutine(std::string_view method, const MessageArg&
   return w.routines().start(*this, std::move(routine), std::string(method), w.time());
 }
 
-void Behaviour::stopRoutine(std::string_view method) { world().routines().stop(*this, method); }
-void Behaviour::stopRoutine(const RoutineHandle& handle) { world().routines().stop(handle.serial); }
-void Behaviour::stopAllRoutines() { world().routines().stopAll(*this); }
+void Behaviour::stopRoutine(std::string_view method) {
+  world().routines().stop(*this, method);
+}
+void Behaviour::stopRoutine(const RoutineHandle& handle) {
+  world().routines().stop(handle.serial);
+}
+void Behaviour::stopAllRoutines() {
+  world().routines().stopAll(*this);
+}
 
-void Behaviour::onLive(bool live) { world().shownChanged(*this, live); }
+void Behaviour::onLive(bool live) {
+  world().shownChanged(*this, live);
+}
 
 }  // namespace eng

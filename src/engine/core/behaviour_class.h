@@ -147,8 +147,7 @@ FieldValue toFieldValue(const T (&items)[N]) {
   return FieldValue{std::move(list)};
 }
 template <class E>
-  requires std::is_enum_v<E>
-FieldValue toFieldValue(E v) {
+requires std::is_enum_v<E> FieldValue toFieldValue(E v) {
   return toFieldValue(static_cast<std::int64_t>(v));
 }
 
@@ -202,8 +201,8 @@ class ClassInfo {
   template <class F>
   ClassInfo& field(std::string fieldName, F T::*member) {
     cls_.fields.push_back(FieldEntry{std::move(fieldName), [member](const Behaviour& b) {
-                                       return detail::toFieldValue(
-                                           static_cast<const T&>(b).*member);
+                                       return detail::toFieldValue(static_cast<const T&>(b).*
+                                                                   member);
                                      }});
     return *this;
   }
@@ -235,39 +234,39 @@ class ClassInfo {
 
 template <class T>
 void fillHooks(BehaviourClass& c) {
-  if constexpr (requires(T& t) { t.onCreate(); })
+  if constexpr (requires(T & t) { t.onCreate(); })
     c.onCreate = [](Behaviour& b) { static_cast<T&>(b).onCreate(); };
-  if constexpr (requires(T& t) { t.onFirstFrame(); })
+  if constexpr (requires(T & t) { t.onFirstFrame(); })
     c.onFirstFrame = [](Behaviour& b) { static_cast<T&>(b).onFirstFrame(); };
-  if constexpr (requires(T& t) { t.onFrame(); })
+  if constexpr (requires(T & t) { t.onFrame(); })
     c.onFrame = [](Behaviour& b) { static_cast<T&>(b).onFrame(); };
-  if constexpr (requires(T& t) { t.onLateFrame(); })
+  if constexpr (requires(T & t) { t.onLateFrame(); })
     c.onLateFrame = [](Behaviour& b) { static_cast<T&>(b).onLateFrame(); };
-  if constexpr (requires(T& t) { t.onPhysicsStep(); })
+  if constexpr (requires(T & t) { t.onPhysicsStep(); })
     c.onPhysicsStep = [](Behaviour& b) { static_cast<T&>(b).onPhysicsStep(); };
-  if constexpr (requires(T& t) { t.onShown(); })
+  if constexpr (requires(T & t) { t.onShown(); })
     c.onShown = [](Behaviour& b) { static_cast<T&>(b).onShown(); };
-  if constexpr (requires(T& t) { t.onHidden(); })
+  if constexpr (requires(T & t) { t.onHidden(); })
     c.onHidden = [](Behaviour& b) { static_cast<T&>(b).onHidden(); };
-  if constexpr (requires(T& t) { t.onDestroyed(); })
+  if constexpr (requires(T & t) { t.onDestroyed(); })
     c.onDestroyed = [](Behaviour& b) { static_cast<T&>(b).onDestroyed(); };
-  if constexpr (requires(T& t, const ContactEvent& e) { t.onContactBegin(e); })
+  if constexpr (requires(T & t, const ContactEvent& e) { t.onContactBegin(e); })
     c.onContactBegin = [](Behaviour& b, const ContactEvent& e) {
       static_cast<T&>(b).onContactBegin(e);
     };
-  if constexpr (requires(T& t, const TriggerEvent& e) { t.onTriggerEnter(e); })
+  if constexpr (requires(T & t, const TriggerEvent& e) { t.onTriggerEnter(e); })
     c.onTriggerEnter = [](Behaviour& b, const TriggerEvent& e) {
       static_cast<T&>(b).onTriggerEnter(e);
     };
-  if constexpr (requires(T& t, const PointerEvent& e) { t.onPointerDown(e); })
+  if constexpr (requires(T & t, const PointerEvent& e) { t.onPointerDown(e); })
     c.onPointerDown = [](Behaviour& b, const PointerEvent& e) {
       static_cast<T&>(b).onPointerDown(e);
     };
-  if constexpr (requires(T& t, const PointerEvent& e) { t.onPointerDrag(e); })
+  if constexpr (requires(T & t, const PointerEvent& e) { t.onPointerDrag(e); })
     c.onPointerDrag = [](Behaviour& b, const PointerEvent& e) {
       static_cast<T&>(b).onPointerDrag(e);
     };
-  if constexpr (requires(T& t, const PointerEvent& e) { t.onPointerUp(e); })
+  if constexpr (requires(T & t, const PointerEvent& e) { t.onPointerUp(e); })
     c.onPointerUp = [](Behaviour& b, const PointerEvent& e) { static_cast<T&>(b).onPointerUp(e); };
 }
 
@@ -278,7 +277,7 @@ const BehaviourClass& behaviourClassOf() {
     static BehaviourClass c;
     c.name = demangle(typeid(T).name());
     fillHooks<T>(c);
-    if constexpr (requires(ClassInfo<T>& info) { T::describe(info); }) {
+    if constexpr (requires(ClassInfo<T> & info) { T::describe(info); }) {
       ClassInfo<T> info(c);
       T::describe(info);
     }

@@ -21,8 +21,7 @@ class CallScheduler {
     std::uint64_t armedFrame;
   };
 
-  void schedule(ObjectId target, std::size_t method, double due, float period,
-                std::uint64_t frame);
+  void schedule(ObjectId target, std::size_t method, double due, float period, std::uint64_t frame);
   // Cancels the target's calls to `method`, or all of them.
   void cancel(ObjectId target, std::optional<std::size_t> method = std::nullopt);
   bool pending(ObjectId target, std::optional<std::size_t> method = std::nullopt) const;

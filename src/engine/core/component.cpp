@@ -23,8 +23,12 @@ std::string demangle(const char* mangled) {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+World& Component::world() const {
+  return owner_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && owner_->activeInHierarchy();
@@ -43,6 +47,8 @@ void Component::refreshLive() {
   onLive(live);
 }
 
-std::string Component::typeName() const { return type_ ? type_->name : "Component"; }
+std::string Component::typeName() const {
+  return type_ ? type_->name : "Component";
+}
 
 }  // namespace eng

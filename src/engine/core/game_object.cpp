@@ -62,7 +62,9 @@ Component& GameObject::attach(std::unique_ptr<Component> component, const Compon
   return added;
 }
 
-void GameObject::sendMessage(std::string_view method) { sendMessageArg(method, MessageArg{}); }
+void GameObject::sendMessage(std::string_view method) {
+  sendMessageArg(method, MessageArg{});
+}
 
 void GameObject::sendMessageArg(std::string_view method, const MessageArg& argument) {
   for (std::size_t i = 0; i < components_.size(); ++i) {

@@ -27,9 +27,12 @@ std::atomic<bool> echo{true};
 
 std::string_view logLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -46,9 +49,15 @@ void log(LogLevel level, std::string_view text) {
   r.lines.push_back(LogLine{level, frame, std::string(text)});
 }
 
-void logInfo(std::string_view text) { log(LogLevel::Info, text); }
-void logWarning(std::string_view text) { log(LogLevel::Warning, text); }
-void logError(std::string_view text) { log(LogLevel::Error, text); }
+void logInfo(std::string_view text) {
+  log(LogLevel::Info, text);
+}
+void logWarning(std::string_view text) {
+  log(LogLevel::Warning, text);
+}
+void logError(std::string_view text) {
+  log(LogLevel::Error, text);
+}
 
 std::vector<LogLine> logLines() {
   Ring& r = ring();
@@ -71,8 +80,14 @@ void clearLog() {
   r.lines.clear();
 }
 
-std::size_t logRingCapacity() { return kCapacity; }
-void setLogFrame(std::uint64_t frame) { currentFrame.store(frame, std::memory_order_relaxed); }
-void setLogEcho(bool on) { echo.store(on, std::memory_order_relaxed); }
+std::size_t logRingCapacity() {
+  return kCapacity;
+}
+void setLogFrame(std::uint64_t frame) {
+  currentFrame.store(frame, std::memory_order_relaxed);
+}
+void setLogEcho(bool on) {
+  echo.store(on, std::memory_order_relaxed);
+}
 
 }  // namespace eng

@@ -8,7 +8,7 @@ float wrapDegrees(float degrees) {
   float wrapped = std::fmod(degrees, 360.0f);
   if (wrapped < 0) wrapped += 360.0f;
   if (wrapped >= 360.0f) wrapped -= 360.0f;  // fmod of tiny negatives can round up to 360
-  return wrapped == 0.0f ? 0.0f : wrapped;    // no negative zero in read-backs
+  return wrapped == 0.0f ? 0.0f : wrapped;   // no negative zero in read-backs
 }
 
 quat fromEuler(vec3 degrees) {
@@ -34,8 +34,7 @@ vec3 toEuler(quat rotation) {
     z = 0;
     y = std::atan2(sinX * m[1][0], m[0][0]);
   }
-  return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)),
-          wrapDegrees(glm::degrees(z))};
+  return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
 
 quat lookRotation(vec3 direction, vec3 up) {

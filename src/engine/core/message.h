@@ -18,13 +18,13 @@ struct MessageArg {
 
   MessageArg() = default;
   MessageArg(Ref<GameObject> object) : value(std::move(object)) {}  // NOLINT
-  MessageArg(GameObject& object);  // NOLINT
-  MessageArg(std::string text) : value(std::move(text)) {}  // NOLINT
-  MessageArg(const char* text) : value(std::string(text)) {}  // NOLINT
-  MessageArg(float number) : value(number) {}  // NOLINT
-  MessageArg(int number) : value(static_cast<float>(number)) {}  // NOLINT
-  MessageArg(vec2 v) : value(v) {}  // NOLINT
-  MessageArg(vec3 v) : value(v) {}  // NOLINT
+  MessageArg(GameObject& object);                                   // NOLINT
+  MessageArg(std::string text) : value(std::move(text)) {}          // NOLINT
+  MessageArg(const char* text) : value(std::string(text)) {}        // NOLINT
+  MessageArg(float number) : value(number) {}                       // NOLINT
+  MessageArg(int number) : value(static_cast<float>(number)) {}     // NOLINT
+  MessageArg(vec2 v) : value(v) {}                                  // NOLINT
+  MessageArg(vec3 v) : value(v) {}                                  // NOLINT
 
   ArgKind kind() const { return static_cast<ArgKind>(value.index()); }
 };

@@ -52,7 +52,9 @@ thread_local RefRemapper* activeRemapper = nullptr;
 
 Object::Object() : id_(table().add(this)) {}
 Object::Object(const Object&) : id_(table().add(this)) {}
-Object::~Object() { table().remove(id_); }
+Object::~Object() {
+  table().remove(id_);
+}
 
 Object* Object::resolve(ObjectId id) {
   if (id.isNull()) return nullptr;
@@ -81,14 +83,20 @@ void RefBase::throwMissing(const char* typeName) const {
                          (isSet() ? " (destroyed)" : " (unset)"));
 }
 
-RefRemapper::RefRemapper() : previous_(activeRemapper) { activeRemapper = this; }
+RefRemapper::RefRemapper() : previous_(activeRemapper) {
+  activeRemapper = this;
+}
 
 RefRemapper::~RefRemapper() {
   if (activeRemapper == this) activeRemapper = previous_;
 }
 
-void RefRemapper::noteCopied(RefBase* ref) { activeRemapper->copied_.insert(ref); }
-void RefRemapper::noteGone(RefBase* ref) { activeRemapper->copied_.erase(ref); }
+void RefRemapper::noteCopied(RefBase* ref) {
+  activeRemapper->copied_.insert(ref);
+}
+void RefRemapper::noteGone(RefBase* ref) {
+  activeRemapper->copied_.erase(ref);
+}
 
 void RefRemapper::apply() {
   activeRemapper = previous_;

@@ -87,10 +87,9 @@ class Ref : public RefBase {
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: null converts implicitly
   Ref(const T* target) : RefBase(target ? target->id() : ObjectId{}) {}  // NOLINT
-  Ref(const T& target) : RefBase(target.id()) {}                        // NOLINT
+  Ref(const T& target) : RefBase(target.id()) {}                         // NOLINT
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : RefBase(other) {}  // NOLINT: upcast
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : RefBase(other) {}  // NOLINT: upcast
 
   // nullptr when unset or destroyed.
   T* get() const { return static_cast<T*>(Object::resolve(id())); }

@@ -94,7 +94,9 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Resume in the next frame.
-inline detail::WaitAwaiter nextFrame() { return {RoutineWait{RoutineWait::Kind::Frame}}; }
+inline detail::WaitAwaiter nextFrame() {
+  return {RoutineWait{RoutineWait::Kind::Frame}};
+}
 // Resume once this many seconds of scaled time have passed (frozen at time scale 0).
 inline detail::WaitAwaiter waitSeconds(float seconds) {
   RoutineWait wait{RoutineWait::Kind::Seconds};

@@ -23,8 +23,8 @@ RoutineHandle RoutineRunner::start(Behaviour& owner, Routine routine, std::strin
     handle.finished.complete();
     return handle;
   }
-  entries_.push_back(Entry{owner.id(), &owner, std::move(name), h, handle.serial,
-                           time.frameCount(), handle.finished});
+  entries_.push_back(Entry{owner.id(), &owner, std::move(name), h, handle.serial, time.frameCount(),
+                           handle.finished});
   ++owner.routineCount_;
   resume(entries_.size() - 1, time);
   return handle;
@@ -34,11 +34,15 @@ bool RoutineRunner::ready(const Entry& entry, const Time& time) const {
   if (entry.suspendedFrame >= time.frameCount()) return false;
   const RoutineWait& wait = entry.handle.promise().wait;
   switch (wait.kind) {
-    case RoutineWait::Kind::Frame: return true;
-    case RoutineWait::Kind::Seconds: return time.time() >= wait.until;
-    case RoutineWait::Kind::Condition: return !wait.condition || wait.condition();
+    case RoutineWait::Kind::Frame:
+      return true;
+    case RoutineWait::Kind::Seconds:
+      return time.time() >= wait.until;
+    case RoutineWait::Kind::Condition:
+      return !wait.condition || wait.condition();
     case RoutineWait::Kind::Completion:
-    case RoutineWait::Kind::Child: return wait.completion.done();
+    case RoutineWait::Kind::Child:
+      return wait.completion.done();
   }
   return true;
 }

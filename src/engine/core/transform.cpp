@@ -65,7 +65,9 @@ void Transform::setLocalScale(vec3 scale) {
   markStale();
 }
 
-vec3 Transform::position() const { return vec3(localToWorld()[3]); }
+vec3 Transform::position() const {
+  return vec3(localToWorld()[3]);
+}
 
 quat Transform::rotation() const {
   refresh();
@@ -110,9 +112,13 @@ void Transform::rotateAround(vec3 point, vec3 axis, float degrees) {
   setRotation(turn * rotation());
 }
 
-void Transform::lookAt(vec3 target, vec3 up) { setRotation(lookRotation(target - position(), up)); }
+void Transform::lookAt(vec3 target, vec3 up) {
+  setRotation(lookRotation(target - position(), up));
+}
 
-vec3 Transform::transformPoint(vec3 local) const { return vec3(localToWorld() * vec4(local, 1)); }
+vec3 Transform::transformPoint(vec3 local) const {
+  return vec3(localToWorld() * vec4(local, 1));
+}
 
 vec3 Transform::inverseTransformPoint(vec3 world) const {
   return vec3(worldToLocal() * vec4(world, 1));

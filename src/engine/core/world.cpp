@@ -26,8 +26,12 @@ World::~World() {
   if (currentWorld == this) currentWorld = previous_;
 }
 
-World& World::current() { return *currentWorld; }
-bool World::hasCurrent() { return currentWorld != nullptr; }
+World& World::current() {
+  return *currentWorld;
+}
+bool World::hasCurrent() {
+  return currentWorld != nullptr;
+}
 
 // ---- The frame. ----
 
@@ -99,9 +103,8 @@ void World::runFirstFrameCalls() {
 }
 
 void World::runFrameHooks(HookList& list, std::string_view name) {
-  list.run(
-      [](const Behaviour& b) { return b.started_ && b.live_ && !b.isDestroying(); },
-      [&](Behaviour& b, HookList::Hook hook) { guarded(b, name, [&] { hook(b); }); });
+  list.run([](const Behaviour& b) { return b.started_ && b.live_ && !b.isDestroying(); },
+           [&](Behaviour& b, HookList::Hook hook) { guarded(b, name, [&] { hook(b); }); });
 }
 
 void World::runDueCalls() {
@@ -397,10 +400,18 @@ void World::performSceneLoad() {
 
 // ---- Free functions for game code. ----
 
-World& world() { return World::current(); }
-const Time& time() { return World::current().time(); }
-GameObject* find(std::string_view name) { return World::current().find(name); }
-GameObject* findWithTag(std::string_view tag) { return World::current().findWithTag(tag); }
+World& world() {
+  return World::current();
+}
+const Time& time() {
+  return World::current().time();
+}
+GameObject* find(std::string_view name) {
+  return World::current().find(name);
+}
+GameObject* findWithTag(std::string_view tag) {
+  return World::current().findWithTag(tag);
+}
 std::vector<GameObject*> findAllWithTag(std::string_view tag) {
   return World::current().findAllWithTag(tag);
 }
@@ -411,7 +422,11 @@ GameObject& instantiate(const GameObject& original, vec3 position, quat rotation
                         Transform* parent) {
   return World::current().instantiate(original, position, rotation, parent);
 }
-void destroy(GameObject& object, float delay) { World::current().destroy(object, delay); }
-void destroy(Component& component, float delay) { World::current().destroy(component, delay); }
+void destroy(GameObject& object, float delay) {
+  World::current().destroy(object, delay);
+}
+void destroy(Component& component, float delay) {
+  World::current().destroy(component, delay);
+}
 
 }  // namespace eng

@@ -85,8 +85,8 @@ class World {
   // Called by physics and input systems; each hook call is guarded.
   void dispatchContact(Behaviour& receiver, const ContactEvent& event);
   void dispatchTrigger(Behaviour& receiver, const TriggerEvent& event);
-  void dispatchPointer(Behaviour& receiver, void (*BehaviourClass::*hook)(Behaviour&,
-                                                                         const PointerEvent&),
+  void dispatchPointer(Behaviour& receiver,
+                       void (*BehaviourClass::*hook)(Behaviour&, const PointerEvent&),
                        const PointerEvent& event);
 
   // Named calls and routines; behaviours use the methods on Behaviour.

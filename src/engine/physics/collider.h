@@ -42,7 +42,7 @@ class Collider : public Component {
   bool trigger_ = false;
   PhysicsSystem* system_ = nullptr;
   ColliderId id_;
-  Pose syncedPose_;  // the object's pose last pushed into the world
+  Pose syncedPose_;                         // the object's pose last pushed into the world
   std::uint64_t syncedStamp_ = UINT64_MAX;  // its transform's change stamp at that time
   int syncedLayer_ = 0;
   std::size_t systemIndex_ = 0;

@@ -28,7 +28,6 @@ struct BodyId {
   friend auto operator<=>(BodyId, BodyId) = default;
 };
 
-
 // The step length the frame loop drives the world with.
 inline constexpr float kFixedStep = 0.02f;
 

@@ -135,7 +135,7 @@ class Juggler : public eng::Behaviour {
   void First() {
     seen.push_back("first");
     partner->cancelInvoke("Second");  // due at the same time, made later: must not run
-    invoke("Again", 0);              // made while the queue runs: next frame
+    invoke("Again", 0);               // made while the queue runs: next frame
   }
   void Second() { seen.push_back("second"); }
   void Again() { seen.push_back("again"); }

@@ -28,9 +28,8 @@ TEST(Euler, ReadsBackInZeroTo360) {
     vec3 read;
   };
   const Case cases[] = {
-      {{0, -90, 0}, {0, 270, 0}},      {{10, 20, 30}, {10, 20, 30}},
-      {{-10, 370, -30}, {350, 10, 330}}, {{0, 0, 0}, {0, 0, 0}},
-      {{45, 180, 0}, {45, 180, 0}},     {{300, 45, 200}, {300, 45, 200}},
+      {{0, -90, 0}, {0, 270, 0}}, {{10, 20, 30}, {10, 20, 30}}, {{-10, 370, -30}, {350, 10, 330}},
+      {{0, 0, 0}, {0, 0, 0}},     {{45, 180, 0}, {45, 180, 0}}, {{300, 45, 200}, {300, 45, 200}},
   };
   for (const Case& c : cases) {
     const vec3 read = eng::toEuler(eng::fromEuler(c.set));
@@ -41,7 +40,8 @@ TEST(Euler, ReadsBackInZeroTo360) {
     // Compare rotations, since several Euler triples name the same one.
     const eng::quat a = eng::fromEuler(read);
     const eng::quat b = eng::fromEuler(c.read);
-    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f) << c.set.x << "," << c.set.y << "," << c.set.z;
+    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f)
+        << c.set.x << "," << c.set.y << "," << c.set.z;
     expectNear(read, c.read, 1e-2f);
   }
 }
@@ -97,11 +97,13 @@ TEST(Transform, RotateSelfAndWorld) {
   eng::Transform& t = world.createObject("t").transform();
   t.setEulerAngles({90, 0, 0});
   t.rotate({0, 90, 0}, eng::Space::World);
-  expectNear(t.forward(), eng::fromEuler({0, 90, 0}) * (eng::fromEuler({90, 0, 0}) * eng::kForward));
+  expectNear(t.forward(),
+             eng::fromEuler({0, 90, 0}) * (eng::fromEuler({90, 0, 0}) * eng::kForward));
   eng::Transform& s = world.createObject("s").transform();
   s.setEulerAngles({90, 0, 0});
   s.rotate({0, 90, 0}, eng::Space::Self);
-  expectNear(s.forward(), eng::fromEuler({90, 0, 0}) * (eng::fromEuler({0, 90, 0}) * eng::kForward));
+  expectNear(s.forward(),
+             eng::fromEuler({90, 0, 0}) * (eng::fromEuler({0, 90, 0}) * eng::kForward));
 }
 
 TEST(Transform, FindByPath) {
