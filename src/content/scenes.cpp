@@ -4,6 +4,7 @@
 #include "ads/dummyadscall.h"
 #include "ambient/ho_move.h"
 #include "ambient/navi_mesh_manager.h"
+#include "ambient/nearby_sound.h"
 #include "ambient/people_running.h"
 #include "ambient/roam_anim1.h"
 #include "camera/dino_follow_camera.h"
@@ -54,6 +55,7 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<Dummyadscall>();
   eng::behaviourClassOf<hoMove>();
   eng::behaviourClassOf<NaviMeshManager>();
+  eng::behaviourClassOf<NearbySound>();
   eng::behaviourClassOf<PeopleRunning>();
   eng::behaviourClassOf<RoamAnim1>();
   eng::behaviourClassOf<DinoFollowCamera>();

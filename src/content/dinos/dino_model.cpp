@@ -99,6 +99,19 @@ DinoRig rigOf(const DinoLook& d) {
   return rig;
 }
 
+eng::Transform& buildDinoRig(eng::World& world, eng::Transform& root, int index) {
+  const DinoLook& look = dinoLooks()[static_cast<std::size_t>(index)];
+  const DinoRig rig = rigOf(look);
+  eng::GameObject& body = addPart(world, root, "Body", index, Part::Body, rig.body);
+  eng::GameObject& neck = addPart(world, body.transform(), "Neck", index, Part::Neck, rig.neck);
+  eng::GameObject& head = addPart(world, neck.transform(), "Head", index, Part::Head, rig.head);
+  addPart(world, head.transform(), "Jaw", index, Part::Jaw, rig.jaw);
+  eng::GameObject& tail = addPart(world, body.transform(), "Tail", index, Part::Tail, rig.tail);
+  addPart(world, tail.transform(), "TailTip", index, Part::TailTip, rig.tailTip);
+  addLegs(world, root, body.transform(), look, rig, index);
+  return head.transform();
+}
+
 eng::GameObject& buildDinoModel(eng::World& world, eng::Transform& parent, int index) {
   const DinoLook& look = dinoLooks()[static_cast<std::size_t>(index)];
   const DinoRig rig = rigOf(look);
@@ -107,16 +120,10 @@ eng::GameObject& buildDinoModel(eng::World& world, eng::Transform& parent, int i
   model.transform().setLocalScale(glm::vec3(kModelScale));
   eng::Transform& root = model.transform();
 
-  eng::GameObject& body = addPart(world, root, "Body", index, Part::Body, rig.body);
-  eng::GameObject& neck = addPart(world, body.transform(), "Neck", index, Part::Neck, rig.neck);
-  eng::GameObject& head = addPart(world, neck.transform(), "Head", index, Part::Head, rig.head);
-  addPart(world, head.transform(), "Jaw", index, Part::Jaw, rig.jaw);
-  eng::GameObject& tail = addPart(world, body.transform(), "Tail", index, Part::Tail, rig.tail);
-  addPart(world, tail.transform(), "TailTip", index, Part::TailTip, rig.tailTip);
-  addLegs(world, root, body.transform(), look, rig, index);
+  eng::Transform& head = buildDinoRig(world, root, index);
 
   auto& record = model.addComponent<Dino_Obj>();
-  addGamePoints(world, model, head.transform(), look, record);
+  addGamePoints(world, model, head, look, record);
   addClips(model, look, rig);
   return model;
 }

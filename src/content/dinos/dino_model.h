@@ -33,6 +33,9 @@ struct DinoRig {
 
 DinoRig rigOf(const DinoLook& look);
 
+// The rig's part objects of look `index` under `root`, at the rig paths above; returns the head.
+eng::Transform& buildDinoRig(eng::World& world, eng::Transform& root, int index);
+
 // The model, hidden, under `parent`, carrying Dino_Obj and the animation player.
 eng::GameObject& buildDinoModel(eng::World& world, eng::Transform& parent, int index);
 

@@ -1,0 +1,36 @@
+#include "ambient/nearby_sound.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+
+void NearbySound::describe(eng::ClassInfo<NearbySound>& c) {
+  c.name("NearbySound").field("volume", &NearbySound::volume).field("range", &NearbySound::range);
+}
+
+float NearbySound::falloff(float distance, float range) {
+  if (range <= 0) return 0;
+  const float left = std::clamp(1 - distance / range, 0.0f, 1.0f);
+  return left * left;
+}
+
+void NearbySound::onFirstFrame() {
+  // Spread the updates of many sources over the frames.
+  phase_ = static_cast<int>(gameObject().sequence() % kFramesPerUpdate);
+  if (auto* source = gameObject().getComponent<eng::AudioSource>()) source->setVolume(0);
+}
+
+void NearbySound::onFrame() {
+  if (++phase_ < kFramesPerUpdate) return;
+  phase_ = 0;
+  auto* source = gameObject().getComponent<eng::AudioSource>();
+  if (!source) return;
+  if (!listener_) {
+    eng::GameObject* camera = eng::findWithTag("MainCamera");
+    if (!camera) return;
+    listener_ = *camera;
+  }
+  const float distance = glm::distance(listener_->transform().position(), transform().position());
+  source->setVolume(volume * falloff(distance, range));
+}
