@@ -11,6 +11,8 @@
 #include "dino/barrel_blast.h"
 #include "dino/dino_obj_collider.h"
 #include "dino_scene.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -107,11 +109,24 @@ void expectOnlyIntactHidden(const DinoCollider&, const eng::GameObject& obj) {
   EXPECT_FALSE(obj.transform().child(0).gameObject().activeSelf());
   EXPECT_FALSE(obj.transform().child(1).gameObject().activeSelf());
 }
-void animal(DinoScene&, DinoCollider&, eng::GameObject& obj) {
-  obj.addComponent<RoamAnim1>();
+// An animal as the prefabs build it: its own body, a death clip, the living and dead looks.
+void animal(DinoScene& s, DinoCollider&, eng::GameObject& obj) {
+  auto& roam = obj.addComponent<RoamAnim1>();
+  roam.Animal1 = obj;
+  eng::GameObject& far = s.world->createObject("FarAway");
+  far.transform().setPosition({0, 0, 9000});
+  roam.Dinos = far;
+  s.child(obj, "Alive", true);
+  s.child(obj, "Dead");
+  auto die = std::make_shared<eng::AnimationClip>("DieNew", eng::WrapMode::ClampForever, 1.0f);
+  die->track("Alive").positionKey(0, eng::vec3(0)).positionKey(1, eng::vec3(0));
+  obj.addComponent<eng::Animation>().addClip(die);
+  s.frames(1);  // its first frame, which brings it to life
 }
 void expectDied(const DinoCollider&, const eng::GameObject& obj) {
   EXPECT_TRUE(obj.getComponent<RoamAnim1>()->Is_Died);
+  EXPECT_FALSE(obj.transform().child(0).gameObject().activeSelf());  // the dead look instead
+  EXPECT_TRUE(obj.transform().child(1).gameObject().activeSelf());
 }
 void treeSounds(DinoScene& s, DinoCollider& h, eng::GameObject&) {
   for (int i = 0; i < 3; ++i) {
@@ -481,7 +496,7 @@ TEST_F(DinoContact, AnimalRowsRefreshTheHudScoreWithTheirMissionRow) {
   eng::GameObject& row = missionRow("Cows");
   task->TickObj_Cow = row;
   eng::GameObject& cow = prop("Cow");
-  cow.addComponent<RoamAnim1>();
+  animal(*this, *handler, cow);
   handler->Text_ScoreInGame->setText("stale");
   eng::prefs().setInt(MyGameprefs::GameMode, 1);
   handler->CollionChecker(cow);
