@@ -2,19 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 
 namespace eng {
 namespace {
 
-World* currentWorld = nullptr;
+// Live worlds in creation order; the last one is current. A world leaves the list when it is
+// destroyed, whatever the order, so current() never names a destroyed world.
+std::vector<World*>& liveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 constexpr int kMaxPhysicsStepsPerFrame = 5;
 
 }  // namespace
 
-World::World(SceneRegistry scenes) : scenes_(std::move(scenes)), previous_(currentWorld) {
-  currentWorld = this;
+World::World(SceneRegistry scenes) : scenes_(std::move(scenes)) {
+  liveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -23,14 +29,15 @@ World::~World() {
   releaseMarked();
   systems_.clear();
   pendingSystems_.clear();
-  if (currentWorld == this) currentWorld = previous_;
+  std::erase(liveWorlds(), this);
 }
 
 World& World::current() {
-  return *currentWorld;
+  if (liveWorlds().empty()) throw std::logic_error("there is no live world");
+  return *liveWorlds().back();
 }
 bool World::hasCurrent() {
-  return currentWorld != nullptr;
+  return !liveWorlds().empty();
 }
 
 // ---- The frame. ----

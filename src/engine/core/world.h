@@ -30,7 +30,8 @@ class World {
   World& operator=(const World&) = delete;
   ~World();
 
-  // The world game code talks to (the most recently created one that is still alive).
+  // The world game code talks to: the most recently created one that is still alive. Throws
+  // std::logic_error when there is none.
   static World& current();
   static bool hasCurrent();
 
@@ -151,7 +152,6 @@ class World {
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::unique_ptr<System>> pendingSystems_;
   int walkingSystems_ = 0;
-  World* previous_ = nullptr;
 };
 
 // ---- The current world, for game code. ----

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "recorder.h"
 
@@ -201,6 +205,27 @@ TEST(Systems, ASystemAddedDuringAStepJoinsAfterTheWalk) {
   EXPECT_EQ(spawner.spawned->afterRoutinesCalls, 0);  // not in the walk that added it
   world.frame(1.0f / 60);
   EXPECT_EQ(spawner.spawned->afterRoutinesCalls, 1);
+}
+
+// The current world is the newest one still alive, whatever order worlds are destroyed in.
+TEST(CurrentWorld, IsTheNewestLiveWorldInEveryDestructionOrder) {
+  const std::vector<std::vector<int>> orders = {{0, 1, 2}, {2, 1, 0}, {1, 0, 2}, {0, 2, 1}};
+  for (const std::vector<int>& order : orders) {
+    std::vector<std::unique_ptr<eng::World>> worlds;
+    for (int i = 0; i < 3; ++i) worlds.push_back(std::make_unique<eng::World>());
+    for (const int gone : order) {
+      worlds[gone].reset();
+      eng::World* newest = nullptr;
+      for (const auto& w : worlds) {
+        if (w) newest = w.get();
+      }
+      if (newest) {
+        EXPECT_EQ(&eng::World::current(), newest) << "after destroying world " << gone;
+      }
+    }
+    EXPECT_FALSE(eng::World::hasCurrent());
+    EXPECT_THROW(eng::World::current(), std::logic_error);
+  }
 }
 
 }  // namespace
