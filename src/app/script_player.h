@@ -30,7 +30,9 @@ class ScriptPlayer final : public eng::System {
   ScriptPlayer(std::vector<ScriptEvent> events, ScriptActions& actions);
 
   void readInput(eng::World& world) override;
-  int order() const override { return -50; }  // before the input system reads the frame
+  // After the ad service's callbacks (-100), before the input system (-90) turns the queued
+  // events into this frame's input: an event due in a frame is seen in that frame.
+  int order() const override { return -95; }
   bool quitRequested() const { return quit_; }
 
  private:
