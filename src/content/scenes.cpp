@@ -2,10 +2,13 @@
 
 #include "ads/ad_manager.h"
 #include "ads/dummyadscall.h"
+#include "ambient/car_speed_controoler.h"
 #include "ambient/ho_move.h"
 #include "ambient/navi_mesh_manager.h"
 #include "ambient/nearby_sound.h"
+#include "ambient/path_container.h"
 #include "ambient/people_running.h"
+#include "ambient/ping_pong_move.h"
 #include "ambient/roam_anim1.h"
 #include "camera/dino_follow_camera.h"
 #include "content/scene_builders.h"
@@ -53,10 +56,13 @@ eng::SceneRegistry gameScenes() {
 void registerBehaviourClasses() {
   eng::behaviourClassOf<AdManager>();
   eng::behaviourClassOf<Dummyadscall>();
+  eng::behaviourClassOf<CarSpeedControoler>();
   eng::behaviourClassOf<hoMove>();
   eng::behaviourClassOf<NaviMeshManager>();
   eng::behaviourClassOf<NearbySound>();
+  eng::behaviourClassOf<PathContainer>();
   eng::behaviourClassOf<PeopleRunning>();
+  eng::behaviourClassOf<pingPongMove>();
   eng::behaviourClassOf<RoamAnim1>();
   eng::behaviourClassOf<DinoFollowCamera>();
   eng::behaviourClassOf<ApplyForce_obj>();
