@@ -1,10 +1,25 @@
 #pragma once
-// A civilian that walks to and fro; the contact handler switches it off at a kill. Its walking
-// comes with the ambient life.
+// A civilian who paces a street: forward for 30 s, then back for 10 s, over and over, at 2
+// units a second along its own axis. Each turn back negates its yaw and the next forward leg
+// keeps it, so the heading alternates between y and -y from one cycle to the next. The contact
+// handler switches it off at a kill.
 
 #include "engine/core/behaviour.h"
 
 class PeopleRunning : public eng::Behaviour {
  public:
-  static void describe(eng::ClassInfo<PeopleRunning>& c) { c.name("PeopleRunning"); }
+  static constexpr float kWalkSpeed = 2;
+  static constexpr float kForwardSeconds = 30;
+  static constexpr float kBackSeconds = 10;
+
+  bool Is_MoveFront = false;
+  bool Is_MoveBack = false;
+
+  static void describe(eng::ClassInfo<PeopleRunning>& c);
+
+  void onFirstFrame();
+  void onFrame();
+
+  void ONForward();
+  void ONBack();
 };
