@@ -10,7 +10,12 @@
 #include "ambient/people_running.h"
 #include "ambient/ping_pong_move.h"
 #include "ambient/roam_anim1.h"
-#include "camera/dino_follow_camera.h"
+#include "camera/cam_script.h"
+#include "camera/camera_smooth_follow_with_rotation.h"
+#include "camera/follow_dino_cam.h"
+#include "camera/follow_lens.h"
+#include "camera/see_through.h"
+#include "camera/smoooth_camera.h"
 #include "content/scene_builders.h"
 #include "dino/apply_force_obj.h"
 #include "dino/barrel_blast.h"
@@ -24,7 +29,6 @@
 #include "dino/medical_pack.h"
 #include "dino/statue.h"
 #include "level/city_task_script.h"
-#include "level/follow_dino_cam.h"
 #include "level/game_play_script.h"
 #include "level/game_timer_handler.h"
 #include "level/help_pop_up.h"
@@ -64,7 +68,12 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<PeopleRunning>();
   eng::behaviourClassOf<pingPongMove>();
   eng::behaviourClassOf<RoamAnim1>();
-  eng::behaviourClassOf<DinoFollowCamera>();
+  eng::behaviourClassOf<CamScript>();
+  eng::behaviourClassOf<CameraSmoothFollowWithRotation>();
+  eng::behaviourClassOf<FollowDinoCam>();
+  eng::behaviourClassOf<FollowLens>();
+  eng::behaviourClassOf<SeeThrough>();
+  eng::behaviourClassOf<SmooothCamera>();
   eng::behaviourClassOf<ApplyForce_obj>();
   eng::behaviourClassOf<BarrelBlast>();
   eng::behaviourClassOf<DinoCollider>();
@@ -77,7 +86,6 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<MedicalPack>();
   eng::behaviourClassOf<Statue>();
   eng::behaviourClassOf<CityTaskScript>();
-  eng::behaviourClassOf<FollowDinoCam>();
   eng::behaviourClassOf<GamePlayScript>();
   eng::behaviourClassOf<GameTimerHandler>();
   eng::behaviourClassOf<HelpPopUp>();

@@ -1,6 +1,7 @@
 #include "level/game_play_script.h"
 
 #include "ads/ad_manager.h"
+#include "camera/follow_dino_cam.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/city_task_script.h"
-#include "level/follow_dino_cam.h"
 #include "level/game_timer_handler.h"
 #include "level/level_missionpage.h"
 #include "level/play_area.h"

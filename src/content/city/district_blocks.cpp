@@ -1,5 +1,6 @@
 #include "content/city/district_blocks.h"
 
+#include "camera/see_through.h"
 #include "content/city/building_meshes.h"
 #include "content/city/district_ground.h"
 #include "content/city/explosive_props.h"
@@ -68,6 +69,7 @@ void placeBuilding(eng::World& world, eng::Transform& parent, const meshes::Buil
   const float height = meshes::kFloorHeight * static_cast<float>(look.floors);
   collider.setCenter({0, height * 0.5f, 0});
   collider.setSize({look.footprint.x, height, look.footprint.y});
+  building.addComponent<SeeThrough>();
 }
 
 void fillTowers(eng::World& world, eng::Transform& parent, const BlockRect& block, const Lot& lot) {

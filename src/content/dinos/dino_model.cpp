@@ -50,8 +50,9 @@ void addLegs(eng::World& world, eng::Transform& model, eng::Transform& body, con
   addPart(world, model, "LegBR", species, Part::Leg, rig.backHip * mirror);
 }
 
-// Camera points behind and above the dinosaur (the first is where the rig starts), muzzles at
-// the mouth, aiming points and the point its own shots aim at.
+// Camera points behind and above the dinosaur (the first is where the rig starts), the point
+// the follow camera looks at (over its back), muzzles at the mouth, aiming points and the point
+// its own shots aim at.
 void addGamePoints(eng::World& world, eng::GameObject& model, eng::Transform& head,
                    const DinoLook& look, Dino_Obj& record) {
   eng::Transform& root = model.transform();
@@ -61,6 +62,7 @@ void addGamePoints(eng::World& world, eng::GameObject& model, eng::Transform& he
   for (int i = 0; i < 4; ++i) {
     record.CamPos.emplace_back(addPoint(world, root, "CamPos" + std::to_string(i), cameraSpots[i]));
   }
+  addPoint(world, root, "CamLookAt", {look.body.x * 0.15f, top, 0});
   const vec3 mouth{look.head.x * 1.05f, -look.head.y * 0.1f, 0};
   for (int i = 0; i < 3; ++i) {
     addPoint(world, head, "ShootPoint" + std::to_string(i),

@@ -3,7 +3,8 @@
 #include <array>
 #include <string>
 
-#include "camera/dino_follow_camera.h"
+#include "camera/cam_script.h"
+#include "camera/follow_dino_cam.h"
 #include "content/level_ui/level_pages.h"
 #include "content/level_ui/level_sounds.h"
 #include "content/level_ui/minimap_viewport.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/city_task_script.h"
-#include "level/follow_dino_cam.h"
 #include "level/game_play_script.h"
 #include "level/game_timer_handler.h"
 #include "level/help_pop_up.h"
@@ -171,6 +171,7 @@ eng::Camera& topDownCamera(eng::GameObject& object, eng::LayerMask mask, float d
   camera.setNearClipPlane(1);
   camera.setFarClipPlane(1500);
   camera.setFog(false);
+  camera.setShowFades(false);  // buildings the main view sees through stay solid on the map
   camera.setCullingMask(mask);
   camera.setDepth(depth);
   return camera;
@@ -312,7 +313,7 @@ LevelScreens buildLevelScreens(eng::World& world, const LevelScreenLinks& links)
   play.NewPrelevelTask = briefing.root;
   play.MissionsOped = true;  // the panel starts open
   for (eng::ui::Image* row : hud.rows) play.MissionsObj_ui.emplace_back(row);
-  if (auto* follow = links.camera->getComponent<DinoFollowCamera>()) play.CamScriptObj = *follow;
+  if (auto* views = links.camera->getComponentInParent<CamScript>()) play.CamScriptObj = *views;
   play.LegendMapObj = legend.root;
   play.MinmapCam = rig.camera;
   play.RefMiniMap1 = rig.refLegend;

@@ -38,6 +38,38 @@ class NearestRayHit final : public btCollisionWorld::ClosestRayResultCallback {
   int child_ = -1;
 };
 
+// Every hit along the ray; for compounds Bullet reports the child in the triangle index.
+class AllRayHits final : public btCollisionWorld::RayResultCallback {
+ public:
+  struct Hit {
+    const btCollisionObject* object;
+    int child;
+    float fraction;
+    btVector3 normal;
+  };
+
+  explicit AllRayHits(LayerMask mask) : mask_(mask) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return passes(proxy, mask_, TriggerQuery::Ignore);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+    const btCollisionObject* object = result.m_collisionObject;
+    const btVector3 normal = normalInWorld
+                                 ? result.m_hitNormalLocal
+                                 : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    hits.push_back({object, child, static_cast<float>(result.m_hitFraction), normal});
+    m_collisionObject = object;
+    return m_closestHitFraction;  // keep looking along the whole ray
+  }
+
+  std::vector<Hit> hits;
+
+ private:
+  LayerMask mask_;
+};
+
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
  public:
   OverlapCollector(const btCollisionObject& probe, const ColliderResolver& resolver, LayerMask mask,
@@ -105,6 +137,32 @@ std::optional<RayHit> PhysicsWorld::rayCast(vec3 origin, vec3 direction, float m
                 state_->colliderId(static_cast<std::uint32_t>(slot)),
                 collider.owner,
                 collider.body};
+}
+
+std::vector<RayHit> PhysicsWorld::rayCastAll(vec3 origin, vec3 direction, float maxDistance,
+                                             LayerMask mask) const {
+  const float length = glm::length(direction);
+  if (length <= 0 || maxDistance <= 0) return {};
+  const float reach = std::min(maxDistance, kLongestRay);
+  const btVector3 from = toBt(origin);
+  const btVector3 to = toBt(origin + direction * (reach / length));
+  AllRayHits callback(mask);
+  state_->world().rayTest(from, to, callback);
+  std::sort(
+      callback.hits.begin(), callback.hits.end(),
+      [](const AllRayHits::Hit& a, const AllRayHits::Hit& b) { return a.fraction < b.fraction; });
+  std::vector<RayHit> result;
+  std::vector<int> seen;
+  for (const AllRayHits::Hit& hit : callback.hits) {
+    const int slot = state_->colliderAt(*hit.object, hit.child);
+    if (slot < 0 || std::find(seen.begin(), seen.end(), slot) != seen.end()) continue;
+    seen.push_back(slot);  // a mesh reports every triangle it crosses: keep the entry
+    const ColliderRecord& collider = state_->colliders[slot];
+    result.push_back({toGlm(from.lerp(to, hit.fraction)), glm::normalize(toGlm(hit.normal)),
+                      hit.fraction * reach, state_->colliderId(static_cast<std::uint32_t>(slot)),
+                      collider.owner, collider.body});
+  }
+  return result;
 }
 
 std::vector<ColliderId> PhysicsWorld::overlapSphere(vec3 centre, float radius, LayerMask mask,

@@ -258,6 +258,17 @@ std::optional<SceneRayHit> PhysicsSystem::raycast(vec3 origin, vec3 direction, f
                      found,      &found->gameObject(), body(hit->body)};
 }
 
+std::vector<SceneRayHit> PhysicsSystem::raycastAll(vec3 origin, vec3 direction, float maxDistance,
+                                                   LayerMask mask) const {
+  std::vector<SceneRayHit> found;
+  for (const RayHit& hit : physics_.rayCastAll(origin, direction, maxDistance, mask)) {
+    Collider* c = fromKey<Collider>(hit.owner);
+    if (!c) continue;
+    found.push_back({hit.point, hit.normal, hit.distance, c, &c->gameObject(), body(hit.body)});
+  }
+  return found;
+}
+
 std::vector<Collider*> PhysicsSystem::overlapSphere(vec3 centre, float radius, LayerMask mask,
                                                     TriggerQuery triggers) const {
   std::vector<Collider*> found;
@@ -276,6 +287,11 @@ std::vector<Collider*> PhysicsSystem::overlapBox(vec3 centre, vec3 halfExtents, 
 
 std::optional<SceneRayHit> raycast(vec3 origin, vec3 direction, float maxDistance, LayerMask mask) {
   return PhysicsSystem::of(World::current()).raycast(origin, direction, maxDistance, mask);
+}
+
+std::vector<SceneRayHit> raycastAll(vec3 origin, vec3 direction, float maxDistance,
+                                    LayerMask mask) {
+  return PhysicsSystem::of(World::current()).raycastAll(origin, direction, maxDistance, mask);
 }
 
 std::vector<Collider*> overlapSphere(vec3 centre, float radius, LayerMask mask,

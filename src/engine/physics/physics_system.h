@@ -43,6 +43,9 @@ class PhysicsSystem final : public System {
 
   std::optional<SceneRayHit> raycast(vec3 origin, vec3 direction, float maxDistance,
                                      LayerMask mask = kAllLayers) const;
+  // Every non-trigger collider along the ray, nearest first.
+  std::vector<SceneRayHit> raycastAll(vec3 origin, vec3 direction, float maxDistance,
+                                      LayerMask mask = kAllLayers) const;
   std::vector<Collider*> overlapSphere(vec3 centre, float radius, LayerMask mask = kAllLayers,
                                        TriggerQuery triggers = TriggerQuery::Ignore) const;
   std::vector<Collider*> overlapBox(vec3 centre, vec3 halfExtents, quat rotation = {1, 0, 0, 0},
@@ -77,6 +80,8 @@ class PhysicsSystem final : public System {
 // Queries on the current world's physics, for game code.
 std::optional<SceneRayHit> raycast(vec3 origin, vec3 direction, float maxDistance,
                                    LayerMask mask = kAllLayers);
+std::vector<SceneRayHit> raycastAll(vec3 origin, vec3 direction, float maxDistance,
+                                    LayerMask mask = kAllLayers);
 std::vector<Collider*> overlapSphere(vec3 centre, float radius, LayerMask mask = kAllLayers,
                                      TriggerQuery triggers = TriggerQuery::Ignore);
 

@@ -112,6 +112,10 @@ class PhysicsWorld {
   // Nearest non-trigger hit along the ray. `direction` need not be normalised.
   std::optional<RayHit> rayCast(vec3 origin, vec3 direction, float maxDistance,
                                 LayerMask mask = kAllLayers) const;
+  // Every non-trigger collider the ray passes into within `maxDistance`, nearest first, each
+  // with the point where the ray enters it.
+  std::vector<RayHit> rayCastAll(vec3 origin, vec3 direction, float maxDistance,
+                                 LayerMask mask = kAllLayers) const;
   // Colliders overlapping the volume, in slot order, each once.
   std::vector<ColliderId> overlapSphere(vec3 centre, float radius, LayerMask mask = kAllLayers,
                                         TriggerQuery triggers = TriggerQuery::Ignore) const;

@@ -37,7 +37,8 @@ struct CameraView {
   float depth = 0.0f;  // lower draws first
   ClearMode clear = ClearMode::Sky;
   glm::vec4 clearColor{0.19f, 0.30f, 0.47f, 1.0f};
-  bool fog = true;  // off for views like a minimap that should stay clear at any height
+  bool fog = true;        // off for views like a minimap that should stay clear at any height
+  bool showFades = true;  // off: faded meshes (DrawItem::fade) are drawn solid, as for a map
   std::uint32_t layerMask = kAllLayers;
   // Per layer: items farther than this are not drawn; 0 means the far clip plane.
   std::array<float, kLayerCount> layerCullDistances{};

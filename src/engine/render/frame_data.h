@@ -43,6 +43,10 @@ struct DrawItem {
   int layer = 0;          // 0..31
   bool castShadows = true;
   float emissive = 0.0f;  // 0 lit, 1 full colour regardless of light
+  // 0 solid .. 1 gone: the share of its pixels left out in a fine screen-door pattern, in the
+  // cameras that show fades. It stays opaque (depth-tested and sorted like any solid mesh), so a
+  // faded building needs no blending and still casts its shadow.
+  float fade = 0.0f;
 };
 
 struct LineStrip {

@@ -58,6 +58,10 @@ class Camera final : public Component {
   // Off for views such as the minimap that should stay clear at any height.
   bool fog() const { return lens_.fog; }
   void setFog(bool fog) { lens_.fog = fog; }
+  // Off for views that should draw faded meshes solid, such as a map looking down on buildings
+  // that the main view fades.
+  bool showFades() const { return lens_.showFades; }
+  void setShowFades(bool show) { lens_.showFades = show; }
 
   // This frame's view: the lens with the object's world pose.
   CameraView view() const;

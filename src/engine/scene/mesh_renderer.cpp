@@ -18,6 +18,7 @@ void MeshRenderer::fill(DrawItem& item) const {
   item.layer = gameObject().layer();
   item.castShadows = castShadows_;
   item.emissive = emissive_;
+  item.fade = fade_;
 }
 
 }  // namespace eng

@@ -29,6 +29,9 @@ class MeshRenderer final : public Component {
   // 0 lit by the sun and ambient, 1 full colour regardless of light.
   float emissive() const { return emissive_; }
   void setEmissive(float emissive) { emissive_ = emissive; }
+  // 0 solid .. 1 gone: drops that share of its pixels in a screen-door pattern (see DrawItem).
+  float fade() const { return fade_; }
+  void setFade(float fade) { fade_ = fade < 0 ? 0 : (fade > 1 ? 1 : fade); }
 
   // This frame's draw: the mesh at the object's world matrix, on its layer.
   void fill(DrawItem& item) const;
@@ -45,6 +48,7 @@ class MeshRenderer final : public Component {
   TextureRef texture_;
   bool castShadows_ = true;
   float emissive_ = 0;
+  float fade_ = 0;
   Enlisted<MeshRenderer> enlisted_;
 };
 

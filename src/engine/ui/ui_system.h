@@ -41,6 +41,8 @@ class UiSystem final : public System {
   const std::vector<LaidOut>& layout(World& world);
   // The topmost element that catches presses at a canvas point, from the last layout.
   Element* hitTest(vec2 canvasPoint) const;
+  // Whether the pointer (finger id, or kMousePointerId) pressed on a UI element and is held.
+  bool ownsPointer(int pointerId) const { return router_.ownedByUi(pointerId); }
   // The list built by the last render step.
   const UiDrawList& drawList() const { return drawList_; }
 

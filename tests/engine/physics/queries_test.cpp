@@ -43,6 +43,48 @@ TEST_F(QueriesTest, RayCastSkipsTriggersAndMaskedLayers) {
   }
 }
 
+TEST_F(QueriesTest, RayCastAllListsEverySolidAlongTheRayNearestFirst) {
+  struct Case {
+    const char* name;
+    LayerMask mask;
+    float maxDistance;
+    std::vector<ColliderId> expected;
+  };
+  const LayerMask notDebris = kAllLayers & ~(1u << 15);
+  const Case cases[] = {
+      {"debris and wall, not the trigger", kAllLayers, 100, {debris, wall}},
+      {"debris masked out", notDebris, 100, {wall}},
+      {"too short for the wall", kAllLayers, 15, {debris}},
+      {"nothing in reach", kAllLayers, 5, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ColliderId> found;
+    float last = 0;
+    for (const RayHit& hit : world.rayCastAll({0, 2, 0}, {0, 0, 3}, c.maxDistance, c.mask)) {
+      found.push_back(hit.collider);
+      EXPECT_GT(hit.distance, last) << c.name;
+      EXPECT_NEAR(hit.point.z, hit.distance, 1e-3f) << c.name;
+      EXPECT_NEAR(hit.normal.z, -1, 1e-3f) << c.name;
+      last = hit.distance;
+    }
+    EXPECT_EQ(found, c.expected) << c.name;
+  }
+  // Each collider once, where the ray enters it: a mesh crossed through reports one hit.
+  const ColliderId slab = world.addMesh({{-5, 0, 30},
+                                         {5, 0, 30},
+                                         {5, 5, 30},
+                                         {-5, 5, 30},
+                                         {-5, 0, 31},
+                                         {5, 0, 31},
+                                         {5, 5, 31},
+                                         {-5, 5, 31}},
+                                        {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7}, Pose{}, 0, 9);
+  const auto through = world.rayCastAll({0, 2, 25}, {0, 0, 1}, 20);
+  ASSERT_EQ(through.size(), 1u);
+  EXPECT_EQ(through[0].collider, slab);
+  EXPECT_NEAR(through[0].distance, 5, 1e-3f);
+}
+
 TEST_F(QueriesTest, RayCastHitsTheRightChildOfACompound) {
   const BodyId body = addDynamicBox({10, 0.5f, 0}, 7);
   BoxDesc top;

@@ -199,5 +199,45 @@ TEST_F(SceneDraw, MeshesStayRightWhileOthersComeAndGo) {
   }
 }
 
+TEST_F(SceneDraw, FadedMeshLetsTheViewThroughItsScreenDoor) {
+  // A red cube faded by f in front of a green wall: f of the cube's pixels show the wall; a
+  // camera that shows no fades (a map) draws it solid.
+  struct Case {
+    const char* name;
+    float fade;
+    bool showFades;
+    float redShare;
+  };
+  const Case cases[] = {
+      {"solid", 0.0f, true, 1.0f},
+      {"three quarters faded", 0.75f, true, 0.25f},
+      {"half faded", 0.5f, true, 0.5f},
+      {"gone", 1.0f, true, 0.0f},
+      {"faded, in a camera that shows no fades", 0.75f, false, 1.0f},
+  };
+  renderer().setQuality(0);
+  for (const Case& c : cases) {
+    FrameData frame = cubeInFront();
+    frame.cameras[0].showFades = c.showFades;
+    frame.items[0].fade = c.fade;
+    frame.items[0].emissive = 1.0f;
+    DrawItem wall;
+    wall.mesh = MeshBuilder().box({0, 0, 3}, {20, 20, 0.5f}, {0, 1, 0, 1}).build();
+    wall.emissive = 1.0f;
+    frame.items.push_back(wall);
+    const Image image = draw(frame);
+    int red = 0, green = 0;
+    for (int y = kHeight / 2 - 8; y < kHeight / 2 + 8; ++y) {
+      for (int x = kWidth / 2 - 8; x < kWidth / 2 + 8; ++x) {
+        const glm::u8vec4 p = image.pixel(x, y);
+        red += isRed(p) ? 1 : 0;
+        green += p.g > 150 && p.r < 80 ? 1 : 0;
+      }
+    }
+    EXPECT_NEAR(red / 256.0f, c.redShare, 0.02f) << c.name;
+    EXPECT_EQ(red + green, 256) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -26,8 +26,9 @@ struct InstanceData {
   float rows[12];
   float color[4];
   float params[4];
+  float fade[4];  // the share of pixels a screen-door fade leaves out; the rest unused
 };
-inline constexpr int kInstanceAttributes = 5;
+inline constexpr int kInstanceAttributes = 6;
 
 class MeshCache {
  public:

@@ -55,6 +55,8 @@ InstanceData instanceOf(const DrawItem& item) {
   }
   std::memcpy(data.color, glm::value_ptr(item.color), sizeof data.color);
   data.params[0] = item.emissive;
+  data.fade[0] = item.fade;
+  data.fade[1] = data.fade[2] = data.fade[3] = 0.0f;
   for (int axis = 0; axis < 3; ++axis) {
     const float lengthSquared = glm::dot(glm::vec3(m[axis]), glm::vec3(m[axis]));
     data.params[axis + 1] = lengthSquared > 1e-12f ? 1.0f / lengthSquared : 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/scene_pass.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/render/culling.h"
 #include "engine/render/gl/fog_uniforms.h"
@@ -8,10 +9,13 @@
 
 namespace eng::gl {
 
-ScenePass::ScenePass(bool multiDraw) : opaque_(multiDraw), blended_(multiDraw) {
+ScenePass::ScenePass(bool multiDraw) : opaque_(multiDraw), faded_(multiDraw), blended_(multiDraw) {
   const bool lit = lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kFog);
+  const std::string fadedPrelude = std::string("#define SCREEN_DOOR\n") + shaders::kFog;
+  const bool faded = litFaded_.build("lit faded", shaders::kLitVertex, shaders::kLitFragment,
+                                     fadedPrelude.c_str());
   const bool sky = sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-  ready_ = lit && sky && effects_.ready();
+  ready_ = lit && faded && sky && effects_.ready();
   glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -55,27 +59,27 @@ void ScenePass::drawSky(const FrameData& frame, const glm::mat4& viewProj, Rende
   glDepthMask(GL_TRUE);
 }
 
-void ScenePass::setLighting(const FrameData& frame, const CameraView& camera,
+void ScenePass::setLighting(Program& program, const FrameData& frame, const CameraView& camera,
                             const glm::mat4& viewProj, const ShadowState& shadow) {
-  lit_.use();
-  lit_.set("uViewProj", viewProj);
-  lit_.set("uCameraPos", camera.position);
-  lit_.set("uSunDirection", glm::normalize(frame.sun.direction));
-  lit_.set("uSunColor", frame.sun.color * frame.sun.intensity);
-  lit_.set("uAmbientSky", frame.ambientSky);
-  lit_.set("uAmbientGround", frame.ambientGround);
-  setFogUniforms(lit_, frame.fog, camera);
-  lit_.set("uTexture", 0);
-  lit_.set("uShadowMap", 1);
-  lit_.set("uShadows", shadow.enabled ? 1 : 0);
+  program.use();
+  program.set("uViewProj", viewProj);
+  program.set("uCameraPos", camera.position);
+  program.set("uSunDirection", glm::normalize(frame.sun.direction));
+  program.set("uSunColor", frame.sun.color * frame.sun.intensity);
+  program.set("uAmbientSky", frame.ambientSky);
+  program.set("uAmbientGround", frame.ambientGround);
+  setFogUniforms(program, frame.fog, camera);
+  program.set("uTexture", 0);
+  program.set("uShadowMap", 1);
+  program.set("uShadows", shadow.enabled ? 1 : 0);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadow.texture);
   glActiveTexture(GL_TEXTURE0);
   if (shadow.enabled) {
-    lit_.set("uLightViewProj", shadow.lightViewProj);
-    lit_.set("uShadowTexel", glm::vec2(shadow.texel));
-    lit_.set("uNormalBias", shadow.normalBias);
-    lit_.set("uShadowFade", glm::vec2(shadow.fadeStart, shadow.fadeEnd));
+    program.set("uLightViewProj", shadow.lightViewProj);
+    program.set("uShadowTexel", glm::vec2(shadow.texel));
+    program.set("uNormalBias", shadow.normalBias);
+    program.set("uShadowFade", glm::vec2(shadow.fadeStart, shadow.fadeEnd));
   }
 }
 
@@ -91,10 +95,17 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   glDepthMask(GL_TRUE);
   clear(camera);
 
-  std::vector<std::uint32_t> opaque, blended;
+  std::vector<std::uint32_t> opaque, faded, blended;
   for (const std::uint32_t i :
        visibleItems(frame.items, camera, aspect, fogHidesBeyond(frame, camera))) {
-    (frame.items[i].color.a < 0.999f ? blended : opaque).push_back(i);
+    const DrawItem& item = frame.items[i];
+    if (item.color.a < 0.999f) {
+      blended.push_back(i);
+    } else if (item.fade > 0.0f && camera.showFades) {
+      if (item.fade < 1.0f) faded.push_back(i);
+    } else {
+      opaque.push_back(i);
+    }
   }
   std::sort(blended.begin(), blended.end(), [&](std::uint32_t a, std::uint32_t b) {
     const auto distance = [&](std::uint32_t i) {
@@ -108,11 +119,17 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // left-handed meshes wind clockwise seen from the front
-  setLighting(frame, camera, viewProj, shadow);
+  setLighting(lit_, frame, camera, viewProj, shadow);
   opaque_.prepare(frame.items, opaque, true, camera.position, meshes, textures);
   opaque_.draw(meshes, true, stats);
+  if (!faded.empty()) {
+    setLighting(litFaded_, frame, camera, viewProj, shadow);
+    faded_.prepare(frame.items, faded, true, camera.position, meshes, textures);
+    faded_.draw(meshes, true, stats);
+  }
   if (camera.clear == ClearMode::Sky) drawSky(frame, viewProj, stats);
   if (!blended.empty()) {
+    setLighting(lit_, frame, camera, viewProj, shadow);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -1,6 +1,8 @@
 #pragma once
 // One camera's view: its clear (sky gradient, colour or depth), the lit meshes (opaque ones
-// instanced, blended ones back to front) and then the effects.
+// instanced, screen-door faded ones with their own program, blended ones back to front) and then
+// the effects. Only the faded program discards pixels, so the solid meshes keep early depth
+// testing.
 
 #include <epoxy/gl.h>
 
@@ -28,13 +30,13 @@ class ScenePass {
  private:
   void clear(const CameraView& camera);
   void drawSky(const FrameData& frame, const glm::mat4& viewProj, RenderStats& stats);
-  void setLighting(const FrameData& frame, const CameraView& camera, const glm::mat4& viewProj,
-                   const ShadowState& shadow);
+  void setLighting(Program& program, const FrameData& frame, const CameraView& camera,
+                   const glm::mat4& viewProj, const ShadowState& shadow);
 
   bool ready_ = false;
-  Program lit_, sky_;
+  Program lit_, litFaded_, sky_;
   GLuint emptyVao_ = 0;
-  InstanceDrawer opaque_, blended_;
+  InstanceDrawer opaque_, faded_, blended_;
   EffectsPass effects_;
 };
 

@@ -26,12 +26,14 @@ layout(location = 5) in vec4 iRow1;
 layout(location = 6) in vec4 iRow2;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iParams;  // emissive, inverse squared axis scales
+layout(location = 9) in vec4 iFade;    // screen-door fade, unused
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out float vEmissive;
+out float vFade;
 void main() {
   vec4 p = vec4(aPosition, 1.0);
   vWorld = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
@@ -41,6 +43,7 @@ void main() {
   vColor = aColor * iColor;
   vUv = aUv;
   vEmissive = iParams.x;
+  vFade = iFade.x;
   gl_Position = uViewProj * vec4(vWorld, 1.0);
 }
 )";
@@ -51,6 +54,7 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in float vEmissive;
+in float vFade;
 uniform vec3 uCameraPos;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -88,7 +92,20 @@ vec3 shoulder(vec3 c) {
   return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
 }
 
+#ifdef SCREEN_DOOR
+// A 4 x 4 ordered dither: a fade of f leaves out the share f of every 4 x 4 block of pixels,
+// spread evenly, so what stands behind shows through the gaps.
+const int kDither[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
+float ditherThreshold(vec2 pixel) {
+  ivec2 cell = ivec2(mod(pixel, 4.0));
+  return (float(kDither[cell.y * 4 + cell.x]) + 0.5) / 16.0;
+}
+#endif
+
 void main() {
+#ifdef SCREEN_DOOR
+  if (vFade > ditherThreshold(gl_FragCoord.xy)) discard;
+#endif
   vec4 albedo = vColor * texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;

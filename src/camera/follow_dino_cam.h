@@ -1,7 +1,6 @@
 #pragma once
-// On the minimap camera: names the object it follows. The camera hangs under that object's
-// parent in the small view, so it rides along with the dinosaur; no logic of its own.
-// (It belongs with the cameras; it lives here until they have a home for it.)
+// On the minimap camera: names the object it follows. In the small view the camera hangs under
+// that object's parent, so it rides along with the dinosaur; no logic of its own.
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"

@@ -1,0 +1,45 @@
+#pragma once
+// The camera at the end of the follow rig (rig, then the view CamScript glides, then this). After
+// the rig has stepped it aims at what the rig follows, keeps the view out of buildings, and fades
+// every building that stands between it and the dinosaur:
+//  - The view never ends inside a building (one carrying SeeThrough): it is pulled in along its
+//    line to the followed point until it is clear, at once; once clear it eases back out.
+//  - A building between the camera and the dinosaur (the followed point, the dinosaur's middle,
+//    its flanks and its feet) is drawn see-through for as long as it is in the way.
+
+#include <vector>
+
+#include "camera/wall_fader.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+class CameraSmoothFollowWithRotation;
+
+class FollowLens : public eng::Behaviour {
+ public:
+  eng::Ref<CameraSmoothFollowWithRotation> Rig;
+  eng::Ref<eng::GameObject> Dinosaur;  // the dinosaur's root, standing on the ground
+  float Clearance = 0.8f;              // kept between the view and a wall
+  float EaseOutRate = 3;               // per second, back out to the rig's distance
+
+  static void describe(eng::ClassInfo<FollowLens>& c);
+
+  void onLateFrame();
+  void onHidden() { fader_.clear(); }
+
+  const WallFader& fader() const { return fader_; }
+  // How far the view is pulled in from where the rig puts it.
+  float pulledIn() const { return pulledIn_; }
+
+ private:
+  eng::vec3 lookPoint() const;
+  float clearDistance(eng::vec3 look, eng::vec3 toView, float reach) const;
+  std::vector<eng::vec3> dinosaurPoints(eng::vec3 look) const;
+  void fadeWallsInTheWay(eng::vec3 eye, eng::vec3 look, float dt);
+
+  WallFader fader_;
+  float pulledIn_ = 0;
+  std::vector<eng::GameObject*> inTheWay_;
+};

@@ -1,0 +1,74 @@
+#include "content/camera/follow_rig.h"
+
+#include <algorithm>
+
+#include "camera/cam_script.h"
+#include "camera/camera_smooth_follow_with_rotation.h"
+#include "camera/follow_lens.h"
+#include "camera/smoooth_camera.h"
+#include "content/dinos/dino_kinds.h"
+#include "dino/dino_controller.h"
+#include "engine/core/world.h"
+#include "engine/scene/camera.h"
+#include "engine/settings/current_prefs.h"
+#include "state/my_gameprefs.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kFarPlane = 700;
+
+constexpr float kDefaultLookHeight = 6;
+
+// The height of the look point of the model the level will show, standing: the stored
+// selection's, or the first model's.
+float lookHeightOf(const eng::GameObject& dinosaur) {
+  const eng::Transform* look = nullptr;
+  for (const eng::Transform* model : dinosaur.transform().children()) {
+    if ((look = model->find("CamLookAt"))) break;
+  }
+  if (const auto* controller = dinosaur.getComponent<DinoController>()) {
+    const int chosen = eng::prefs().getInt(MyGameprefs::SelectedDino);
+    const auto index = static_cast<std::size_t>(std::clamp(chosen, 0, kDinoCount - 1));
+    if (index < controller->MyDino.size()) {
+      if (const eng::Transform* chosenLook =
+              controller->MyDino[index]->transform().find("CamLookAt")) {
+        look = chosenLook;
+      }
+    }
+  }
+  return look ? look->position().y : kDefaultLookHeight;
+}
+
+}  // namespace
+
+FollowRig buildFollowRig(eng::World& world) {
+  FollowRig made;
+  made.rig = &world.createObject("CameraRig");
+  made.rig->transform().setPosition({-55, 10, 0});
+  made.rig->transform().setEulerAngles({15, 90, 0});
+  made.view = &world.createObject("CameraView", &made.rig->transform());
+  made.camera = &world.createObject("Main Camera", &made.view->transform());
+  made.camera->setTag("MainCamera");
+  made.camera->addComponent<eng::Camera>().setFarClipPlane(kFarPlane);
+  return made;
+}
+
+void wireFollowRig(eng::World& world, const FollowRig& rig, eng::GameObject& dinosaur) {
+  // Over the shown model's look point at its standing height, facing where the dinosaur walks
+  // (its +X), so a jump does not bob the view.
+  eng::GameObject& followed = world.createObject("FreeHandView", &dinosaur.transform());
+  followed.transform().setLocalEulerAngles({0, 90, 0});
+  followed.addComponent<SmooothCamera>().Myheight = lookHeightOf(dinosaur);
+
+  auto& follow = rig.rig->addComponent<CameraSmoothFollowWithRotation>();
+  follow._tFreeHandView = followed.transform();
+  rig.rig->addComponent<CamScript>().Target = *rig.view;
+
+  auto& lens = rig.camera->addComponent<FollowLens>();
+  lens.Rig = follow;
+  lens.Dinosaur = dinosaur;
+}
+
+}  // namespace content
