@@ -68,6 +68,12 @@ void AdManager::describe(eng::ClassInfo<AdManager>& c) {
       .field("Reward_ad", &AdManager::Reward_ad)
       .field("Appopen_Ad", &AdManager::Appopen_Ad)
       .field("Banner_Ad", &AdManager::Banner_Ad)
+      .field("RateLinkBase", &AdManager::RateLinkBase)
+      .field("MoreGamesLink", &AdManager::MoreGamesLink)
+      .field("_bannerView", &AdManager::_bannerView)
+      .field("_interstitialAd", &AdManager::_interstitialAd)
+      .field("_rewardedAd", &AdManager::_rewardedAd)
+      .field("_appOpenAd", &AdManager::_appOpenAd)
       .instance("_Instance", &_Instance);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/engine_systems.h"
 #include "app/input_script.h"
+#include "app/output_path.h"
 #include "app/script_actions.h"
 #include "app/script_player.h"
 #include "app/state_dump.h"
@@ -14,6 +15,7 @@
 #include "engine/ads/simulated_service.h"
 #include "engine/ads/store_link.h"
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -27,8 +29,25 @@ namespace app {
 namespace {
 
 int fail(const std::string& message) {
-  std::fprintf(stderr, "stomp: %s\n", message.c_str());
+  std::fprintf(stderr, "stomp: %s\n", eng::printable(message).c_str());
   return 2;
+}
+
+std::string quoted(const std::string& path) {
+  return "'" + eng::printable(path) + "'";
+}
+
+// Every file the run writes at its end must be writable before the run starts.
+std::optional<std::string> outputProblem(const RunOptions& options) {
+  const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+      {"--dump", &options.dumpPath}, {"--screenshot", &options.screenshotPath}};
+  for (const auto& [option, path] : outputs) {
+    if (!*path) continue;
+    if (auto problem = outputPathProblem(**path)) {
+      return std::string(option) + " " + quoted(**path) + ": " + *problem;
+    }
+  }
+  return std::nullopt;
 }
 
 // Opens the progress store; returns a reason when an explicitly named file cannot be used.
@@ -38,7 +57,7 @@ std::optional<std::string> openProgress(const RunOptions& options) {
     return std::nullopt;
   }
   if (auto problem = eng::prefsPathProblem(*options.prefsPath)) {
-    return "--prefs '" + *options.prefsPath + "': " + *problem;
+    return "--prefs " + quoted(*options.prefsPath) + ": " + *problem;
   }
   // A damaged file is kept as it is and the run goes on in memory (the store says so).
   eng::setPrefs(eng::Prefs::open(*options.prefsPath));
@@ -69,20 +88,21 @@ bool writeScreenshot(const std::string& path, eng::World& world) {
 
 bool writeDump(const std::string& path, const eng::World& world) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << dumpState(world).dump(2) << '\n';
-  return static_cast<bool>(file);
+  file << dumpText(dumpState(world)) << '\n';
+  file.close();
+  return !file.fail();
 }
 
 }  // namespace
 
 int runGame(const RunOptions& options) {
-  if (auto problem = openProgress(options)) return fail(*problem);
-
+  if (auto problem = outputProblem(options)) return fail(*problem);
   LoadedScript script;
   if (options.scriptPath) {
     script = loadScript(*options.scriptPath);
-    if (script.error) return fail("--script '" + *options.scriptPath + "' " + *script.error);
+    if (script.error) return fail("--script " + quoted(*options.scriptPath) + " " + *script.error);
   }
+  if (auto problem = openProgress(options)) return fail(*problem);
   for (const std::string& warning : script.warnings) eng::logWarning(warning);
 
   eng::random().seed(options.seed);
@@ -93,7 +113,7 @@ int runGame(const RunOptions& options) {
   eng::World world(content::gameScenes());
   const std::string start = startSceneName(options, world.scenes());
   if (!world.scenes().byName(start))
-    return fail("--scene: there is no scene named '" + start + "'");
+    return fail("--scene: there is no scene named " + quoted(start));
 
   installEngineSystems(world);
   EngineScriptActions actions(*world.system<eng::InputSystem>());
@@ -107,12 +127,11 @@ int runGame(const RunOptions& options) {
     const long frames = headlessFrameCount(options);
     for (long i = 0; i < frames && !player.quitRequested(); ++i) world.frame(options.dt);
     if (options.screenshotPath && !writeScreenshot(*options.screenshotPath, world)) {
-      return fail("--screenshot: cannot write '" + *options.screenshotPath + "'");
+      return fail("--screenshot: cannot write " + quoted(*options.screenshotPath));
     }
   }
   if (options.dumpPath && !writeDump(*options.dumpPath, world)) {
-    eng::logError("dump: cannot write '" + *options.dumpPath + "'");
-    return 2;
+    return fail("--dump: cannot write " + quoted(*options.dumpPath));
   }
   return 0;
 }

@@ -1,15 +1,30 @@
 #include "app/input_script.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/core/printable.h"
 
 namespace app {
 namespace {
 
 using nlohmann::json;
 using Kind = ScriptEvent::Kind;
+
+// Events are flat objects; nesting deeper than this is refused before it costs memory.
+constexpr int kMaxNesting = 32;
+// Canvas positions beyond this are far off screen; clamping keeps every float conversion
+// defined.
+constexpr double kFarOffCanvas = 1e6;
 
 struct ActionName {
   const char* key;
@@ -31,11 +46,29 @@ constexpr ActionName kActions[] = {
     {"quit", Kind::Quit},
 };
 
+float clampedFloat(const json& number, double limit) {
+  return static_cast<float>(std::clamp(number.get<double>(), -limit, limit));
+}
+
 std::optional<eng::vec2> readPoint(const json& value) {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
     return std::nullopt;
   }
-  return eng::vec2(value[0].get<float>(), value[1].get<float>());
+  return eng::vec2(clampedFloat(value[0], kFarOffCanvas), clampedFloat(value[1], kFarOffCanvas));
+}
+
+std::optional<int> readInt(const json& value) {
+  if (!value.is_number_integer()) return std::nullopt;
+  if (value.is_number_unsigned()) {
+    const auto n = value.get<std::uint64_t>();
+    if (n > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(n);
+  }
+  const auto n = value.get<std::int64_t>();
+  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(n);
 }
 
 // Fills the action of `event` from `value`; returns why it cannot, or nothing.
@@ -46,15 +79,16 @@ std::optional<std::string> readAction(Kind kind, const json& value, ScriptEvent&
     case Kind::KeyUp:
     case Kind::ButtonDown:
     case Kind::ButtonUp:
-      if (!value.is_string() || value.get<std::string>().empty()) return "needs a name";
+      if (!value.is_string() || value.get_ref<const std::string&>().empty()) return "needs a name";
       event.name = value.get<std::string>();
       return std::nullopt;
     case Kind::Stick:
     case Kind::Axis:
       if (!value.is_object() || value.empty()) return "needs an object of axis values";
       for (const auto& [axis, amount] : value.items()) {
-        if (!amount.is_number()) return "axis '" + axis + "' needs a number";
-        event.axes.emplace_back(axis, amount.get<float>());
+        if (!amount.is_number()) return "axis '" + eng::printable(axis) + "' needs a number";
+        // Axes read -1 to 1 however far a script pushes them.
+        event.axes.emplace_back(axis, clampedFloat(amount, 1.0));
       }
       return std::nullopt;
     case Kind::PointerDown:
@@ -70,11 +104,12 @@ std::optional<std::string> readAction(Kind kind, const json& value, ScriptEvent&
       const auto id = value.find("id");
       const auto phase = value.find("phase");
       const auto pos = value.find("pos");
-      if (id == value.end() || !id->is_number_integer()) return "touch needs an integer id";
+      const auto touchId = id == value.end() ? std::nullopt : readInt(*id);
+      if (!touchId) return "touch needs an integer id that fits in 32 bits";
       if (phase == value.end() || !phase->is_string()) return "touch needs a phase";
       const auto point = pos == value.end() ? std::nullopt : readPoint(*pos);
       if (!point) return "touch needs pos [x, y]";
-      event.touchId = id->get<int>();
+      event.touchId = *touchId;
       event.phase = phase->get<std::string>();
       event.position = *point;
       return std::nullopt;
@@ -108,47 +143,129 @@ std::optional<std::string> readEvent(const json& item, ScriptEvent& event) {
   return std::nullopt;
 }
 
+struct TooDeep {};
+
+// Turns the elements of the top-level array into events as the reader finishes each one, so
+// the whole document is never held as a JSON tree.
+class EventCollector {
+ public:
+  explicit EventCollector(LoadedScript& script) : script_(script) {}
+
+  bool operator()(int depth, json::parse_event_t event, json& parsed) {
+    if (depth > kMaxNesting) throw TooDeep();
+    if (depth == 0 && event == json::parse_event_t::array_start) rootIsArray_ = true;
+    if (!rootIsArray_ || depth != 1) return true;
+    const bool finished = event == json::parse_event_t::value ||
+                          event == json::parse_event_t::object_end ||
+                          event == json::parse_event_t::array_end;
+    if (!finished) return true;
+    take(parsed);
+    return false;  // dropped from the tree: the event has been copied out
+  }
+
+  bool rootIsArray() const { return rootIsArray_; }
+
+  void finish() {
+    if (skipped_ > kMaxScriptWarnings) {
+      script_.warnings.push_back("and " + std::to_string(skipped_ - kMaxScriptWarnings) +
+                                 " more script events skipped");
+    }
+  }
+
+ private:
+  void take(const json& item) {
+    ScriptEvent event;
+    event.index = index_++;
+    if (auto problem = readEvent(item, event)) {
+      if (++skipped_ <= kMaxScriptWarnings) {
+        script_.warnings.push_back("script event " + std::to_string(event.index) + " " + *problem +
+                                   "; skipped");
+      }
+      return;
+    }
+    script_.events.push_back(std::move(event));
+  }
+
+  LoadedScript& script_;
+  bool rootIsArray_ = false;
+  int index_ = 0;
+  std::size_t skipped_ = 0;
+};
+
+LoadedScript failed(std::string why) {
+  LoadedScript script;
+  script.error = std::move(why);
+  return script;
+}
+
+std::string tooLarge() {
+  return "is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+}
+
+// Reads at most one byte over the limit. A pipe, device or socket is polled first, so silence
+// longer than `silence` ends the read.
+std::optional<std::string> readAll(int fd, bool stream, std::chrono::milliseconds silence,
+                                   std::string& text) {
+  char buffer[65536];
+  for (;;) {
+    if (stream) {
+      pollfd ready{fd, POLLIN, 0};
+      const int polled = poll(&ready, 1, static_cast<int>(silence.count()));
+      if (polled < 0 && errno == EINTR) continue;
+      if (polled < 0) return std::string("cannot be read: ") + std::strerror(errno);
+      if (polled == 0) return "gave no data for " + std::to_string(silence.count()) + " ms";
+    }
+    const std::size_t room = kMaxScriptBytes + 1 - text.size();
+    const ssize_t got = read(fd, buffer, std::min(sizeof buffer, room));
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (got < 0) return std::string("cannot be read: ") + std::strerror(errno);
+    if (got == 0) return std::nullopt;
+    text.append(buffer, static_cast<std::size_t>(got));
+    if (text.size() > kMaxScriptBytes) return tooLarge();
+  }
+}
+
+struct FileDescriptor {
+  int fd = -1;
+  ~FileDescriptor() {
+    if (fd >= 0) close(fd);
+  }
+};
+
 }  // namespace
 
 LoadedScript parseScript(const std::string& text) {
   LoadedScript script;
-  json root;
+  EventCollector collector(script);
   try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    script.error = std::string("is not valid JSON: ") + e.what();
-    return script;
+    const json root = json::parse(text, std::ref(collector));
+    if (!collector.rootIsArray()) return failed("must be a JSON array of events");
+  } catch (const json::exception& e) {
+    return failed(std::string("is not valid JSON: ") + eng::printable(e.what()));
+  } catch (const TooDeep&) {
+    return failed("nests deeper than " + std::to_string(kMaxNesting) + " levels");
   }
-  if (!root.is_array()) {
-    script.error = "must be a JSON array of events";
-    return script;
-  }
-  int index = 0;
-  for (const json& item : root) {
-    ScriptEvent event;
-    event.index = index++;
-    if (auto problem = readEvent(item, event)) {
-      script.warnings.push_back("script event " + std::to_string(event.index) + " " + *problem +
-                                "; skipped");
-      continue;
-    }
-    script.events.push_back(std::move(event));
-  }
+  collector.finish();
   std::stable_sort(script.events.begin(), script.events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
   return script;
 }
 
-LoadedScript loadScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    LoadedScript script;
-    script.error = "cannot be read";
-    return script;
+LoadedScript loadScript(const std::string& path, std::chrono::milliseconds silence) {
+  // Non-blocking, so a pipe with no writer cannot hold the run at the open.
+  FileDescriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) return failed(std::string("cannot be read: ") + std::strerror(errno));
+  struct stat info {};
+  if (fstat(file.fd, &info) != 0)
+    return failed(std::string("cannot be read: ") + std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return failed("is a folder");
+  const bool regular = S_ISREG(info.st_mode);
+  if (regular && static_cast<std::uintmax_t>(info.st_size) > kMaxScriptBytes) {
+    return failed(tooLarge());
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return parseScript(text.str());
+  std::string text;
+  if (auto problem = readAll(file.fd, !regular, silence, text)) return failed(*problem);
+  return parseScript(text);
 }
 
 }  // namespace app

@@ -1,67 +1,176 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "engine/core/printable.h"
 
 namespace app {
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10.0;
+constexpr double kLongestRunSeconds = 24 * 3600.0;
+constexpr double kShortestFrame = 1e-4;
+constexpr long kMostFrames = 100'000'000;
 
-std::optional<std::string> checkRanges(const RunOptions& o) {
-  if (!(o.dt > 0.0f && o.dt <= 1.0f)) return "--dt must be above 0 and at most 1 second";
-  if (o.seconds && !(*o.seconds >= 0 && *o.seconds <= 24 * 3600.0)) {
-    return "--seconds must be between 0 and 86400";
+using Problem = std::optional<std::string>;
+
+std::string shown(const std::string& text) {
+  return "'" + eng::printable(text) + "'";
+}
+
+// Whole numbers in decimal, nothing before or after, within [low, high].
+template <class Int>
+Problem readInteger(const char* option, const std::string& text, Int low, Int high, Int& out) {
+  Int value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error == std::errc::result_out_of_range ||
+      (error == std::errc() && stop == end && (value < low || value > high))) {
+    return std::string(option) + " must be between " + std::to_string(low) + " and " +
+           std::to_string(high) + ", not " + shown(text);
   }
-  if (o.frames && *o.frames < 0) return "--frames must not be negative";
-  if (o.level && (*o.level < 1 || *o.level > 15)) return "--level must be a city level, 1 to 15";
-  if (o.dino && (*o.dino < 0 || *o.dino > 9)) return "--dino must be a dinosaur position, 0 to 9";
+  if (error != std::errc() || stop != end) {
+    return std::string(option) + " needs a whole number, not " + shown(text);
+  }
+  out = value;
   return std::nullopt;
+}
+
+std::string decimal(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+// Finite decimal numbers within [low, high].
+Problem readReal(const char* option, const std::string& text, double low, double high,
+                 double& out) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const bool outOfRange = error == std::errc::result_out_of_range;
+  if (!outOfRange && (error != std::errc() || stop != end || !std::isfinite(value))) {
+    return std::string(option) + " needs a number, not " + shown(text);
+  }
+  if (outOfRange || value < low || value > high) {
+    return std::string(option) + " must be between " + decimal(low) + " and " + decimal(high) +
+           ", not " + shown(text);
+  }
+  out = value;
+  return std::nullopt;
+}
+
+struct RawOptions {
+  std::optional<std::string> level, dino, seconds, frames, dt, seed;
+  std::string ads = "fill";
+};
+
+Problem readNumbers(const RawOptions& raw, RunOptions& o) {
+  if (raw.level) {
+    int level = 0;
+    if (auto p = readInteger("--level", *raw.level, 1, 15, level)) return p;
+    o.level = level;
+  }
+  if (raw.dino) {
+    int dino = 0;
+    if (auto p = readInteger("--dino", *raw.dino, 0, 9, dino)) return p;
+    o.dino = dino;
+  }
+  if (raw.seconds) {
+    double seconds = 0;
+    if (auto p = readReal("--seconds", *raw.seconds, 0, kLongestRunSeconds, seconds)) return p;
+    o.seconds = seconds;
+  }
+  if (raw.frames) {
+    long frames = 0;
+    if (auto p = readInteger("--frames", *raw.frames, 0L, kMostFrames, frames)) return p;
+    o.frames = frames;
+  }
+  if (raw.dt) {
+    double dt = 0;
+    if (auto p = readReal("--dt", *raw.dt, kShortestFrame, 1.0, dt)) return p;
+    o.dt = static_cast<float>(dt);
+  }
+  if (raw.seed) {
+    std::uint64_t seed = 0;
+    if (auto p = readInteger("--seed", *raw.seed, std::uint64_t{0},
+                             std::numeric_limits<std::uint64_t>::max(), seed)) {
+      return p;
+    }
+    o.seed = seed;
+  }
+  return std::nullopt;
+}
+
+// An option given with an empty value is a mistake (a shell variable that was not set), not a
+// request for the default.
+Problem emptyValue(const CLI::App& cli) {
+  for (const CLI::Option* option : cli.get_options()) {
+    if (option->count() == 0 || option->get_expected_min() == 0) continue;
+    for (const std::string& value : option->results()) {
+      if (value.empty()) return option->get_name() + " needs a value";
+    }
+  }
+  return std::nullopt;
+}
+
+Problem runLengthProblem(const RunOptions& o) {
+  if (o.frames || !o.seconds) return std::nullopt;
+  if (*o.seconds / o.dt > static_cast<double>(kMostFrames)) {
+    return "--seconds " + decimal(*o.seconds) + " at --dt " + decimal(o.dt) + " is more than " +
+           std::to_string(kMostFrames) + " frames";
+  }
+  return std::nullopt;
+}
+
+ParsedCommandLine refuse(const std::string& why) {
+  ParsedCommandLine result;
+  result.exitCode = 2;
+  result.message = "stomp: " + why;
+  return result;
 }
 
 }  // namespace
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   RunOptions o;
+  RawOptions raw;
   CLI::App cli{"Stomp City: steer a dinosaur through the city and smash it.", "stomp"};
   cli.add_flag("--headless", o.headless, "Run without a window, sound or GL context");
   cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0");
-  cli.add_option("--level", o.level, "Play this city level (stores it as the menu does)");
-  cli.add_option("--dino", o.dino, "Play the dinosaur at this list position, 0 to 9");
-  cli.add_option("--seconds", o.seconds, "Length of a headless run, unscaled seconds");
-  cli.add_option("--frames", o.frames, "Length of a headless run in frames");
-  cli.add_option("--dt", o.dt, "Fixed frame time of a headless run (default 1/60)");
-  cli.add_option("--seed", o.seed, "Seed of the engine's random generator");
+  cli.add_option("--level", raw.level,
+                 "Play this city level, 1 to 15 (stores it as the menu does)");
+  cli.add_option("--dino", raw.dino, "Play the dinosaur at this list position, 0 to 9");
+  cli.add_option("--seconds", raw.seconds, "Length of a headless run, unscaled seconds");
+  cli.add_option("--frames", raw.frames, "Length of a headless run in frames");
+  cli.add_option("--dt", raw.dt, "Fixed frame time of a headless run (default 1/60)");
+  cli.add_option("--seed", raw.seed, "Seed of the engine's random generator");
   cli.add_option("--prefs", o.prefsPath, "Stored-progress file (:memory: allowed)");
   cli.add_option("--script", o.scriptPath, "Timed input events, JSON");
   cli.add_option("--dump", o.dumpPath, "Write the state at exit as JSON");
   cli.add_option("--screenshot", o.screenshotPath, "Render the last frame offscreen to PNG");
-  std::string ads = "fill";
-  cli.add_option("--ads", ads, "How the simulated ad service answers: fill, nofill or slow");
+  cli.add_option("--ads", raw.ads, "How the simulated ad service answers: fill, nofill or slow");
 
-  ParsedCommandLine result;
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    result.message = cli.help();
-    return result;
+    ParsedCommandLine help;
+    help.message = cli.help();
+    return help;
   } catch (const CLI::ParseError& e) {
-    result.exitCode = 2;
-    result.message = std::string("stomp: ") + e.what() + " (see stomp --help)";
-    return result;
+    return refuse(eng::printable(e.what()) + " (see stomp --help)");
   }
-  const auto mode = eng::ads::parseAdMode(ads);
-  if (!mode) {
-    result.exitCode = 2;
-    result.message = "stomp: --ads must be fill, nofill or slow, not '" + ads + "'";
-    return result;
-  }
+  if (auto problem = emptyValue(cli)) return refuse(*problem);
+  if (auto problem = readNumbers(raw, o)) return refuse(*problem);
+  const auto mode = eng::ads::parseAdMode(raw.ads);
+  if (!mode) return refuse("--ads must be fill, nofill or slow, not " + shown(raw.ads));
   o.ads = *mode;
-  if (const auto problem = checkRanges(o)) {
-    result.exitCode = 2;
-    result.message = "stomp: " + *problem;
-    return result;
-  }
+  if (auto problem = runLengthProblem(o)) return refuse(*problem);
+  ParsedCommandLine result;
   result.options = o;
   return result;
 }

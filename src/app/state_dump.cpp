@@ -32,6 +32,10 @@ json fieldJson(const eng::FieldValue& field) {
           json list = json::array();
           for (const eng::FieldValue& item : v) list.push_back(fieldJson(item));
           return list;
+        } else if constexpr (std::is_same_v<T, eng::FieldRecord>) {
+          json record = json::object();
+          for (const eng::NamedField& item : v) record[item.name] = fieldJson(item.value);
+          return record;
         } else {
           return v;
         }
@@ -125,6 +129,10 @@ json dumpState(const eng::World& world) {
           {"ui", uiJson(world)},
           {"tags", tagsJson(world)},
           {"log", logJson()}};
+}
+
+std::string dumpText(const json& dump) {
+  return dump.dump(2, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace app

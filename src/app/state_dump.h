@@ -3,6 +3,7 @@
 // instances, UI, tag counts and the log.
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -12,5 +13,8 @@ class World;
 namespace app {
 
 nlohmann::json dumpState(const eng::World& world);
+// The dump as indented JSON text; bytes that are not UTF-8 (a stored key, a path in the log)
+// become U+FFFD, so the text is valid JSON whatever the state holds.
+std::string dumpText(const nlohmann::json& dump);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/window_input.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/audio_device.h"
@@ -91,7 +92,9 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
   if (options.screenshotPath) {
     const eng::Image image = display->capture();
     if (!eng::writePng(*options.screenshotPath, image)) {
-      eng::logError("screenshot: cannot write '" + *options.screenshotPath + "'");
+      std::fprintf(stderr, "stomp: --screenshot: cannot write '%s'\n",
+                   eng::printable(*options.screenshotPath).c_str());
+      return 2;
     }
   }
   return 0;

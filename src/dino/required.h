@@ -34,10 +34,11 @@ inline eng::GameObject& requireChild(const eng::GameObject& object, std::size_t 
   return transform.child(index).gameObject();
 }
 
-// Element `index` of a designer array of references.
+// Element `index` of a designer array of references; the index may come from stored progress,
+// so a negative one is a miss too.
 template <class T>
-T& requireElement(const std::vector<eng::Ref<T>>& items, std::size_t index, const char* arrayName) {
-  if (index >= items.size()) {
+T& requireElement(const std::vector<eng::Ref<T>>& items, long long index, const char* arrayName) {
+  if (index < 0 || static_cast<unsigned long long>(index) >= items.size()) {
     missing(std::string(arrayName) + " has no element " + std::to_string(index));
   }
   return *items[index];

@@ -40,11 +40,36 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
     const char* says;
   };
   const Case cases[] = {
-      {{"--bogus"}, "--bogus"},          {{"--dt", "0"}, "--dt"},
-      {{"--dt", "abc"}, "--dt"},         {{"--seconds", "-1"}, "--seconds"},
-      {{"--frames", "-5"}, "--frames"},  {{"--level", "0"}, "--level"},
-      {{"--level", "16"}, "--level"},    {{"--dino", "10"}, "--dino"},
-      {{"--ads", "sometimes"}, "--ads"}, {{"--scene"}, "--scene"},
+      {{"--bogus"}, "--bogus"},
+      {{"--dt", "0"}, "--dt"},
+      {{"--dt", "abc"}, "--dt"},
+      {{"--seconds", "-1"}, "--seconds"},
+      {{"--frames", "-5"}, "--frames"},
+      {{"--level", "0"}, "--level"},
+      {{"--level", "16"}, "--level"},
+      {{"--dino", "10"}, "--dino"},
+      {{"--ads", "sometimes"}, "--ads"},
+      {{"--scene"}, "--scene"},
+      // Empty values are mistakes, not defaults.
+      {{"--level", ""}, "--level needs a value"},
+      {{"--seconds", ""}, "--seconds needs a value"},
+      {{"--scene", ""}, "--scene needs a value"},
+      {{"--prefs", ""}, "--prefs needs a value"},
+      {{"--dump", ""}, "--dump needs a value"},
+      {{"--ads", ""}, "--ads needs a value"},
+      // Numbers that do not fit, or that no run can use.
+      {{"--frames", "99999999999999999999"}, "--frames must be between 0 and 100000000"},
+      {{"--frames", "1.5"}, "--frames needs a whole number"},
+      {{"--level", "3x"}, "--level needs a whole number"},
+      {{"--dino", "-7"}, "--dino must be between 0 and 9"},
+      {{"--dt", "1e-30"}, "--dt must be between 0.0001 and 1"},
+      {{"--dt", "1e-400"}, "--dt must be between"},
+      {{"--dt", "nan"}, "--dt needs a number"},
+      {{"--seconds", "inf"}, "--seconds needs a number"},
+      {{"--seconds", "1e999"}, "--seconds must be between 0 and 86400"},
+      {{"--seconds", "86400", "--dt", "0.0001"}, "is more than 100000000 frames"},
+      {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--seed", "18446744073709551616"}, "--seed must be between"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.args);
@@ -53,6 +78,14 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
     EXPECT_NE(parsed.message.find(c.says), std::string::npos) << parsed.message;
     EXPECT_EQ(parsed.message.find('\n'), std::string::npos) << parsed.message;
   }
+}
+
+TEST(CommandLine, TheWidestValuesThatMakeSenseAreAccepted) {
+  const auto parsed = parse({"--frames", "100000000", "--dt", "0.0001", "--seed",
+                             "18446744073709551615", "--seconds", "86400"});
+  ASSERT_TRUE(parsed.options) << parsed.message;
+  EXPECT_EQ(app::headlessFrameCount(*parsed.options), 100000000);
+  EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
 }
 
 TEST(CommandLine, RunLengthDefaults) {

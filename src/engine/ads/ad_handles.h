@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ads/ad_types.h"
+#include "engine/core/field_value.h"
 
 namespace eng::ads {
 
@@ -46,5 +47,9 @@ class BannerView {
   virtual bool isLoaded() const = 0;
   virtual std::string responseInfo() const = 0;
 };
+
+// What the state dump shows of a held ad.
+FieldRecord dumpFields(const FullScreenAd& ad);
+FieldRecord dumpFields(const BannerView& banner);
 
 }  // namespace eng::ads

@@ -16,6 +16,7 @@
 // every frame.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -145,6 +146,17 @@ FieldValue toFieldValue(const T (&items)[N]) {
   FieldList list;
   for (const T& item : items) list.push_back(toFieldValue(item));
   return FieldValue{std::move(list)};
+}
+// A shared handle (an ad) reads as null when empty; otherwise as what `dumpFields(handle)`, found
+// next to the handle's type, says of it, or as true when there is no such function.
+template <class H>
+FieldValue toFieldValue(const std::shared_ptr<H>& handle) {
+  if (!handle) return FieldValue{nullptr};
+  if constexpr (requires(const H& h) { dumpFields(h); }) {
+    return FieldValue{dumpFields(*handle)};
+  } else {
+    return FieldValue{true};
+  }
 }
 template <class E>
 requires std::is_enum_v<E> FieldValue toFieldValue(E v) {

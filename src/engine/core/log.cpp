@@ -5,6 +5,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/core/printable.h"
+
 namespace eng {
 namespace {
 
@@ -37,16 +39,18 @@ std::string_view logLevelName(LogLevel level) {
   return "info";
 }
 
+// Every line is one line of valid UTF-8 and of bounded length, whatever outside text it quotes.
 void log(LogLevel level, std::string_view text) {
   const std::uint64_t frame = currentFrame.load(std::memory_order_relaxed);
+  std::string line = printable(text);
   if (echo.load(std::memory_order_relaxed)) {
-    std::fprintf(stderr, "[%llu] %s: %.*s\n", static_cast<unsigned long long>(frame),
-                 logLevelName(level).data(), static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "[%llu] %s: %s\n", static_cast<unsigned long long>(frame),
+                 logLevelName(level).data(), line.c_str());
   }
   Ring& r = ring();
   const std::lock_guard lock(r.mutex);
   if (r.lines.size() == kCapacity) r.lines.pop_front();
-  r.lines.push_back(LogLine{level, frame, std::string(text)});
+  r.lines.push_back(LogLine{level, frame, std::move(line)});
 }
 
 void logInfo(std::string_view text) {

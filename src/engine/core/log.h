@@ -1,7 +1,8 @@
 #pragma once
 // Engine log: info, warning and error lines stamped with the frame number, written to stderr and
 // kept in a bounded ring that tests and the state dump read. Thread-safe, so worker threads
-// (the ad service) may log too.
+// (the ad service) may log too. Control bytes and bytes that are not UTF-8 are escaped and very
+// long lines are cut (see printable.h), so every entry is one line.
 
 #include <cstdint>
 #include <string>

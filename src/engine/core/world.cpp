@@ -109,9 +109,22 @@ void World::runFirstFrameCalls() {
   }
 }
 
+// A hook that fails the same way every frame (a stored value that names nothing, a reference
+// never set) is logged the first time only; each frame still skips the rest of it.
 void World::runFrameHooks(HookList& list, std::string_view name) {
   list.run([](const Behaviour& b) { return b.started_ && b.live_ && !b.isDestroying(); },
-           [&](Behaviour& b, HookList::Hook hook) { guarded(b, name, [&] { hook(b); }); });
+           [&](Behaviour& b, HookList::Hook hook) {
+             try {
+               hook(b);
+             } catch (const std::exception& e) {
+               if (firstReport(b, name, e.what())) logGuardFailure(b, name, e.what());
+             }
+           });
+}
+
+bool World::firstReport(const Behaviour& behaviour, std::string_view hook, const char* what) {
+  std::string failure = std::string(hook) + ": " + what;
+  return reportedFailures_[behaviour.id()].insert(std::move(failure)).second;
 }
 
 void World::runDueCalls() {
@@ -294,6 +307,7 @@ void World::markForDestroy(Component& component) {
         guarded(behaviour, "onDestroyed", [&] { hook(behaviour); });
       }
     }
+    reportedFailures_.erase(behaviour.id());
   }
 }
 
@@ -390,8 +404,10 @@ void World::unloadScene() {
     }
   }
   releaseMarked();
-  destroyQueue_.clear();
-  timedDestroys_.clear();
+  // What was queued for objects kept across the load still happens; the rest went with the scene.
+  const auto gone = [](ObjectId id) { return Object::resolve(id) == nullptr; };
+  std::erase_if(destroyQueue_, gone);
+  std::erase_if(timedDestroys_, [&](const auto& entry) { return gone(entry.second); });
 }
 
 void World::performSceneLoad() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -131,6 +132,8 @@ class World {
   void unloadScene();
   void logGuardFailure(const Behaviour& behaviour, std::string_view callback,
                        const char* what) const;
+  // True the first time `behaviour`'s per-frame `hook` fails with `what`.
+  bool firstReport(const Behaviour& behaviour, std::string_view hook, const char* what);
 
   SceneRegistry scenes_;
   const SceneEntry* activeScene_ = nullptr;
@@ -148,6 +151,8 @@ class World {
   std::vector<ObjectId> destroyQueue_;
   std::multimap<double, ObjectId> timedDestroys_;
   std::unordered_set<ObjectId, ObjectIdHash> persistent_;
+  // Per-frame hook failures already logged, per behaviour ("hook: what").
+  std::unordered_map<ObjectId, std::unordered_set<std::string>, ObjectIdHash> reportedFailures_;
   bool anyMarked_ = false;
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::unique_ptr<System>> pendingSystems_;

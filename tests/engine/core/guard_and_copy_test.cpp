@@ -47,11 +47,46 @@ TEST(MissingReference, SkipsOnlyTheRestOfOneCallback) {
   for (const eng::LogLine& line : eng::logLines()) {
     lines += line.text.find("Chaser.onFrame on 'hunter': missing reference") != std::string::npos;
   }
-  EXPECT_EQ(lines, 2u);  // one line per failed callback
+  EXPECT_EQ(lines, 1u);  // a frame hook failing the same way every frame is reported once
   // An unset reference reads as missing too, and never as a crash.
   eng::Ref<eng::GameObject> unset;
   EXPECT_FALSE(unset);
   EXPECT_THROW(unset->name(), eng::MissingReference);
+}
+
+// Fails every frame with a message of its own choosing.
+class Grumbler : public eng::Behaviour {
+ public:
+  std::string complaint = "no model 99";
+  void onFrame() { throw eng::MissingReference(complaint); }
+};
+
+std::size_t linesWith(const std::string& text) {
+  std::size_t lines = 0;
+  for (const eng::LogLine& line : eng::logLines()) {
+    lines += line.text.find(text) != std::string::npos;
+  }
+  return lines;
+}
+
+// Reported once per behaviour and failure: a new failure, or the same one from a new behaviour,
+// is reported again.
+TEST(MissingReference, AFrameHookFailingEveryFrameIsReportedOncePerFailure) {
+  eng::setLogEcho(false);
+  eng::clearLog();
+  eng::World world;
+  Grumbler& first = world.createObject("first").addComponent<Grumbler>();
+  for (int i = 0; i < 10; ++i) world.frame(1.0f / 60);
+  EXPECT_EQ(linesWith("Grumbler.onFrame on 'first': no model 99"), 1u);
+  first.complaint = "no model -7";
+  for (int i = 0; i < 10; ++i) world.frame(1.0f / 60);
+  EXPECT_EQ(linesWith("no model -7"), 1u);
+
+  world.destroy(first.gameObject());
+  world.createObject("second").addComponent<Grumbler>();
+  for (int i = 0; i < 10; ++i) world.frame(1.0f / 60);
+  EXPECT_EQ(linesWith("Grumbler.onFrame on 'second': no model 99"), 1u);
+  EXPECT_EQ(eng::logLines().size(), 3u);
 }
 
 // A prefab whose behaviour points at its own child, at a sibling component and at an outside

@@ -178,6 +178,33 @@ TEST_F(Lifecycle, ObjectsSurviveSceneLoadsOnlyWhenKept) {
   EXPECT_TRUE(eng::logContains("no scene named 'nowhere'"));
 }
 
+// A timed destroy belongs to its object: a load that keeps the object keeps the timer, while the
+// timers of objects that went with the scene are dropped with them.
+TEST_F(Lifecycle, TimedDestroysOfKeptObjectsSurviveASceneLoad) {
+  eng::SceneRegistry scenes;
+  scenes.add("start", [](eng::World& w) { w.createObject("startThing"); });
+  scenes.add("next", [](eng::World&) {});
+  eng::World w(scenes);
+  w.loadSceneNow("start");
+  eng::GameObject& keeper = w.createObject("keeper");
+  eng::GameObject& keptPart = w.createObject("keptPart", &keeper.transform());
+  Recorder& part = keptPart.addComponent<Recorder>();
+  w.keepAcrossLoads(keeper);
+  w.destroy(keeper, 1.0f);
+  w.destroy(part, 0.5f);
+  w.destroy(*w.find("startThing"), 0.5f);
+  w.loadScene("next");
+  w.frame(0.1f);
+  EXPECT_EQ(w.activeSceneName(), "next");
+  ASSERT_NE(w.find("keeper"), nullptr);
+  for (int i = 0; i < 5; ++i) w.frame(0.1f);  // 0.6 s: the part's timer is due
+  EXPECT_EQ(keptPart.getComponent<Recorder>(), nullptr);
+  EXPECT_NE(w.find("keeper"), nullptr);
+  for (int i = 0; i < 5; ++i) w.frame(0.1f);  // 1.1 s
+  EXPECT_EQ(w.find("keeper"), nullptr);
+  EXPECT_EQ(w.find("keptPart"), nullptr);
+}
+
 }  // namespace
 
 namespace {
