@@ -80,7 +80,8 @@ void fillTowers(eng::World& world, eng::Transform& parent, const BlockRect& bloc
     for (const float z : fx) {
       meshes::BuildingLook look;
       look.footprint = glm::floor(quarter * 1.6f);
-      look.floors = 3 + variant(block, n) % 10;
+      // Two to eight floors: the dinosaur looks over the low ones and up at the tall ones.
+      look.floors = 2 + variant(block, n) % 7;
       look.wall = variant(block, n + 10) % 8;
       placeBuilding(world, parent, look, lot.at(x, z));
       ++n;

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/city/palette.h"
 #include "content/city/prop_kit.h"
 #include "content/city/prop_meshes.h"
@@ -13,6 +15,17 @@ using eng::MeshBuilder;
 using glm::vec3;
 using glm::vec4;
 namespace pal = palette;
+
+namespace {
+
+eng::MeshRef shrunk(const eng::MeshRef& life) {
+  MeshBuilder b;
+  b.setTransform(glm::scale(glm::mat4(1), vec3(kTreeScale)));
+  b.append(*life);
+  return b.build();
+}
+
+}  // namespace
 
 const eng::MeshRef& palmTree() {
   return sharedMesh([] {
@@ -30,7 +43,7 @@ const eng::MeshRef& palmTree() {
     }
     b.resetTransform();
     b.sphere(top, 0.4f, 3, 6, pal::kDarkWood);
-    return b.build();
+    return shrunk(b.build());
   });
 }
 
@@ -41,7 +54,7 @@ const eng::MeshRef& bigTree() {
     b.sphere({0, 5.0f, 0}, 2.8f, 4, 8, pal::kLeaf);
     b.sphere({1.6f, 4.2f, 0.8f}, 1.8f, 4, 7, pal::kLeafDark);
     b.sphere({-1.4f, 4.4f, -0.9f}, 1.9f, 4, 7, pal::kLeafDark);
-    return b.build();
+    return shrunk(b.build());
   });
 }
 
@@ -52,7 +65,7 @@ const eng::MeshRef& tallTree() {
     b.cone({0, 2.0f, 0}, 2.2f, 4.0f, 8, pal::kLeafDark);
     b.cone({0, 4.5f, 0}, 1.7f, 3.5f, 8, pal::kLeaf);
     b.cone({0, 6.8f, 0}, 1.2f, 3.0f, 8, pal::kLeafDark);
-    return b.build();
+    return shrunk(b.build());
   });
 }
 
@@ -62,7 +75,7 @@ const eng::MeshRef& fatTree() {
     b.frustum({0, 0, 0}, 0.9f, 0.7f, 2.2f, 8, pal::kBark);
     b.setTransform(glm::scale(partAt({0, 3.4f, 0}), {1.3f, 0.8f, 1.3f}));
     b.sphere({0, 0, 0}, 2.3f, 4, 9, {0.45f, 0.62f, 0.20f, 1});
-    return b.build();
+    return shrunk(b.build());
   });
 }
 

@@ -54,7 +54,9 @@ const eng::MeshRef& van();
 const eng::MeshRef& boat();
 const eng::MeshRef& oilTanker();
 
-// Trees.
+// Trees, drawn life size and shrunk by kTreeScale, so that they reach about the dinosaur's
+// shoulder: the player is the giant of the street.
+inline constexpr float kTreeScale = 0.7f;
 const eng::MeshRef& palmTree();
 const eng::MeshRef& bigTree();
 const eng::MeshRef& tallTree();

@@ -16,6 +16,11 @@ struct SimpleRow {
   ColliderBox box;
 };
 
+// A tree's collider, given life size like its mesh.
+ColliderBox tree(eng::vec3 centre, eng::vec3 size) {
+  return {centre * meshes::kTreeScale, size * meshes::kTreeScale};
+}
+
 const std::array<SimpleRow, 15>& simpleRows() {
   static const std::array<SimpleRow, 15> rows = {{
       {SimpleProp::StreetLight,
@@ -33,26 +38,14 @@ const std::array<SimpleRow, 15>& simpleRows() {
        "Fench_Iron",
        meshes::ironFence,
        {{0, 0.8f, 0}, {4.1f, 1.6f, 0.3f}}},
-      {SimpleProp::PalmTree,
-       "PalmTree",
-       "Tree_Palm",
-       meshes::palmTree,
-       {{0.5f, 3.5f, 0}, {0.8f, 7.0f, 0.8f}}},
-      {SimpleProp::BigTree,
-       "BigTree",
-       "Tree_Big",
-       meshes::bigTree,
-       {{0, 3.0f, 0}, {1.2f, 6.0f, 1.2f}}},
-      {SimpleProp::TallTree,
-       "TallTree",
-       "Tree_Tall",
-       meshes::tallTree,
-       {{0, 4.5f, 0}, {1.0f, 9.0f, 1.0f}}},
-      {SimpleProp::FatTree,
-       "FatTree",
-       "Tree_Fat",
-       meshes::fatTree,
-       {{0, 2.2f, 0}, {2.0f, 4.4f, 2.0f}}},
+      {SimpleProp::PalmTree, "PalmTree", "Tree_Palm", meshes::palmTree,
+       tree({0.5f, 3.5f, 0}, {0.8f, 7.0f, 0.8f})},
+      {SimpleProp::BigTree, "BigTree", "Tree_Big", meshes::bigTree,
+       tree({0, 3.0f, 0}, {1.2f, 6.0f, 1.2f})},
+      {SimpleProp::TallTree, "TallTree", "Tree_Tall", meshes::tallTree,
+       tree({0, 4.5f, 0}, {1.0f, 9.0f, 1.0f})},
+      {SimpleProp::FatTree, "FatTree", "Tree_Fat", meshes::fatTree,
+       tree({0, 2.2f, 0}, {2.0f, 4.4f, 2.0f})},
       {SimpleProp::GarbageCan,
        "GarbageCan",
        "GarbageCan",

@@ -27,6 +27,7 @@ struct DinoLook {
   float tailLength;
   float tailThickness;
   DinoFeature feature;
+  float height;  // world units from the ground to the model's highest point
 };
 
 inline constexpr int kDinoCount = 10;

@@ -20,7 +20,6 @@ namespace {
 constexpr vec4 kEye{0.98f, 0.92f, 0.30f, 1};
 constexpr vec4 kPupil{0.05f, 0.05f, 0.05f, 1};
 constexpr vec4 kTooth{0.96f, 0.95f, 0.88f, 1};
-constexpr float kTailDroop = 95;  // degrees: the tail runs back and a little down
 
 glm::mat4 turnZ(vec3 at, float degrees) {
   return glm::rotate(glm::translate(glm::mat4(1), at), glm::radians(degrees), {0, 0, 1});
@@ -35,18 +34,21 @@ void backFeature(MeshBuilder& b, const DinoLook& d) {
   const float top = d.body.y * 0.5f;
   switch (d.feature) {
     case DinoFeature::Plates:
-      for (int i = 0; i < 6; ++i) {
-        const float x = -d.body.x * 0.4f + d.body.x * 0.16f * static_cast<float>(i);
-        const float h = 0.7f + 0.4f * (i % 3 == 1 ? 1.0f : 0.5f);
-        b.setTransform(turnZ({x, top - 0.1f, 0}, 0));
-        b.cone({0, 0, 0}, 0.45f, h, 4, d.accent);
+      // Two staggered rows, leaning out, as a stegosaur's plates stand.
+      for (int i = 0; i < 8; ++i) {
+        const float x = -d.body.x * 0.42f + d.body.x * 0.12f * static_cast<float>(i);
+        const float h = 1.0f + 0.5f * (i % 4 == 1 || i % 4 == 2 ? 1.0f : 0.4f);
+        const float side = i % 2 ? 1.0f : -1.0f;
+        b.setTransform(glm::rotate(glm::translate(glm::mat4(1), {x, top - 0.1f, side * 0.25f}),
+                                   glm::radians(side * 18.0f), {1, 0, 0}));
+        b.cone({0, 0, 0}, 0.5f, h, 4, d.accent);
       }
       break;
     case DinoFeature::Sail:
       for (int i = 0; i < 7; ++i) {
         const float x = -d.body.x * 0.42f + d.body.x * 0.13f * static_cast<float>(i);
         const float h = 2.4f - std::abs(static_cast<float>(i) - 3.0f) * 0.5f;
-        b.box({x, top + h * 0.5f, 0}, {d.body.x * 0.14f, h, 0.12f},
+        b.box({x, top + h * 0.5f, 0}, {d.body.x * 0.14f, h, 0.3f},
               i % 2 ? d.accent : pal::shade(d.accent, 0.8f));
       }
       break;
@@ -94,7 +96,7 @@ void headFeature(MeshBuilder& b, const DinoLook& d) {
   const vec3 h = d.head;
   switch (d.feature) {
     case DinoFeature::Frill:
-      b.box({-h.x * 0.15f, h.y * 0.6f, 0}, {0.25f, h.y * 1.7f, h.z * 2.2f}, d.accent);
+      b.box({-h.x * 0.15f, h.y * 0.7f, 0}, {0.25f, h.y * 2.0f, h.z * 2.6f}, d.accent);
       for (const float z : {-h.z * 0.3f, h.z * 0.3f}) {
         b.setTransform(turnZ({h.x * 0.2f, h.y * 0.5f, z}, -70));
         b.cone({0, 0, 0}, 0.16f, 1.3f, 6, kTooth);
@@ -183,7 +185,7 @@ eng::MeshRef leg(const DinoLook& d, float length, bool front) {
     b.cone({0, -length * 0.9f, 0}, 0.06f, -0.25f, 4, kTooth);
     return b.build();
   }
-  b.box({0, -length * 0.28f, 0}, {t * 1.5f, length * 0.62f, t * 1.1f}, d.skin);
+  b.box({0, -length * 0.28f, 0}, {t * 1.5f, length * 0.62f, t * 1.3f}, d.skin);
   b.box({d.biped ? -0.12f : 0.0f, -length * 0.72f, 0}, {t * 0.85f, length * 0.5f, t * 0.85f},
         d.skin);
   b.box({t * 0.35f, -length + 0.12f, 0}, {t * 1.9f, 0.24f, t * 1.3f}, pal::shade(d.skin, 0.8f));

@@ -1,6 +1,7 @@
 #include "content/dinos/dino_model.h"
 
 #include <cmath>
+#include <vector>
 
 #include "content/dinos/dino_clips.h"
 #include "content/dinos/dino_meshes.h"
@@ -11,14 +12,11 @@
 
 namespace content {
 
+using dino_meshes::kTailDroop;
 using dino_meshes::Part;
 using glm::vec3;
 
 namespace {
-
-constexpr float kTailDroop = 95;  // as the tail meshes are built
-// The looks are in life-size units; a little larger reads better next to the cars.
-constexpr float kModelScale = 1.2f;
 
 eng::GameObject& addPart(eng::World& world, eng::Transform& parent, const char* name, int species,
                          Part part, vec3 at) {
@@ -52,17 +50,19 @@ void addLegs(eng::World& world, eng::Transform& model, eng::Transform& body, con
 
 // Camera points behind and above the dinosaur (the first is where the rig starts), the point
 // the follow camera looks at (over its back), muzzles at the mouth, aiming points and the point
-// its own shots aim at.
+// its own shots aim at. The model is scaled, so points meant in world units are divided by its
+// scale.
 void addGamePoints(eng::World& world, eng::GameObject& model, eng::Transform& head,
                    const DinoLook& look, Dino_Obj& record) {
   eng::Transform& root = model.transform();
+  const float toModel = 1.0f / root.localScale().y;
   const float top = look.legLength + look.body.y;
-  const vec3 cameraSpots[] = {
-      {-15, top + 5, 0}, {-22, top + 9, 0}, {-10, top + 2, 0}, {-8, top + 12, 6}};
+  const vec3 cameraSpots[] = {{-15, 5.5f, 0}, {-22, 9, 0}, {-10, 2, 0}, {-8, 12, 6}};
   for (int i = 0; i < 4; ++i) {
-    record.CamPos.emplace_back(addPoint(world, root, "CamPos" + std::to_string(i), cameraSpots[i]));
+    const vec3 spot = (cameraSpots[i] + vec3(0, kCamTargetHeight, 0)) * toModel;
+    record.CamPos.emplace_back(addPoint(world, root, "CamPos" + std::to_string(i), spot));
   }
-  addPoint(world, root, "CamLookAt", {look.body.x * 0.15f, top, 0});
+  addPoint(world, root, "CamLookAt", {look.body.x * 0.15f, kCamTargetHeight * toModel, 0});
   const vec3 mouth{look.head.x * 1.05f, -look.head.y * 0.1f, 0};
   for (int i = 0; i < 3; ++i) {
     addPoint(world, head, "ShootPoint" + std::to_string(i),
@@ -70,8 +70,14 @@ void addGamePoints(eng::World& world, eng::GameObject& model, eng::Transform& he
   }
   record.MyCannon.emplace_back(addPoint(world, head, "Cannon0", mouth));
   record.MyCannon.emplace_back(addPoint(world, root, "Cannon1", {look.body.x * 0.6f, top, 0}));
-  record.TargetPoint = addPoint(world, root, "TargetPoint", {40, top, 0});
+  record.TargetPoint = addPoint(world, root, "TargetPoint", {40 * toModel, top, 0});
   addPoint(world, root, "PlayerMark", {0, look.legLength, 0}).setTag("Player");
+}
+
+// Scales the model so that its highest point stands `height` above its feet.
+void standTall(eng::GameObject& model, float height) {
+  const float top = modelBounds(model).max.y;
+  if (top > 0) model.transform().setLocalScale(vec3(height / top));
 }
 
 void addClips(eng::GameObject& model, const DinoLook& look, const DinoRig& rig) {
@@ -94,10 +100,12 @@ DinoRig rigOf(const DinoLook& d) {
   rig.tail = {-d.body.x * 0.45f, 0, 0};
   const float droop = glm::radians(kTailDroop);
   rig.tailTip = d.tailLength * 0.6f * vec3(-std::sin(droop), std::cos(droop), 0);
-  rig.backHip = d.biped ? vec3(-d.body.x * 0.05f, d.legLength, d.body.z * 0.42f)
-                        : vec3(-d.body.x * 0.35f, d.legLength, d.body.z * 0.4f);
-  rig.frontHip = d.biped ? vec3(d.body.x * 0.4f, -d.body.y * 0.15f, d.body.z * 0.45f)
-                         : vec3(d.body.x * 0.35f, d.frontLegLength, d.body.z * 0.4f);
+  // Legs stand out at the flanks, so from behind the dinosaur shows two (or four) of them.
+  rig.backHip = d.biped
+                    ? vec3(-d.body.x * 0.05f, d.legLength, d.body.z * 0.5f + d.legThickness * 0.3f)
+                    : vec3(-d.body.x * 0.35f, d.legLength, d.body.z * 0.48f);
+  rig.frontHip = d.biped ? vec3(d.body.x * 0.4f, -d.body.y * 0.15f, d.body.z * 0.5f)
+                         : vec3(d.body.x * 0.35f, d.frontLegLength, d.body.z * 0.48f);
   return rig;
 }
 
@@ -114,15 +122,39 @@ eng::Transform& buildDinoRig(eng::World& world, eng::Transform& root, int index)
   return head.transform();
 }
 
+eng::Bounds modelBounds(const eng::GameObject& model) {
+  const glm::mat4 toModel = model.transform().worldToLocal();
+  eng::Bounds bounds{vec3(1e9f), vec3(-1e9f)};
+  std::vector<const eng::Transform*> open{&model.transform()};
+  while (!open.empty()) {
+    const eng::Transform* part = open.back();
+    open.pop_back();
+    for (const eng::Transform* child : part->children()) open.push_back(child);
+    const auto* renderer = part->gameObject().getComponent<eng::MeshRenderer>();
+    if (!renderer || !renderer->mesh()) continue;
+    const eng::Bounds& own = renderer->mesh()->bounds;
+    const glm::mat4 place = toModel * part->localToWorld();
+    for (int corner = 0; corner < 8; ++corner) {
+      const vec3 local{corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
+                       corner & 4 ? own.max.z : own.min.z};
+      const vec3 at = vec3(place * glm::vec4(local, 1));
+      bounds.min = glm::min(bounds.min, at);
+      bounds.max = glm::max(bounds.max, at);
+    }
+  }
+  const vec3 scale = model.transform().localScale();
+  return {bounds.min * scale, bounds.max * scale};
+}
+
 eng::GameObject& buildDinoModel(eng::World& world, eng::Transform& parent, int index) {
   const DinoLook& look = dinoLooks()[static_cast<std::size_t>(index)];
   const DinoRig rig = rigOf(look);
   eng::GameObject& model = world.createObject(std::string("Dino_") + look.name, &parent);
   model.setActive(false);  // the controller shows the selected one
-  model.transform().setLocalScale(glm::vec3(kModelScale));
   eng::Transform& root = model.transform();
 
   eng::Transform& head = buildDinoRig(world, root, index);
+  standTall(model, look.height);
 
   auto& record = model.addComponent<Dino_Obj>();
   addGamePoints(world, model, head, look, record);

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "content/dinos/dino_kinds.h"
+#include "engine/render/mesh.h"
 
 namespace eng {
 class GameObject;
@@ -35,6 +36,13 @@ DinoRig rigOf(const DinoLook& look);
 
 // The rig's part objects of look `index` under `root`, at the rig paths above; returns the head.
 eng::Transform& buildDinoRig(eng::World& world, eng::Transform& root, int index);
+
+// The height over the ground of the point the follow camera trails ("CamLookAt"): over the
+// dinosaur's head, so the view looks over its back. The camera points sit behind and above it.
+inline constexpr float kCamTargetHeight = 9.0f;
+
+// The model's rest pose in its parent's units (its own scale applied), from its meshes' bounds.
+eng::Bounds modelBounds(const eng::GameObject& model);
 
 // The model, hidden, under `parent`, carrying Dino_Obj and the animation player.
 eng::GameObject& buildDinoModel(eng::World& world, eng::Transform& parent, int index);

@@ -23,8 +23,10 @@ eng::GameObject& addBodyCollider(eng::World& world, eng::GameObject& root) {
   eng::GameObject& body = world.createObject("Dino", &root.transform());
   body.setTag("Dinos");
   auto& box = body.addComponent<eng::BoxCollider>();
-  box.setCenter({0.5f, 2.9f, 0});
-  box.setSize({8.0f, 5.6f, 3.2f});
+  // The torso and legs of a giant: low props under its belly still meet it, and its tail
+  // does not snag on corners.
+  box.setCenter({0.5f, 3.7f, 0});
+  box.setSize({13.0f, 7.2f, 5.2f});
   return body;
 }
 

@@ -22,7 +22,9 @@ struct PlayerDinoLinks {
   eng::ui::Text* score = nullptr;
 };
 
-inline constexpr float kDinoMass = 300;  // a jump impulse of 3000 lifts it at 10 units/s
+// A jump impulse of 3000 lifts it at 4 units/s: a stomp that lands in 0.8 s, before the jump
+// lock of 1 s lets the next one start, so jumps never stack.
+inline constexpr float kDinoMass = 750;
 
 // Built hidden; show it once the camera and the rest of the scene are in place, so the
 // controller finds every reference when it is created.
