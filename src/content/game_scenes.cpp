@@ -1,9 +1,10 @@
-// The two game scenes. The city is built in scene order: light, the district, the level
-// controller, the HUD, the score pop-ups, the camera rig, the dinosaur, then the level's screens
-// (briefing, pages, minimap) with the level controller on the main camera; the dinosaur is shown
-// once everything it refers to exists.
+// The two game scenes. The city is built in scene order: light, the districts and the city's
+// edge, the level controller, the HUD, the score pop-ups, the camera rig, the dinosaur, then the
+// level's screens (briefing, pages, minimap) with the level controller on the main camera; the
+// dinosaur is shown once everything it refers to exists.
 
 #include "content/camera/follow_rig.h"
+#include "content/city/city_bounds.h"
 #include "content/city/city_lighting.h"
 #include "content/city/district.h"
 #include "content/dinos/player_dino.h"
@@ -20,7 +21,8 @@ namespace content {
 
 void buildCityGame(eng::World& world) {
   buildCityLighting(world);
-  buildDistrict(world, firstDistrictPlan());
+  for (const DistrictPlan& plan : districtPlans()) buildDistrict(world, plan);
+  buildCityBounds(world, districtPlans());
   const CityHud hud = buildCityHud(world);
   eng::GameObject& controller = buildCityLevelController(world, hud.targets);
   buildScorePopups(world);

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/engine_systems.h"
-#include "content/scenes.h"
+#include "city_level.h"
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
 #include "engine/core/log.h"
@@ -32,21 +30,11 @@ const std::vector<std::string> kPropTags = {
 
 class CityScene : public ::testing::TestWithParam<int> {
  protected:
-  static void SetUpTestSuite() {
-    eng::setLogEcho(false);
-    // Keep the navigation cache out of the home folder.
-    setenv("XDG_CACHE_HOME", "/tmp/stomp-content-test-cache", 1);
-  }
+  static void SetUpTestSuite() { content::test::quietCityRuns(); }
 
   void SetUp() override {
-    eng::clearLog();
-    eng::setPrefs(nullptr);
-    eng::prefs().setInt("SelectedDinoG", GetParam());
-    eng::prefs().setInt("CurrentThemeLevelC", 1);
-    world_ = std::make_unique<eng::World>(content::gameScenes());
-    app::installEngineSystems(*world_);
-    ASSERT_TRUE(world_->loadSceneNow("LurvoGamePlay"));
-    for (int frame = 0; frame < 180; ++frame) world_->frame(1.0f / 60);
+    world_ = content::test::loadCityLevel(GetParam(), 1);
+    content::test::runFrames(*world_, 180);
   }
 
   void TearDown() override {

@@ -44,6 +44,11 @@ const DistrictPlan& firstDistrictPlan() {
   return plan;
 }
 
+const std::vector<DistrictPlan>& districtPlans() {
+  static const std::vector<DistrictPlan> plans{firstDistrictPlan()};
+  return plans;
+}
+
 std::vector<float> roadLines(const DistrictPlan& plan) {
   std::vector<float> lines;
   const int count = static_cast<int>(plan.size / plan.roadSpacing);  // 7 lines for 600 / 80

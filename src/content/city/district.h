@@ -43,6 +43,9 @@ struct BlockRect {
 
 const DistrictPlan& firstDistrictPlan();
 
+// Every district of the city, the first one first. The city's edge follows this list.
+const std::vector<DistrictPlan>& districtPlans();
+
 // The road centre lines of a plan along one axis (the same for x and z).
 std::vector<float> roadLines(const DistrictPlan& plan);
 std::vector<BlockRect> blockRects(const DistrictPlan& plan);

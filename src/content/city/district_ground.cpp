@@ -1,5 +1,6 @@
 #include "content/city/district_ground.h"
 
+#include "content/city/city_bounds.h"
 #include "content/city/palette.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_surface.h"
@@ -66,7 +67,8 @@ void NavQuads::build(eng::World& world, eng::Transform& root, std::string name,
 }
 
 void buildGround(eng::World& world, eng::Transform& root, const DistrictPlan& plan) {
-  const float edge = plan.size + 40;  // a margin so the city does not end at a cliff
+  // Out to the back of the quay wall, where the bay begins.
+  const float edge = plan.size + 2 * (kQuayOffset + kQuayWallThickness);
   eng::MeshBuilder b;
   b.plane({plan.centre.x, 0, plan.centre.y}, {edge, edge}, pal::kGrassDark);
   eng::GameObject& ground = meshObject(world, root, "Ground", b.build());

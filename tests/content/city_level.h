@@ -1,0 +1,39 @@
+#pragma once
+// The real city game scene, built through the scene registry with every engine system, for
+// tests that play it: the selected dinosaur and level are stored first, as the menu does.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/engine_systems.h"
+#include "content/scenes.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/settings/current_prefs.h"
+
+namespace content::test {
+
+inline void quietCityRuns() {
+  eng::setLogEcho(false);
+  // Keep the navigation cache out of the home folder.
+  setenv("XDG_CACHE_HOME", "/tmp/stomp-content-test-cache", 1);
+}
+
+inline std::unique_ptr<eng::World> loadCityLevel(int dino, int level) {
+  eng::clearLog();
+  eng::setPrefs(nullptr);
+  eng::prefs().setInt("SelectedDinoG", dino);
+  eng::prefs().setInt("CurrentThemeLevelC", level);
+  auto world = std::make_unique<eng::World>(content::gameScenes());
+  app::installEngineSystems(*world);
+  EXPECT_TRUE(world->loadSceneNow("LurvoGamePlay"));
+  return world;
+}
+
+inline void runFrames(eng::World& world, int frames) {
+  for (int frame = 0; frame < frames; ++frame) world.frame(1.0f / 60);
+}
+
+}  // namespace content::test
