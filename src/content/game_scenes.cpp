@@ -3,7 +3,10 @@
 // level's screens (briefing, pages, minimap) with the level controller on the main camera; the
 // dinosaur is shown once everything it refers to exists.
 
+#include "content/camera/camera_stick.h"
 #include "content/camera/follow_rig.h"
+#include "content/camera/legend_map_gestures.h"
+#include "content/camera/map_marks.h"
 #include "content/city/city_bounds.h"
 #include "content/city/city_lighting.h"
 #include "content/city/district.h"
@@ -14,10 +17,32 @@
 #include "content/scene_builders.h"
 #include "dino/dino_controller.h"
 #include "engine/core/world.h"
+#include "engine/settings/current_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "state/my_gameprefs.h"
 
 namespace content {
+
+namespace {
+
+// The mission targets' icons and radar pointers, and the route from the level's start past the
+// targets that hold still.
+void addMissionMap(eng::World& world) {
+  const int level = eng::prefs().getInt(MyGameprefs::Current1Level);
+  std::vector<eng::vec2> stops;
+  for (const eng::GameObject* target : addMissionRadars(world, level)) {
+    if (target->compareTag("Soldier")) continue;
+    const eng::vec3 at = target->transform().position();
+    stops.push_back({at.x, at.z});
+  }
+  const auto& starts = levelStartPoints();
+  if (level >= 1 && level <= static_cast<int>(starts.size())) {
+    buildMissionRoute(world, starts[static_cast<std::size_t>(level - 1)].position, stops);
+  }
+}
+
+}  // namespace
 
 void buildCityGame(eng::World& world) {
   buildCityLighting(world);
@@ -31,7 +56,11 @@ void buildCityGame(eng::World& world) {
   eng::GameObject& dino = buildPlayerDino(world, {view.rig, hud.health, hud.help, hud.score});
   wireFollowRig(world, view, dino);
   bindJumpButton(hud, *dino.getComponent<DinoController>());
-  buildLevelScreens(world, {&controller, hud.canvas, hud.targets, view.camera, &dino});
+  const LevelScreens screens =
+      buildLevelScreens(world, {&controller, hud.canvas, hud.targets, view.camera, &dino});
+  addLegendMapGestures(world, *screens.legendMap, *screens.minimapCamera);
+  buildCameraStick(world, *hud.canvas);
+  addMissionMap(world);
   dino.setActive(true);
 }
 

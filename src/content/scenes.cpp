@@ -14,8 +14,15 @@
 #include "camera/camera_smooth_follow_with_rotation.h"
 #include "camera/follow_dino_cam.h"
 #include "camera/follow_lens.h"
+#include "camera/line_draw_tovi.h"
+#include "camera/mouse_drag_fun.h"
+#include "camera/move_map.h"
+#include "camera/myref_maps.h"
+#include "camera/radar_handler.h"
 #include "camera/see_through.h"
 #include "camera/smoooth_camera.h"
+#include "camera/swipe_handler.h"
+#include "camera/touch_test.h"
 #include "content/scene_builders.h"
 #include "dino/apply_force_obj.h"
 #include "dino/barrel_blast.h"
@@ -72,8 +79,15 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<CameraSmoothFollowWithRotation>();
   eng::behaviourClassOf<FollowDinoCam>();
   eng::behaviourClassOf<FollowLens>();
+  eng::behaviourClassOf<LineDraw_Tovi>();
+  eng::behaviourClassOf<MouseDragFun>();
+  eng::behaviourClassOf<MoveMap>();
+  eng::behaviourClassOf<myrefMaps>();
+  eng::behaviourClassOf<RadarHandler>();
   eng::behaviourClassOf<SeeThrough>();
   eng::behaviourClassOf<SmooothCamera>();
+  eng::behaviourClassOf<SwipeHandler>();
+  eng::behaviourClassOf<TouchTest>();
   eng::behaviourClassOf<ApplyForce_obj>();
   eng::behaviourClassOf<BarrelBlast>();
   eng::behaviourClassOf<DinoCollider>();

@@ -84,11 +84,12 @@ void movementStick(eng::World& world, eng::GameObject& canvas) {
 }
 
 eng::GameObject& jumpButton(eng::World& world, eng::GameObject& canvas) {
-  eng::GameObject& button = panel(world, &canvas, "JumpButton", {1, 0}, {-70, 80}, {150, 150});
+  // Over the camera stick in the corner.
+  eng::GameObject& button = panel(world, &canvas, "JumpButton", {1, 0}, {-60, 232}, {130, 130});
   eng::ui::Image& img = image(button, {0.95f, 0.55f, 0.15f, 0.85f}, eng::UiShape::Circle);
   img.setRaycastTarget(true);
   button.addComponent<eng::ui::Button>();
-  text(panel(world, &button, "JumpLabel", {0.5f, 0.5f}, {0, 0}, {150, 60}), "JUMP", 30,
+  text(panel(world, &button, "JumpLabel", {0.5f, 0.5f}, {0, 0}, {130, 60}), "JUMP", 28,
        eng::HAlign::Center);
   return button;
 }
