@@ -136,7 +136,13 @@ void DinoController::onFrame() {
     Is_Jump = true;
   }
   if (!in.anyKey()) crossFade("IdleNew", kIdleFade);
-  if (in.virtualButtonDown("Jump")) Is_Jump = true;  // no impulse and nothing ends it
+  // The virtual "Jump" (a gamepad's south button, an on-screen control) jumps as space does:
+  // a flag without the impulse and the delayed reset would stay up for good and lock out every
+  // later jump and the walk and run clips.
+  if (in.virtualButtonDown("Jump")) {
+    JumpUp();
+    Is_Jump = true;
+  }
   DinoMovement = MoveDir;
 }
 

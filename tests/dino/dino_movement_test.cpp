@@ -210,21 +210,22 @@ TEST_F(DinoMovement, JumpButtonJumpsOnceForSeveralFingersWhileShown) {
   EXPECT_NEAR(bodyOf(*dinoRoot)->velocity().y, 3000 / kDinoMass, 1e-3);
 }
 
-TEST_F(DinoMovement, VirtualJumpButtonOnlySetsTheFlagForGood) {
+// The virtual "Jump" (the gamepad's south button) jumps as space does and lets go a second
+// later, so jumping again and the walk and run clips work afterwards.
+TEST_F(DinoMovement, VirtualJumpButtonJumpsAsSpaceDoes) {
   buildDino();
   frames(1);
   virtualButton("Jump", true);
   frames(3);
   virtualButton("Jump", false);
   EXPECT_TRUE(controller->Is_Jump);
-  EXPECT_FLOAT_EQ(bodyOf(*dinoRoot)->velocity().y, 0);
-  seconds(2);
-  EXPECT_TRUE(controller->Is_Jump);
-  // The walk and run steps keep the current clip while the flag is up.
+  EXPECT_NEAR(bodyOf(*dinoRoot)->velocity().y, 3000 / kDinoMass, 1e-3);
+  seconds(1);
+  EXPECT_FALSE(controller->Is_Jump);
   finger(0, true);
   holdStick("Vertical", 1);
   seconds(1);
-  EXPECT_FALSE(clipPlaying(*models[0], "RunNew"));
+  EXPECT_TRUE(clipPlaying(*models[0], "RunNew"));
 }
 
 TEST_F(DinoMovement, SelectedDinosaurThreeNeverFadesToTheRunClip) {

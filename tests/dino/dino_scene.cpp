@@ -203,6 +203,14 @@ void DinoScene::virtualButton(const std::string& name, bool down) {
   input->setVirtualButton(name, down);
 }
 
+void DinoScene::gamepadAxis(const std::string& name, float value) {
+  input->injectGamepadAxis(name, value);
+}
+
+void DinoScene::gamepadButton(const std::string& name, bool down) {
+  input->injectGamepadButton(name, down);
+}
+
 void DinoScene::finger(int id, bool down) {
   input->injectTouch(id, down ? eng::TouchPhase::Began : eng::TouchPhase::Ended,
                      eng::vec2(900 + 40 * id, 600));

@@ -60,11 +60,14 @@ class DinoScene : public ::testing::Test {
   // An audio source with a short clip.
   eng::AudioSource& sound(eng::GameObject& on);
 
-  // ---- Input (dino_scene_input.cpp). ----
+  // ---- Input. ----
   void holdStick(const std::string& axis, float value);
   void key(const std::string& name, bool down);
   void virtualButton(const std::string& name, bool down);
   void finger(int id, bool down);
+  // SDL's names: "leftx", "lefty" (down positive), "a" (south), ...
+  void gamepadAxis(const std::string& name, float value);
+  void gamepadButton(const std::string& name, bool down);
 
   // ---- Clips (dino_scene_clips.cpp). ----
   void addClips(eng::GameObject& model);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "dino/dino_controller.h"
-#include "dino/jump_button.h"
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/button.h"
@@ -128,14 +127,18 @@ CityHud buildCityHud(eng::World& world) {
   hud.help = &text(panel(world, &canvas, "MyHelpText", {0, 1}, {24, -72}, {520, 30}), "", 16,
                    eng::HAlign::Left);
   hud.help->setColor({1, 1, 1, 0.6f});
+  // The dinosaur keeps writing its turning numbers here; they are for developers, not drawn.
+  hud.help->gameObject().setActive(false);
   movementStick(world, canvas);
   hud.jumpButton = &jumpButton(world, canvas);
   return hud;
 }
 
+// The button jumps as it goes down, by finger or mouse, and only where it is pressed: a finger
+// held on the stick or anywhere else never jumps.
 void bindJumpButton(const CityHud& hud, DinoController& dino) {
-  hud.jumpButton->getComponent<eng::ui::Button>()->bindClick(dino, &DinoController::JumpFromButton);
-  hud.jumpButton->addComponent<JumpButton>()._dino = dino;
+  hud.jumpButton->getComponent<eng::ui::Button>()->setOnPress(
+      [target = eng::Ref<DinoController>(dino)](eng::GameObject&) { target->JumpFromButton(); });
 }
 
 eng::GameObject& buildScorePopups(eng::World& world) {

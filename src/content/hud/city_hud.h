@@ -28,7 +28,7 @@ struct CityHud {
 
 CityHud buildCityHud(eng::World& world);
 
-// The jump button calls the dinosaur: JumpButton for touches, a click for the mouse.
+// The jump button calls the dinosaur's JumpFromButton when pressed.
 void bindJumpButton(const CityHud& hud, DinoController& dino);
 
 // The Text_Up object with its two marker templates (hidden), laid out in screen fractions.

@@ -5,45 +5,30 @@
 #include <string>
 
 namespace eng {
-namespace {
-
-// The letter that doubles an arrow key, or None.
-Key letterFor(Key arrow) {
-  switch (arrow) {
-    case Key::Up:
-      return Key::W;
-    case Key::Down:
-      return Key::S;
-    case Key::Left:
-      return Key::A;
-    case Key::Right:
-      return Key::D;
-    default:
-      return Key::None;
-  }
-}
-
-}  // namespace
-
 bool Input::key(Key key) const {
-  return keys_.held(key) || keys_.held(letterFor(key));
+  return keys_.held(key);
 }
 bool Input::keyDown(Key key) const {
-  return keys_.pressed(key) || keys_.pressed(letterFor(key));
+  return keys_.pressed(key);
 }
 bool Input::keyUp(Key key) const {
-  return keys_.released(key) || keys_.released(letterFor(key));
+  return keys_.released(key);
 }
 
 bool Input::anyKey() const {
   return keys_.anyHeld() || mouse_.anyHeld() || touches_.anyDown() || gamepadHeld() ||
-         scriptHoldsAStick();
+         holdsAStick(AxisSource::Gamepad) || scriptHoldsAStick();
 }
 
 // An input script holds a stick as a finger would, so it counts as a finger on the screen.
 bool Input::scriptHoldsAStick() const {
+  return holdsAStick(AxisSource::Script);
+}
+
+// A gamepad's stick pushed out of its dead zone is held like a button.
+bool Input::holdsAStick(AxisSource source) const {
   for (const char* axis : {"Horizontal", "Vertical", "CameraX", "CameraY"}) {
-    if (sticks_.value(axis, AxisSource::Script) != 0) return true;
+    if (sticks_.value(axis, source) != 0) return true;
   }
   return false;
 }
@@ -124,6 +109,9 @@ void Input::beginFrame() {
 
 void Input::endFrame(float dt) {
   keyAxes_.update(keys_, dt, virtualAxes_);
+  keyThumb_.update(keys_, dt);
+  sticks_.set("Horizontal", AxisSource::Keys, keyThumb_.value().x);
+  sticks_.set("Vertical", AxisSource::Keys, keyThumb_.value().y);
   rebuildContacts();
 }
 

@@ -8,7 +8,7 @@
 // separately:
 //  - stickAxis(): the on-screen joysticks ("Horizontal", "Vertical" of the movement stick,
 //    "CameraX", "CameraY" of the camera stick), fed by fingers on the sticks, a gamepad's
-//    sticks and scripts. Never by the keyboard.
+//    sticks, scripts and the keyboard thumb (W A S D, see KeyThumb). Never by the arrow keys.
 //  - virtualAxis() / virtualButton(): the cross-platform layer. Its "Horizontal" and "Vertical"
 //    follow the arrow keys (and W A S D) like a standard input manager, the gamepad and
 //    on-screen controls; its buttons ("Jump", "Fire1") follow keys, the gamepad and on-screen
@@ -23,6 +23,7 @@
 #include "engine/input/key.h"
 #include "engine/input/key_axes.h"
 #include "engine/input/key_state.h"
+#include "engine/input/key_thumb.h"
 #include "engine/input/mouse_state.h"
 #include "engine/input/touch.h"
 #include "engine/input/touch_list.h"
@@ -35,11 +36,11 @@ class Input {
   // "Mouse X"/"Mouse Y" per pixel of pointer movement, as a desktop input manager scales them.
   static constexpr float kMouseAxisScale = 0.1f;
 
-  // ---- Keys. The arrow keys also read W, A, S and D. ----
+  // ---- Keys. W, A, S and D are keys of their own; they also move the keyboard thumb. ----
   bool key(Key key) const;
   bool keyDown(Key key) const;
   bool keyUp(Key key) const;
-  // A key, a mouse button, a gamepad button or a finger on the screen is held.
+  // A key, a mouse button, a gamepad button or stick, or a finger on the screen is held.
   bool anyKey() const;
   bool scriptHoldsAStick() const;
   bool anyKeyDown() const;
@@ -69,6 +70,8 @@ class Input {
   float stickAxis(std::string_view name) const { return sticks_.value(name); }
   // What a script holds on that axis (see InputSystem::holdStickAxis).
   float stickHold(std::string_view name) const { return sticks_.value(name, AxisSource::Script); }
+  // Where W A S D have moved the thumb on the movement stick.
+  vec2 keyThumb() const { return keyThumb_.value(); }
 
   // ---- The cross-platform virtual layer. ----
   float virtualAxis(std::string_view name) const { return virtualAxes_.value(name); }
@@ -104,12 +107,14 @@ class Input {
   void endFrame(float dt);
   void rebuildContacts();
   bool gamepadHeld() const { return !gamepadButtons_.empty(); }
+  bool holdsAStick(AxisSource source) const;
 
   KeyState keys_;
   MouseState mouse_;
   TouchList touches_;
   bool multiTouch_ = true;
   KeyAxes keyAxes_;
+  KeyThumb keyThumb_;
   AxisSources virtualAxes_;
   VirtualButtons virtualButtons_;
   AxisSources sticks_;

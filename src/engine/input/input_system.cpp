@@ -155,13 +155,19 @@ void InputSystem::applyReleaseAll() {
   input_.sticks_.clear(AxisSource::Gamepad);
   input_.virtualAxes_.clear(AxisSource::Gamepad);
   input_.keyAxes_.reset();
+  input_.keyThumb_.reset();
 }
 
 void InputSystem::driveJoysticks(World& world) {
   input_.sticks_.clear(AxisSource::Screen);
   for (Joystick* stick : Joystick::live()) {
     if (&stick->world() != &world) continue;
-    const vec2 hold{input_.stickHold(stick->horizontalAxis), input_.stickHold(stick->verticalAxis)};
+    vec2 hold{input_.stickHold(stick->horizontalAxis), input_.stickHold(stick->verticalAxis)};
+    // The keyboard thumb holds the movement stick as a script does, unless a script holds it.
+    if (hold == vec2(0) && stick->horizontalAxis == "Horizontal" &&
+        stick->verticalAxis == "Vertical") {
+      hold = input_.keyThumb();
+    }
     if (stick->pointer() == Joystick::kScriptPointer) {
       if (hold == vec2(0)) {
         stick->release(input_);
@@ -176,7 +182,8 @@ void InputSystem::driveJoysticks(World& world) {
         stick->drag(input_.toCanvas(contact->position), input_);
       }
     }
-    if (!stick->pressed()) {
+    // A finger takes a stick that nothing or only a script or the keyboard holds.
+    if (!stick->pressed() || stick->pointer() == Joystick::kScriptPointer) {
       for (const PointerContact& contact : input_.contacts()) {
         if (!contact.began() || input_.claimed(contact.id)) continue;
         if (!stick->contains(input_.toCanvas(contact.position))) continue;

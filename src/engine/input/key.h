@@ -1,5 +1,6 @@
 #pragma once
-// Keyboard keys the game can ask about. W, A, S and D also read as the arrow keys (see Input).
+// Keyboard keys the game can ask about. W, A, S and D are not arrow keys: they move the
+// keyboard thumb on the movement stick (see KeyThumb).
 
 #include <cstddef>
 #include <cstdint>

@@ -132,6 +132,26 @@ TEST_F(JoystickTest, ScriptHoldPressesTheStickUntilReleased) {
   EXPECT_EQ(in().stickAxis("CameraY"), 0);
 }
 
+// The keyboard thumb shows on the movement stick as a finger would, leaves the camera stick
+// alone and gives way to a real finger on the stick.
+TEST_F(JoystickTest, KeyboardThumbHoldsTheMovementStickUntilAFingerTakesIt) {
+  system.injectKey(Key::D, true);
+  frame(15);
+  EXPECT_TRUE(move.pressed());
+  EXPECT_EQ(move.view().knob, vec2(1, 0));
+  EXPECT_FALSE(camera.pressed());
+  EXPECT_EQ(in().stickAxis("CameraX"), 0);
+
+  system.injectKey(Key::D, false);
+  frame(15);
+  EXPECT_FALSE(move.pressed());
+  system.injectKey(Key::W, true);
+  touch(4, TouchPhase::Began, {200, 250});  // a finger lands while the thumb holds the stick
+  touch(4, TouchPhase::Moved, {150, 200});
+  EXPECT_FLOAT_EQ(in().stickAxis("Horizontal"), -0.5f);
+  EXPECT_EQ(move.pointer(), 4);
+}
+
 TEST_F(JoystickTest, HidingAHeldStickLetsGo) {
   touch(0, TouchPhase::Began, {1000, 200});
   ASSERT_TRUE(Joystick::PointerMove);

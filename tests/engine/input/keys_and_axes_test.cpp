@@ -1,6 +1,10 @@
 // Keys, the virtual layer and the stick axes: the dinosaur tests keys and both axis families
 // separately, so each must move only for its own sources.
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "input_fixture.h"
 
 namespace eng::test {
@@ -50,22 +54,45 @@ TEST_F(InputTest, TapShorterThanAFrameIsSeenDownThenUp) {
   EXPECT_EQ(system.pendingEvents(), 0u);
 }
 
-TEST_F(InputTest, WasdReadAsArrowsButNotTheOtherWay) {
-  const std::pair<Key, Key> table[] = {
-      {Key::W, Key::Up}, {Key::A, Key::Left}, {Key::S, Key::Down}, {Key::D, Key::Right}};
-  for (const auto& [letter, arrow] : table) {
-    system.injectKey(letter, true);
+struct ThumbCase {
+  const char* keys;  // held together
+  vec2 thumb;        // where the thumb rests, on the round stick
+};
+
+// W A S D push a thumb on the movement stick, never the arrow keys' own state; it travels to
+// where they point within a quarter of a second and comes back when they let go.
+TEST_F(InputTest, WasdMoveAThumbOnTheMovementStickNotTheArrows) {
+  const ThumbCase cases[] = {
+      {"w", {0, 0.5f}},
+      {"w,left shift", {0, 1}},
+      {"s", {0, -0.5f}},
+      {"a", {-1, 0}},
+      {"d", {1, 0}},
+      {"w,d", {0.894f, 0.447f}},
+      {"w,a,right shift", {-0.707f, 0.707f}},
+      {"w,s", {0, 0}},
+  };
+  for (const ThumbCase& c : cases) {
+    std::vector<Key> held;
+    for (const char* from = c.keys; *from;) {
+      const char* end = std::strchr(from, ',');
+      const std::string name = end ? std::string(from, end) : std::string(from);
+      held.push_back(keyFromName(name));
+      from = end ? end + 1 : from + name.size();
+    }
+    for (const Key key : held) system.injectKey(key, true);
     frame();
-    EXPECT_TRUE(in().key(arrow)) << keyName(letter);
-    EXPECT_TRUE(in().keyDown(arrow)) << keyName(letter);
-    system.injectKey(letter, false);
-    frame();
-    EXPECT_TRUE(in().keyUp(arrow)) << keyName(letter);
-    EXPECT_FALSE(in().key(arrow)) << keyName(letter);
+    EXPECT_LT(glm::length(in().keyThumb()), glm::length(c.thumb) + 1e-3f) << c.keys;
+    frame(15);
+    EXPECT_NEAR(in().stickAxis("Horizontal"), c.thumb.x, 1e-3) << c.keys;
+    EXPECT_NEAR(in().stickAxis("Vertical"), c.thumb.y, 1e-3) << c.keys;
+    for (const Key arrow : {Key::Up, Key::Down, Key::Left, Key::Right}) {
+      EXPECT_FALSE(in().key(arrow)) << c.keys << " reads as " << keyName(arrow);
+    }
+    for (const Key key : held) system.injectKey(key, false);
+    frame(15);
+    EXPECT_EQ(in().keyThumb(), vec2(0)) << c.keys;
   }
-  system.injectKey(Key::Up, true);
-  frame();
-  EXPECT_FALSE(in().key(Key::W));
 }
 
 TEST_F(InputTest, KeyNamesReadBothWays) {
@@ -84,7 +111,7 @@ TEST_F(InputTest, KeyNamesReadBothWays) {
 
 TEST_F(InputTest, ArrowKeysDriveTheVirtualAxesQuicklyAndNeverTheSticks) {
   system.injectKey(Key::Up, true);
-  system.injectKey(Key::A, true);
+  system.injectKey(Key::Left, true);
   frame();
   EXPECT_GT(in().virtualAxis("Vertical"), 0);
   frame(6);  // a tenth of a second
@@ -100,7 +127,7 @@ TEST_F(InputTest, ArrowKeysDriveTheVirtualAxesQuicklyAndNeverTheSticks) {
   frame();
   EXPECT_LT(in().virtualAxis("Vertical"), 0);
   system.injectKey(Key::Down, false);
-  system.injectKey(Key::A, false);
+  system.injectKey(Key::Left, false);
   frame(7);
   EXPECT_EQ(in().virtualAxis("Vertical"), 0);
   EXPECT_EQ(in().virtualAxis("Horizontal"), 0);
@@ -189,6 +216,21 @@ TEST_F(InputTest, AnyKeyCountsKeysButtonsAndFingers) {
   system.injectPointer({5, 5}, 1, PointerAction::Up);
   system.injectKey(Key::F3, true);
   frame(2);
+  EXPECT_TRUE(in().anyKey());
+  system.injectKey(Key::F3, false);
+  frame();
+  EXPECT_FALSE(in().anyKey());
+
+  // A gamepad stick pushed out of its dead zone is held; resting inside it is not.
+  system.injectGamepadAxis("lefty", -0.1f);
+  frame();
+  EXPECT_FALSE(in().anyKey());
+  system.injectGamepadAxis("leftx", 0.6f);
+  frame();
+  EXPECT_TRUE(in().anyKey());
+  system.injectGamepadAxis("leftx", 0);
+  system.injectGamepadAxis("righty", 0.9f);
+  frame();
   EXPECT_TRUE(in().anyKey());
 }
 
