@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/settings/current_prefs.h"
+#include "engine/ui/button.h"
 
 namespace content::test {
 
@@ -26,6 +27,7 @@ inline std::unique_ptr<eng::World> loadCityLevel(int dino, int level) {
   eng::setPrefs(nullptr);
   eng::prefs().setInt("SelectedDinoG", dino);
   eng::prefs().setInt("CurrentThemeLevelC", level);
+  eng::prefs().setInt("GameThemeB", 1);
   auto world = std::make_unique<eng::World>(content::gameScenes());
   app::installEngineSystems(*world);
   EXPECT_TRUE(world->loadSceneNow("LurvoGamePlay"));
@@ -34,6 +36,13 @@ inline std::unique_ptr<eng::World> loadCityLevel(int dino, int level) {
 
 inline void runFrames(eng::World& world, int frames) {
   for (int frame = 0; frame < frames; ++frame) world.frame(1.0f / 60);
+}
+
+// Presses the briefing's continue button, as the player does to start the clock.
+inline void closeBriefing(eng::World& world) {
+  eng::GameObject* button = world.find("MissionContinue");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->getComponent<eng::ui::Button>()->click());
 }
 
 }  // namespace content::test

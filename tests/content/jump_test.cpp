@@ -11,6 +11,7 @@
 #include "city_level.h"
 #include "dino/dino_controller.h"
 #include "engine/input/input_system.h"
+#include "engine/ui/element.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ class CityJump : public ::testing::Test {
   static void SetUpTestSuite() { content::test::quietCityRuns(); }
 
   void SetUp() override {
-    world = content::test::loadCityLevel(0, 1);
-    content::test::runFrames(*world, 60);  // settled on the road
+    world = content::test::loadCityLevel(0, 2);
+    content::test::runFrames(*world, 90);
+    content::test::closeBriefing(*world);  // it lies over the HUD's buttons
+    content::test::runFrames(*world, 30);  // settled on the road
     dino = DinoController::myScript.get();
     input = world->system<eng::InputSystem>();
     ground = height();
@@ -59,25 +62,32 @@ class CityJump : public ::testing::Test {
   float ground = 0;
 };
 
+// The centre of a HUD element, in screen pixels.
+eng::vec2 centreOf(eng::World& world, const char* name) {
+  const eng::UiRect rect = eng::ui::element(*world.find(name)).rect();
+  return eng::input().toScreen({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+}
+
 struct HeldFinger {
   const char* where;
-  eng::vec2 at;  // screen pixels of the 1280 x 800 canvas
+  const char* on;  // the HUD element under the finger, or nullptr for the open street
   int jumps;
 };
 
 // A finger held for five seconds: on the movement stick, on the jump button, in the open.
 TEST_F(CityJump, AFingerHeldAnywhereNeverMakesTheDinosaurClimb) {
   const HeldFinger fingers[] = {
-      {"on the movement stick", {180, 180}, 0},
-      {"on the jump button", {1135, 155}, 1},
-      {"in the middle of the street", {640, 420}, 0},
+      {"on the movement stick", "MoveJoystick", 0},
+      {"on the jump button", "JumpButton", 1},
+      {"in the middle of the street", nullptr, 0},
   };
   for (const HeldFinger& finger : fingers) {
     SCOPED_TRACE(finger.where);
     SetUp();
-    input->injectTouch(3, eng::TouchPhase::Began, finger.at);
+    const eng::vec2 at = finger.on ? centreOf(*world, finger.on) : eng::vec2(640, 400);
+    input->injectTouch(3, eng::TouchPhase::Began, at);
     const Flight flight = fly(300);
-    input->injectTouch(3, eng::TouchPhase::Ended, finger.at);
+    input->injectTouch(3, eng::TouchPhase::Ended, at);
     EXPECT_LT(flight.highest, 2.0f);
     EXPECT_EQ(flight.takeOffs, finger.jumps);
   }
