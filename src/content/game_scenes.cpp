@@ -14,6 +14,7 @@
 #include "content/hud/city_hud.h"
 #include "content/level_objects.h"
 #include "content/level_ui/level_screens.h"
+#include "content/life/city_life.h"
 #include "content/scene_builders.h"
 #include "dino/dino_controller.h"
 #include "engine/core/world.h"
@@ -55,6 +56,7 @@ void buildCityGame(eng::World& world) {
   const FollowRig view = buildFollowRig(world);
   eng::GameObject& dino = buildPlayerDino(world, {view.rig, hud.health, hud.help, hud.score});
   wireFollowRig(world, view, dino);
+  buildDistrictLife(world, firstDistrictPlan(), dino);
   bindJumpButton(hud, *dino.getComponent<DinoController>());
   const LevelScreens screens =
       buildLevelScreens(world, {&controller, hud.canvas, hud.targets, view.camera, &dino});

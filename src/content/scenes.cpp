@@ -2,7 +2,10 @@
 
 #include "ads/ad_manager.h"
 #include "ads/dummyadscall.h"
+#include "ambient/agent_gait.h"
 #include "ambient/car_speed_controoler.h"
+#include "ambient/civilian_panic.h"
+#include "ambient/generatepeople.h"
 #include "ambient/ho_move.h"
 #include "ambient/navi_mesh_manager.h"
 #include "ambient/nearby_sound.h"
@@ -67,7 +70,10 @@ eng::SceneRegistry gameScenes() {
 void registerBehaviourClasses() {
   eng::behaviourClassOf<AdManager>();
   eng::behaviourClassOf<Dummyadscall>();
+  eng::behaviourClassOf<AgentGait>();
   eng::behaviourClassOf<CarSpeedControoler>();
+  eng::behaviourClassOf<CivilianPanic>();
+  eng::behaviourClassOf<generatepeople>();
   eng::behaviourClassOf<hoMove>();
   eng::behaviourClassOf<NaviMeshManager>();
   eng::behaviourClassOf<NearbySound>();

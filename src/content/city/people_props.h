@@ -1,6 +1,6 @@
 #pragma once
-// A few bystanders for the contact table's "People" row until the civilians come: a person with
-// an animation state machine that idles and falls over on the "DieAnim" trigger.
+// The bystanders of the street dressing: a civilian who stands and idles (content/life), falls
+// over on the "DieAnim" trigger and screams and runs when the dinosaur comes close.
 
 #include "content/city/prop_kit.h"
 

@@ -11,20 +11,6 @@ using eng::vec3;
 
 namespace {
 
-// Child 0 of the props that burn: a scorched shell over the intact body, fire, smoke and a
-// couple of pieces that fly off.
-eng::GameObject& addBurningWreck(eng::World& world, eng::GameObject& prop, vec3 bodySize,
-                                 float fireSize) {
-  eng::GameObject& wreck =
-      addVariant(world, prop, "Wrecked", meshes::scorchedWreck(bodySize), false);
-  addEffect(world, wreck, "Fire", fireLook(fireSize), true, {0, bodySize.y * 0.8f, 0})
-      .setActive(true);
-  addEffect(world, wreck, "Smoke", smokeLook(fireSize), true, {0, bodySize.y, 0}).setActive(true);
-  addDebris(world, wreck, "Debris1", meshes::debrisChunk(), {bodySize.x * 0.3f, bodySize.y, 0});
-  addDebris(world, wreck, "Debris2", meshes::debrisChunk(), {-bodySize.x * 0.3f, bodySize.y, 0});
-  return wreck;
-}
-
 // A wrecked and an intact variant as children 0 and 1, the wreck hidden.
 void addWreckAndIntact(eng::World& world, eng::GameObject& prop, const eng::MeshRef& wrecked,
                        const eng::MeshRef& intact, const eng::ParticleLook& burst) {
@@ -47,6 +33,18 @@ eng::ClipPtr rotorSpin() {
 }
 
 }  // namespace
+
+eng::GameObject& addBurningWreck(eng::World& world, eng::GameObject& prop, vec3 bodySize,
+                                 float fireSize) {
+  eng::GameObject& wreck =
+      addVariant(world, prop, "Wrecked", meshes::scorchedWreck(bodySize), false);
+  addEffect(world, wreck, "Fire", fireLook(fireSize), true, {0, bodySize.y * 0.8f, 0})
+      .setActive(true);
+  addEffect(world, wreck, "Smoke", smokeLook(fireSize), true, {0, bodySize.y, 0}).setActive(true);
+  addDebris(world, wreck, "Debris1", meshes::debrisChunk(), {bodySize.x * 0.3f, bodySize.y, 0});
+  addDebris(world, wreck, "Debris2", meshes::debrisChunk(), {-bodySize.x * 0.3f, bodySize.y, 0});
+  return wreck;
+}
 
 eng::GameObject& placeElectricBox(eng::World& world, eng::Transform* parent, Placement at) {
   eng::GameObject& box = makeProp(world, parent, "ElectricBox", "Electric_Boxes", at,

@@ -10,6 +10,11 @@
 
 namespace content {
 
+// Child 0 of the props that burn: a scorched shell of `bodySize` (long along X) over the intact
+// body, fire, smoke and a couple of pieces that fly off; hidden until the hit.
+eng::GameObject& addBurningWreck(eng::World& world, eng::GameObject& prop, eng::vec3 bodySize,
+                                 float fireSize);
+
 eng::GameObject& placeElectricBox(eng::World& world, eng::Transform* parent, Placement at);
 eng::GameObject& placeDumpster(eng::World& world, eng::Transform* parent, Placement at);
 eng::GameObject& placeHomeContainer(eng::World& world, eng::Transform* parent, Placement at);

@@ -1,0 +1,140 @@
+#include "content/life/vehicles.h"
+
+#include "ambient/ho_move.h"
+#include "ambient/navi_mesh_manager.h"
+#include "ambient/nearby_sound.h"
+#include "ambient/path_container.h"
+#include "content/city/prop_meshes.h"
+#include "content/city/wreck_props.h"
+#include "content/life/life_sounds.h"
+#include "content/life/traffic_meshes.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/scene/mesh_renderer.h"
+
+namespace content {
+
+using eng::vec3;
+
+namespace {
+
+constexpr float kEngineVolume = 0.35f;
+constexpr float kEngineRange = 50;
+// The vehicle meshes run along X; turned onto the mover's forward +Z.
+constexpr float kMeshYaw = -90;
+
+struct KindInfo {
+  const char* name;
+  vec3 size;  // along the mesh: length, height, width
+  life_sounds::Engine engine;
+};
+
+KindInfo infoOf(TrafficKind kind) {
+  switch (kind) {
+    case TrafficKind::Taxi:
+      return {"Taxi", {4.2f, 1.9f, 1.9f}, life_sounds::Engine::Car};
+    case TrafficKind::Van:
+      return {"Van", {5.2f, 2.6f, 2.0f}, life_sounds::Engine::Car};
+    case TrafficKind::Bus:
+      return {"Bus", {10.6f, 3.1f, 2.5f}, life_sounds::Engine::Bus};
+    case TrafficKind::Truck:
+      return {"Truck", {7.6f, 3.2f, 2.4f}, life_sounds::Engine::Truck};
+    default:
+      return {"Car", {4.2f, 1.9f, 1.9f}, life_sounds::Engine::Car};
+  }
+}
+
+const eng::MeshRef& meshOf(TrafficKind kind, int paint) {
+  switch (kind) {
+    case TrafficKind::Taxi:
+      return meshes::taxi();
+    case TrafficKind::Van:
+      return meshes::van();
+    case TrafficKind::Bus:
+      return traffic_meshes::cityBus();
+    case TrafficKind::Truck:
+      return traffic_meshes::truck(paint);
+    default:
+      return meshes::car(paint);
+  }
+}
+
+void addEngine(eng::GameObject& vehicle, life_sounds::Engine engine) {
+  auto& hum = vehicle.addComponent<eng::AudioSource>(life_sounds::engineHum(engine));
+  hum.setLoop(true);
+  hum.setPlayOnAwake(true);
+  auto& fade = vehicle.addComponent<NearbySound>();
+  fade.volume = kEngineVolume;
+  fade.range = kEngineRange;
+}
+
+// The tagged root, long along +Z, with the wreck as child 0 and the body as child 1.
+eng::GameObject& makeVehicle(eng::World& world, eng::Transform* parent, const char* name,
+                             const char* tag, Placement at, vec3 size, const eng::MeshRef& mesh,
+                             float fireSize) {
+  eng::GameObject& vehicle =
+      makeProp(world, parent, name, tag, at, {{0, size.y * 0.5f, 0}, {size.z, size.y, size.x}});
+  addBurningWreck(world, vehicle, size, fireSize).transform().setLocalEulerAngles({0, kMeshYaw, 0});
+  eng::GameObject& body = addVariant(world, vehicle, "Body", mesh, true);
+  body.transform().setLocalEulerAngles({0, kMeshYaw, 0});
+  return vehicle;
+}
+
+}  // namespace
+
+eng::GameObject& placeTraffic(eng::World& world, eng::Transform* parent, TrafficKind kind,
+                              int paint, const TrafficSetup& setup) {
+  const KindInfo info = infoOf(kind);
+  eng::GameObject& vehicle = makeVehicle(world, parent, info.name, "Vehicle", {}, info.size,
+                                         meshOf(kind, paint), kind == TrafficKind::Bus ? 1.3f : 1);
+  addEngine(vehicle, info.engine);
+  auto& mover = vehicle.addComponent<hoMove>();
+  mover.pathContainer = setup.route;
+  mover.pathtype = eng::path::PathKind::Curved;
+  mover.closePath = true;
+  mover.looptype = hoMove::LoopType::loop;
+  mover.orientToPath = true;
+  mover.lookAhead = 0.004f;
+  mover.lockAxis = eng::path::Axes::X | eng::path::Axes::Z;  // no pitch or roll on the kerbs
+  mover.speed = setup.speed;
+  mover.currentPoint = setup.startPoint;
+  mover.StopAtPoint = setup.stops;
+  mover.onStart = true;
+  return vehicle;
+}
+
+eng::GameObject& placeRoamingCar(eng::World& world, eng::Transform* parent, int paint, Placement at,
+                                 eng::GameObject& referencePoints, std::uint32_t areaMask) {
+  const KindInfo info = infoOf(TrafficKind::Taxi);
+  eng::GameObject& car = makeVehicle(world, parent, "RoamingTaxi", "Vehicle", at, info.size,
+                                     paint % 2 ? meshes::taxi() : meshes::car(paint), 1);
+  addEngine(car, info.engine);
+  auto& agent = car.addComponent<eng::NavMeshAgent>();
+  agent.setSpeed(9);
+  agent.setAcceleration(5);
+  agent.setAngularSpeed(90);
+  agent.setStoppingDistance(3);
+  agent.setAreaMask(areaMask);
+  auto& roam = car.addComponent<NaviMeshManager>();
+  roam.RefPontObj = referencePoints;
+  return car;
+}
+
+eng::GameObject& placeMovingBoat(eng::World& world, eng::Transform* parent, Placement at,
+                                 eng::GameObject& referencePoints, std::uint32_t areaMask) {
+  eng::GameObject& boat = makeVehicle(world, parent, "MovingBoat", "boat", at, {7.5f, 2.4f, 2.8f},
+                                      meshes::boat(), 1.2f);
+  addEngine(boat, life_sounds::Engine::Boat);
+  auto& agent = boat.addComponent<eng::NavMeshAgent>();
+  agent.setSpeed(4);
+  agent.setAcceleration(1.5f);
+  agent.setAngularSpeed(40);
+  agent.setStoppingDistance(4);
+  agent.setAreaMask(areaMask);
+  auto& roam = boat.addComponent<NaviMeshManager>();
+  roam.RefPontObj = referencePoints;
+  return boat;
+}
+
+}  // namespace content
