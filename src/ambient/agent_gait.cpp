@@ -5,7 +5,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 
 void AgentGait::describe(eng::ClassInfo<AgentGait>& c) {
-  c.name("AgentGait");
+  c.name("AgentGait").call("FollowAgent", &AgentGait::FollowAgent);
 }
 
 int AgentGait::paceFor(float speed) {
@@ -13,12 +13,12 @@ int AgentGait::paceFor(float speed) {
 }
 
 void AgentGait::onFirstFrame() {
-  phase_ = static_cast<int>(gameObject().sequence() % kFramesPerCheck);
+  const float phase = static_cast<float>(gameObject().sequence() % 6) / 6.0f;
+  invokeRepeating("FollowAgent", kPeriod * phase, kPeriod);
 }
 
-void AgentGait::onFrame() {
-  if (++phase_ < kFramesPerCheck) return;
-  phase_ = 0;
+void AgentGait::FollowAgent() {
+  if (!enabled() || !gameObject().activeInHierarchy()) return;
   auto* agent = gameObject().getComponent<eng::NavMeshAgent>();
   auto* gait = gameObject().getComponent<eng::Animator>();
   if (!agent || !gait || !agent->enabled()) return;

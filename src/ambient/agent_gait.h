@@ -6,17 +6,14 @@
 
 class AgentGait : public eng::Behaviour {
  public:
-  static constexpr int kFramesPerCheck = 6;
+  static constexpr float kPeriod = 0.1f;
   static constexpr float kMoving = 0.3f;  // units per second
   static constexpr float kRunning = 3.0f;
 
   static void describe(eng::ClassInfo<AgentGait>& c);
 
   void onFirstFrame();
-  void onFrame();
+  void FollowAgent();
 
   static int paceFor(float speed);
-
- private:
-  int phase_ = 0;
 };

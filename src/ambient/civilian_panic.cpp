@@ -9,6 +9,7 @@
 
 void CivilianPanic::describe(eng::ClassInfo<CivilianPanic>& c) {
   c.name("CivilianPanic")
+      .call("LookAround", &CivilianPanic::LookAround)
       .field("dinos", &CivilianPanic::dinos)
       .field("fearDistance", &CivilianPanic::fearDistance)
       .field("calmDistance", &CivilianPanic::calmDistance)
@@ -16,15 +17,15 @@ void CivilianPanic::describe(eng::ClassInfo<CivilianPanic>& c) {
 }
 
 void CivilianPanic::onFirstFrame() {
-  phase_ = static_cast<int>(gameObject().sequence() % kFramesPerCheck);
   if (!dinos) dinos = eng::findWithTag("Dinos");
   if (auto* agent = gameObject().getComponent<eng::NavMeshAgent>()) walkSpeed_ = agent->speed();
+  const float phase = static_cast<float>(gameObject().sequence() % 10) / 10.0f;
+  invokeRepeating("LookAround", kPeriod * phase, kPeriod);
 }
 
-void CivilianPanic::onFrame() {
-  if (++phase_ < kFramesPerCheck) return;
-  phase_ = 0;
-  if (!dinos) return;
+void CivilianPanic::LookAround() {
+  // The repeating call goes on while the civilian lies dead and hidden.
+  if (!enabled() || !gameObject().activeInHierarchy() || !dinos) return;
   const float distance = glm::distance(dinos->transform().position(), transform().position());
   if (!panicking_ && distance <= fearDistance) {
     panic();

@@ -10,7 +10,7 @@
 
 class CivilianPanic : public eng::Behaviour {
  public:
-  static constexpr int kFramesPerCheck = 10;
+  static constexpr float kPeriod = 1.0f / 6;
   static constexpr float kRunSpeed = 5;
   static constexpr float kFleeDistance = 25;
 
@@ -22,7 +22,7 @@ class CivilianPanic : public eng::Behaviour {
   static void describe(eng::ClassInfo<CivilianPanic>& c);
 
   void onFirstFrame();
-  void onFrame();
+  void LookAround();
 
   bool panicking() const { return panicking_; }
 
@@ -31,7 +31,6 @@ class CivilianPanic : public eng::Behaviour {
   void calmDown();
   void fleeOnFoot();
 
-  int phase_ = 0;
   bool panicking_ = false;
   float walkSpeed_ = 0;
 };

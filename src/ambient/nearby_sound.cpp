@@ -6,7 +6,10 @@
 #include "engine/core/world.h"
 
 void NearbySound::describe(eng::ClassInfo<NearbySound>& c) {
-  c.name("NearbySound").field("volume", &NearbySound::volume).field("range", &NearbySound::range);
+  c.name("NearbySound")
+      .call("UpdateVolume", &NearbySound::UpdateVolume)
+      .field("volume", &NearbySound::volume)
+      .field("range", &NearbySound::range);
 }
 
 float NearbySound::falloff(float distance, float range) {
@@ -16,14 +19,13 @@ float NearbySound::falloff(float distance, float range) {
 }
 
 void NearbySound::onFirstFrame() {
-  // Spread the updates of many sources over the frames.
-  phase_ = static_cast<int>(gameObject().sequence() % kFramesPerUpdate);
   if (auto* source = gameObject().getComponent<eng::AudioSource>()) source->setVolume(0);
+  // A few times a second, the many sources spread over the frames.
+  const float phase = static_cast<float>(gameObject().sequence() % 8) / 8.0f;
+  invokeRepeating("UpdateVolume", kPeriod * phase, kPeriod);
 }
 
-void NearbySound::onFrame() {
-  if (++phase_ < kFramesPerUpdate) return;
-  phase_ = 0;
+void NearbySound::UpdateVolume() {
   auto* source = gameObject().getComponent<eng::AudioSource>();
   if (!source) return;
   if (!listener_) {

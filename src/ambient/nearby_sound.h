@@ -15,14 +15,13 @@ class NearbySound : public eng::Behaviour {
   static void describe(eng::ClassInfo<NearbySound>& c);
 
   void onFirstFrame();
-  void onFrame();
+  void UpdateVolume();
 
   // The volume at `distance`: full at 0, falling with the square of the remaining range.
   static float falloff(float distance, float range);
 
  private:
-  static constexpr int kFramesPerUpdate = 8;
+  static constexpr float kPeriod = 0.125f;
 
   eng::Ref<eng::GameObject> listener_;
-  int phase_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ambient/people_running.h"
 
+#include "ambient/view_range.h"
 #include "engine/core/world.h"
 
 void PeopleRunning::describe(eng::ClassInfo<PeopleRunning>& c) {
@@ -15,12 +16,14 @@ void PeopleRunning::onFirstFrame() {
 }
 
 void PeopleRunning::ONForward() {
+  walk(0);  // the leg that ends, in full
   Is_MoveFront = true;
   Is_MoveBack = false;
   invoke("ONBack", kForwardSeconds);
 }
 
 void PeopleRunning::ONBack() {
+  walk(0);
   const eng::vec3 angles = transform().localEulerAngles();
   transform().setLocalEulerAngles({angles.x, -angles.y, angles.z});
   Is_MoveFront = false;
@@ -29,7 +32,19 @@ void PeopleRunning::ONBack() {
 }
 
 void PeopleRunning::onFrame() {
-  const float step = kWalkSpeed * eng::time().delta();
+  const float dt = eng::time().delta();
+  if (ambient::beyondView(transform().position()) && ++farFrames_ < kFarFrames) {
+    pending_ += dt;
+    return;
+  }
+  farFrames_ = 0;
+  walk(dt);
+}
+
+// Steps `seconds` plus whatever time was gathered while far away.
+void PeopleRunning::walk(float seconds) {
+  const float step = kWalkSpeed * (seconds + pending_);
+  pending_ = 0;
   if (Is_MoveFront) {
     transform().translate({0, 0, step});
   } else if (Is_MoveBack) {

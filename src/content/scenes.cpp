@@ -7,6 +7,7 @@
 #include "ambient/civilian_panic.h"
 #include "ambient/generatepeople.h"
 #include "ambient/ho_move.h"
+#include "ambient/life_census.h"
 #include "ambient/navi_mesh_manager.h"
 #include "ambient/nearby_sound.h"
 #include "ambient/path_container.h"
@@ -75,6 +76,7 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<CivilianPanic>();
   eng::behaviourClassOf<generatepeople>();
   eng::behaviourClassOf<hoMove>();
+  eng::behaviourClassOf<LifeCensus>();
   eng::behaviourClassOf<NaviMeshManager>();
   eng::behaviourClassOf<NearbySound>();
   eng::behaviourClassOf<PathContainer>();

@@ -14,6 +14,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_system.h"
+#include "engine/scene/camera.h"
 
 namespace ambient::test {
 namespace {
@@ -66,6 +67,37 @@ TEST_F(Civilians, ASwitchedOffPacerStandsStill) {
   const eng::vec3 down = person.transform().position();
   seconds(40);
   EXPECT_EQ(person.transform().position(), down);
+}
+
+// Beyond the camera's far plane a pacer steps every few frames, yet stands where a near one
+// would at every turn.
+TEST_F(Civilians, FarPacersStepLessOftenButKeepTheirBeat) {
+  eng::GameObject& eye = object("Main Camera");
+  eye.setTag("MainCamera");
+  eye.addComponent<eng::Camera>().setFarClipPlane(100);
+  eng::GameObject& near = object("Near", {0, 0, 0});
+  eng::GameObject& far = object("Far", {500, 0, 0});
+  near.addComponent<PeopleRunning>();
+  auto& farPacer = far.addComponent<PeopleRunning>();
+  int farMoves = 0;
+  int turns = 0;
+  float lastZ = 0;
+  bool wasBack = false;
+  for (int frame = 0; frame < 60 * 45; ++frame) {
+    frames(1);
+    const float z = far.transform().position().z;
+    if (z != lastZ) ++farMoves;
+    lastZ = z;
+    // Between turns it lags by at most the frames it gathers; at each turn it settles up.
+    EXPECT_NEAR(z, near.transform().position().z, 2 * PeopleRunning::kFarFrames * kFrame);
+    if (farPacer.Is_MoveBack != wasBack) {
+      ++turns;
+      EXPECT_NEAR(z, near.transform().position().z, 1e-3f) << "turn " << turns;
+    }
+    wasBack = farPacer.Is_MoveBack;
+  }
+  EXPECT_EQ(turns, 2);  // back at 30 s, forward again at 40 s
+  EXPECT_LT(farMoves, 60 * 45 / 6);
 }
 
 // All eight slots empty: slot 0 comes back at once, slot 1 at 2 s, then one slot every 10 s,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ambient/life_census.h"
 #include "content/city/district_ground.h"
 #include "content/city/wreck_props.h"
 #include "content/life/animals.h"
@@ -258,6 +259,7 @@ LifeCounts buildDistrictLife(eng::World& world, const DistrictPlan& plan, eng::G
   builder.buildTraffic();
   builder.buildRoamingTaxis();
   builder.buildBlocks();
+  if (!LifeCensus::myScript) world.createObject("LifeCensus").addComponent<LifeCensus>();
   return builder.counts;
 }
 

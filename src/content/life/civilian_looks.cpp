@@ -55,31 +55,25 @@ const std::array<CivilianLook, kCivilianLookCount>& looks() {
   return table;
 }
 
-eng::MeshRef hips(const CivilianLook& l) {
+// Pelvis, torso and head, from the hip joint up.
+eng::MeshRef trunk(const CivilianLook& l) {
+  namespace rig = civilian_rig;
   eng::MeshBuilder b;
   b.box({0, 0.04f, 0}, {0.36f, 0.2f, 0.22f}, l.skirt ? l.shirt : l.trousers);
   if (l.skirt) b.frustum({0, -0.32f, 0}, 0.28f, 0.2f, 0.38f, 8, pal::shade(l.shirt, 0.8f));
-  return b.build();
-}
-
-eng::MeshRef torso(const CivilianLook& l) {
-  eng::MeshBuilder b;
-  b.box({0, 0.27f, 0}, {0.42f, 0.52f, 0.24f}, l.shirt);
-  b.box({0, 0.5f, 0.02f}, {0.18f, 0.08f, 0.16f}, l.skin);  // neck
-  b.box({0, 0.35f, 0.125f}, {0.06f, 0.3f, 0.01f}, pal::shade(l.shirt, 0.75f));
-  return b.build();
-}
-
-eng::MeshRef head(const CivilianLook& l) {
-  eng::MeshBuilder b;
-  b.box({0, 0.12f, 0}, {0.22f, 0.26f, 0.24f}, l.skin);
-  b.box({0, 0.25f, -0.01f}, {0.24f, 0.06f, 0.26f}, l.hair);
-  b.box({0, 0.16f, -0.1f}, {0.24f, 0.2f, 0.06f}, l.hair);
-  if (l.longHair) b.box({0, 0.03f, -0.11f}, {0.24f, 0.26f, 0.06f}, l.hair);
-  for (const float x : {-0.05f, 0.05f}) b.box({x, 0.14f, 0.12f}, {0.03f, 0.03f, 0.01f}, kShoe);
+  const float t = rig::kTorso;
+  b.box({0, t + 0.27f, 0}, {0.42f, 0.52f, 0.24f}, l.shirt);
+  b.box({0, t + 0.5f, 0.02f}, {0.18f, 0.08f, 0.16f}, l.skin);  // neck
+  b.box({0, t + 0.35f, 0.125f}, {0.06f, 0.3f, 0.01f}, pal::shade(l.shirt, 0.75f));
+  const float h = rig::kHead;
+  b.box({0, h + 0.12f, 0}, {0.22f, 0.26f, 0.24f}, l.skin);
+  b.box({0, h + 0.25f, -0.01f}, {0.24f, 0.06f, 0.26f}, l.hair);
+  b.box({0, h + 0.16f, -0.1f}, {0.24f, 0.2f, 0.06f}, l.hair);
+  if (l.longHair) b.box({0, h + 0.03f, -0.11f}, {0.24f, 0.26f, 0.06f}, l.hair);
+  for (const float x : {-0.05f, 0.05f}) b.box({x, h + 0.14f, 0.12f}, {0.03f, 0.03f, 0.01f}, kShoe);
   if (l.hat) {
-    b.cylinder({0, 0.27f, 0}, 0.16f, 0.03f, 8, pal::kDarkWood);
-    b.cylinder({0, 0.3f, 0}, 0.11f, 0.1f, 8, pal::kDarkWood);
+    b.cylinder({0, h + 0.27f, 0}, 0.16f, 0.03f, 8, pal::kDarkWood);
+    b.cylinder({0, h + 0.3f, 0}, 0.11f, 0.1f, 8, pal::kDarkWood);
   }
   return b.build();
 }
@@ -102,18 +96,13 @@ eng::MeshRef leg(const CivilianLook& l) {
 eng::MeshRef build(const CivilianLook& l, civilian_meshes::Part which) {
   using civilian_meshes::Part;
   switch (which) {
-    case Part::Hips:
-      return hips(l);
-    case Part::Torso:
-      return torso(l);
-    case Part::Head:
-      return head(l);
     case Part::Arm:
       return arm(l);
     case Part::Leg:
       return leg(l);
+    default:
+      return trunk(l);
   }
-  return torso(l);
 }
 
 int wrapped(int index) {

@@ -69,8 +69,8 @@ eng::ClipPtr gaitClip(const Gait& g) {
   }
   swing(*clip, "Body/Hips/LegL", g, g.legSwing, 0);
   swing(*clip, "Body/Hips/LegR", g, g.legSwing, 0.5f);
-  swing(*clip, "Body/Hips/Torso/ArmL", g, g.armSwing, 0.5f, -g.elbowBend);
-  swing(*clip, "Body/Hips/Torso/ArmR", g, g.armSwing, 0, -g.elbowBend);
+  swing(*clip, "Body/Hips/ArmL", g, g.armSwing, 0.5f, -g.elbowBend);
+  swing(*clip, "Body/Hips/ArmR", g, g.armSwing, 0, -g.elbowBend);
   return clip;
 }
 
@@ -85,8 +85,8 @@ eng::ClipPtr dieClip() {
       .eulerKey(0.7f, {-87, 0, 0})
       .positionKey(0, vec3(0))
       .positionKey(0.5f, {0, 0.15f, 0});
-  clip->track("Body/Hips/Torso/ArmL").eulerKey(0, {0, 0, 0}).eulerKey(0.4f, {-150, 0, -20});
-  clip->track("Body/Hips/Torso/ArmR").eulerKey(0, {0, 0, 0}).eulerKey(0.4f, {-150, 0, 20});
+  clip->track("Body/Hips/ArmL").eulerKey(0, {0, 0, 0}).eulerKey(0.4f, {-150, 0, -20});
+  clip->track("Body/Hips/ArmR").eulerKey(0, {0, 0, 0}).eulerKey(0.4f, {-150, 0, 20});
   return clip;
 }
 
@@ -137,17 +137,12 @@ eng::GameObject& addPart(eng::World& world, eng::Transform& parent, const char* 
 
 void buildFigure(eng::World& world, eng::GameObject& person, int look) {
   eng::GameObject& body = world.createObject("Body", &person.transform());
-  eng::GameObject& hips =
-      addPart(world, body.transform(), "Hips", look, Part::Hips, {0, rig::kHip, 0});
-  eng::GameObject& torso =
-      addPart(world, hips.transform(), "Torso", look, Part::Torso, {0, rig::kTorso, 0});
-  addPart(world, torso.transform(), "Head", look, Part::Head, {0, rig::kHead, 0});
-  addPart(world, torso.transform(), "ArmL", look, Part::Arm,
-          {-rig::kShoulderWidth, rig::kShoulder, 0});
-  addPart(world, torso.transform(), "ArmR", look, Part::Arm,
-          {rig::kShoulderWidth, rig::kShoulder, 0});
-  addPart(world, hips.transform(), "LegL", look, Part::Leg, {-rig::kLegSpread, 0, 0});
-  addPart(world, hips.transform(), "LegR", look, Part::Leg, {rig::kLegSpread, 0, 0});
+  eng::Transform& hips =
+      addPart(world, body.transform(), "Hips", look, Part::Trunk, {0, rig::kHip, 0}).transform();
+  addPart(world, hips, "ArmL", look, Part::Arm, {-rig::kShoulderWidth, rig::kShoulder, 0});
+  addPart(world, hips, "ArmR", look, Part::Arm, {rig::kShoulderWidth, rig::kShoulder, 0});
+  addPart(world, hips, "LegL", look, Part::Leg, {-rig::kLegSpread, 0, 0});
+  addPart(world, hips, "LegR", look, Part::Leg, {rig::kLegSpread, 0, 0});
 }
 
 void addVoice(eng::GameObject& person, int look) {
@@ -207,6 +202,11 @@ eng::GameObject& placeCivilian(eng::World& world, eng::Transform* parent, Civili
   agent.setAngularSpeed(240);
   agent.setStoppingDistance(0.5f);
   agent.setAreaMask(NaviMeshManager::kPedestrianAreas);
+  // Strollers pass through each other rather than pay for steering round a crowd.
+  eng::NavAgentParams params = agent.params();
+  params.avoidance = false;
+  params.radius = 0.3f;
+  agent.setParams(params);
   person.addComponent<NaviMeshManager>().isHumann = true;
   person.addComponent<AgentGait>();
   addPanic(person, dinos, 0);

@@ -41,9 +41,14 @@ void PhysicsWorld::State::afterStep() {
       collider.object->setActivationState(ISLAND_SLEEPING);
   }
   awakenedStatics.clear();
+  sleepingBodies = 0;
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     const BodyRecord& body = bodies[slot];
-    if (!body.alive || !body.dynamic() || !body.rigid->isActive()) continue;
+    if (!body.alive || !body.dynamic()) continue;
+    if (!body.rigid->isActive()) {
+      ++sleepingBodies;
+      continue;
+    }
     moved.push_back(bodyId(slot));
     if (body.colliders.size() > body.childColliders.size()) placeRidingTriggers(body);
   }

@@ -333,6 +333,8 @@ void PhysicsWorld::State::awaken(std::uint32_t colliderSlot) {
   object->setActivationState(ACTIVE_TAG);
   awakenedStatics.push_back(colliderSlot);
   world().updateSingleAabb(object);
+  // Traffic and walkers move many statics every step; the search only pays when someone sleeps.
+  if (sleepingBodies == 0) return;
   const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
   WakeSleepers wake;
   world().getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, wake);

@@ -78,7 +78,9 @@ struct PhysicsWorld::State final : ColliderResolver {
   std::vector<BodyRecord> bodies;
   std::vector<std::uint32_t> freeBodies;
   std::vector<std::uint32_t> awakenedStatics;  // statics active for the next step only
-  std::vector<std::uint32_t> pendingBodies;    // bodies with pushes for the next step
+  // Dynamic bodies asleep after the last step: only they need waking when a static moves.
+  std::size_t sleepingBodies = 0;
+  std::vector<std::uint32_t> pendingBodies;  // bodies with pushes for the next step
   ContactTracker tracker;
   std::vector<ContactBegin> contacts;
   std::vector<TriggerEnter> triggers;
