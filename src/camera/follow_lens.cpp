@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr float kNearest = 1.0f;  // the view comes no closer to the followed point
+constexpr float kNearest = 1.0f;     // the view comes no closer to the followed point
+constexpr float kBodyInset = 0.75f;  // a body box's corners drawn in toward its middle
 
 // Whether a world point lies inside a box collider.
 bool insideBox(const eng::BoxCollider& box, eng::vec3 point) {
@@ -29,7 +30,7 @@ bool isBuilding(const eng::SceneRayHit& hit) {
 void FollowLens::describe(eng::ClassInfo<FollowLens>& c) {
   c.name("FollowLens")
       .field("Rig", &FollowLens::Rig)
-      .field("Dinosaur", &FollowLens::Dinosaur)
+      .field("Body", &FollowLens::Body)
       .field("Clearance", &FollowLens::Clearance);
 }
 
@@ -75,16 +76,20 @@ float FollowLens::clearDistance(eng::vec3 look, eng::vec3 toView, float reach) c
   return reach;
 }
 
-// Where the dinosaur shows from the camera: the followed point, its middle and feet, its flanks.
+// Where the dinosaur shows from the camera: the followed point, the middle of its body and the
+// corners of its body box drawn in a little (the box is roomier than the dinosaur).
 std::vector<eng::vec3> FollowLens::dinosaurPoints(eng::vec3 look) const {
   std::vector<eng::vec3> points{look};
-  const eng::GameObject* dinosaur = Dinosaur.get();
-  if (!dinosaur) return points;
-  const eng::vec3 feet = dinosaur->transform().position() + eng::vec3(0, 0.5f, 0);
-  const eng::vec3 middle = glm::mix(feet, look, 0.5f);
-  const float size = std::max(look.y - feet.y, 1.0f);
-  const eng::vec3 across = transform().right() * (size * 0.35f);
-  points.insert(points.end(), {middle, feet, middle + across, middle - across});
+  const eng::BoxCollider* body = Body.get();
+  if (!body || !body->gameObject().activeInHierarchy()) return points;
+  const eng::Transform& at = body->transform();
+  const eng::vec3 half = body->size() * (0.5f * kBodyInset);
+  points.push_back(at.transformPoint(body->center()));
+  for (int corner = 0; corner < 8; ++corner) {
+    const eng::vec3 offset{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                           corner & 4 ? half.z : -half.z};
+    points.push_back(at.transformPoint(body->center() + offset));
+  }
   return points;
 }
 

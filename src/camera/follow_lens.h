@@ -4,8 +4,9 @@
 // every building that stands between it and the dinosaur:
 //  - The view never ends inside a building (one carrying SeeThrough): it is pulled in along its
 //    line to the followed point until it is clear, at once; once clear it eases back out.
-//  - A building between the camera and the dinosaur (the followed point, the dinosaur's middle,
-//    its flanks and its feet) is drawn see-through for as long as it is in the way.
+//  - A building between the camera and the dinosaur (the followed point and the dinosaur's body:
+//    its middle and the corners of its body box, drawn in a little) is drawn see-through for as
+//    long as it is in the way.
 
 #include <vector>
 
@@ -17,12 +18,16 @@
 
 class CameraSmoothFollowWithRotation;
 
+namespace eng {
+class BoxCollider;
+}
+
 class FollowLens : public eng::Behaviour {
  public:
   eng::Ref<CameraSmoothFollowWithRotation> Rig;
-  eng::Ref<eng::GameObject> Dinosaur;  // the dinosaur's root, standing on the ground
-  float Clearance = 0.8f;              // kept between the view and a wall
-  float EaseOutRate = 3;               // per second, back out to the rig's distance
+  eng::Ref<eng::BoxCollider> Body;  // the dinosaur's body, as the opponents see it
+  float Clearance = 0.8f;           // kept between the view and a wall
+  float EaseOutRate = 3;            // per second, back out to the rig's distance
 
   static void describe(eng::ClassInfo<FollowLens>& c);
 

@@ -52,6 +52,10 @@ eng::GameObject& CameraScene::dinosaur(eng::vec3 at, float yaw,
   root = &world->createObject("DinoPlayer");
   root->transform().setPosition(at);
   root->transform().setEulerAngles({0, yaw, 0});
+  // The body box the opponents and the camera see, longer along the heading.
+  auto& body = world->createObject("Dino", &root->transform()).addComponent<eng::BoxCollider>();
+  body.setCenter({0, 3, 0});
+  body.setSize({6, 6, 3});
   model = &world->createObject("Dino_Test", &root->transform());
   auto& record = model->addComponent<Dino_Obj>();
   for (std::size_t i = 0; i < points.size(); ++i) {

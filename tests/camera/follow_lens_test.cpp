@@ -49,10 +49,10 @@ TEST_F(Lens, ABuildingThatHidesOnlyTheFeetOrAFlankIsInTheWayToo) {
     eng::vec3 at, size;
     bool inTheWay;
   };
-  // The view looks down from (-14.6, 11.5, -2.6); at x = -5 the line to the dinosaur's middle
-  // passes z = -0.9 and the line to its left flank z = 0.4.
+  // The view looks down from (-14.6, 11.5, -2.6); at x = -5 the lines to the dinosaur's body
+  // pass between z = -1.5 and z = 0.3, the highest of them toward its left rear corner.
   const Case cases[] = {
-      {"low wall right before the feet", {-2, 0, 0}, {1, 2.5f, 6}, true},
+      {"low wall right before the feet", {-4, 0, 0}, {1, 2.5f, 6}, true},
       {"slim block before the left flank", {-5, 0, 0.5f}, {1, 20, 1}, true},
       {"slim block beside the dinosaur", {-5, 0, 3}, {1, 20, 1}, false},
   };

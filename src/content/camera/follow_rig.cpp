@@ -9,6 +9,7 @@
 #include "content/dinos/dino_kinds.h"
 #include "dino/dino_controller.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/camera.h"
 #include "engine/settings/current_prefs.h"
 #include "state/my_gameprefs.h"
@@ -68,7 +69,13 @@ void wireFollowRig(eng::World& world, const FollowRig& rig, eng::GameObject& din
 
   auto& lens = rig.camera->addComponent<FollowLens>();
   lens.Rig = follow;
-  lens.Dinosaur = dinosaur;
+  // The body box of the dinosaur's collider child: the shape the buildings must not hide.
+  for (const eng::Transform* part : dinosaur.transform().children()) {
+    if (auto* body = part->gameObject().getComponent<eng::BoxCollider>()) {
+      lens.Body = *body;
+      break;
+    }
+  }
 }
 
 }  // namespace content

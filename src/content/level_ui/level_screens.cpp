@@ -177,11 +177,14 @@ eng::Camera& topDownCamera(eng::GameObject& object, eng::LayerMask mask, float d
   return camera;
 }
 
-// A top-down camera 800 units above the dinosaur, riding under its root, with a second camera
-// that draws the map marker over the map.
+// A top-down camera 800 units above the dinosaur, riding with it, with a second camera that
+// draws the map marker over the map. The camera hangs under a pivot turned to face where the
+// dinosaur walks (its +X), so the small map turns with the dinosaur and ahead is up.
 MinimapRig buildMinimapRig(eng::World& world, eng::GameObject& dino) {
   MinimapRig rig;
-  eng::GameObject& anchor = world.createObject("MiniMapAnchor", &dino.transform());
+  eng::GameObject& pivot = world.createObject("MiniMapPivot", &dino.transform());
+  pivot.transform().setLocalEulerAngles({0, 90, 0});
+  eng::GameObject& anchor = world.createObject("MiniMapAnchor", &pivot.transform());
   eng::GameObject& arrow = world.createObject("DinoArrow", &dino.transform());
   arrow.setLayer(kMapLayer);
   arrow.transform().setLocalPosition({0, 30, 0});
@@ -190,7 +193,7 @@ MinimapRig buildMinimapRig(eng::World& world, eng::GameObject& dino) {
   sprite.setBillboard(false);
   rig.arrow = &arrow;
 
-  eng::GameObject& map = world.createObject("MiniMapCamera", &dino.transform());
+  eng::GameObject& map = world.createObject("MiniMapCamera", &pivot.transform());
   map.transform().setLocalPosition({0, 800, 0});
   map.transform().setLocalEulerAngles({90, 0, 0});
   eng::Camera& view = topDownCamera(map, kWorldMask, 10);
