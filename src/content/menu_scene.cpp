@@ -1,49 +1,64 @@
-// The menu scene. Until the menu's pages arrive it holds the title and one way into the game:
-// a button that starts the highest open city level the way the menu will.
-
-#include <algorithm>
-#include <string>
+// The menu scene: the controller first (its first frame runs before the pages'), the 3D park
+// with the dinosaurs, then the canvas with every page and popup, the shutter on top, and the
+// click and music sounds.
 
 #include "content/main_camera.h"
+#include "content/menu/dino_roster.h"
+#include "content/menu/level_pictures.h"
+#include "content/menu/menu_pages.h"
+#include "content/menu/menu_showroom.h"
+#include "content/menu/menu_sounds.h"
 #include "content/scene_builders.h"
-#include "content/ui_kit.h"
+#include "content/sounds/city_sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
-#include "engine/settings/current_prefs.h"
-#include "engine/ui/button.h"
+#include "engine/ui/element.h"
 #include "menu/menu_script.h"
-#include "state/loading_kem.h"
-#include "state/my_gameprefs.h"
 
 namespace content {
 namespace {
 
-constexpr int kCityLevels = 15;
-
-int levelToStart() {
-  const int open = eng::prefs().getInt(MyGameprefs::UnLckLevels1);
-  return std::clamp(open, 1, kCityLevels);
+void addSounds(eng::World& world, MenuScript& menu) {
+  eng::GameObject& click =
+      sounds::makeSoundObject(world, nullptr, "ButtonSound", sounds::uiClick(), 0.9f);
+  click.setActive(true);
+  menu.MbtnSound = *click.getComponent<eng::AudioSource>();
+  eng::GameObject& music = world.createObject("MenuMusic");
+  auto& loop = music.addComponent<eng::AudioSource>(sounds::menuMusic());
+  loop.setLoop(true);
+  loop.setVolume(0.45f);
+  loop.setPlayOnAwake(true);
 }
 
-// Stores the level and theme, hands the city scene to the loading scene and goes there.
-void startLevel(int level) {
-  eng::prefs().setInt(MyGameprefs::Current1Level, level);
-  eng::prefs().setInt(MyGameprefs::GameTheme, 1);
-  Loading_Kem::levelName = MenuScript::MainGameScene;
-  eng::world().loadScene("Loading");
+void wireShowroom(MenuScript& menu, const Showroom& room) {
+  menu.MyGameCam = *room.camera;
+  menu.DinoCam = *room.camera;  // one camera: it leaves the main page's pose for the stands
+  menu.Pos_AtMenu = *room.menuPose;
+  for (eng::GameObject* stand : room.stands) menu.Dinosaurs.emplace_back(*stand);
 }
 
 }  // namespace
 
 void buildMenu(eng::World& world) {
-  addMainCamera(world, {0, 12, -40}, {10, 0, 0});
-  eng::GameObject& page = addPanel(world, nullptr, "Menupage", {}, {0.10f, 0.16f, 0.26f, 0.55f});
-  addText(world, &page, "Title", "STOMP CITY", {{0, 0.62f}, {1, 0.82f}},
-          {.size = 100, .colour = {1, 0.86f, 0.25f, 1}, .bold = true});
-  const int level = levelToStart();
-  eng::GameObject& play = addButton(world, &page, "PlayBtn", "PLAY LEVEL " + std::to_string(level),
-                                    {{0.36f, 0.34f}, {0.64f, 0.46f}}, {0.22f, 0.72f, 0.30f, 1});
-  play.getComponent<eng::ui::Button>()->setOnClick(
-      [level](eng::GameObject&) { startLevel(level); });
+  fillLevelPictures(MenuScript::MissionsInLevel());
+  eng::GameObject& controller = world.createObject("MenuScript");
+  controller.setActive(false);  // wired first, then created
+  MenuScript& menu = controller.addComponent<MenuScript>();
+  wireShowroom(menu, buildShowroom(world));
+
+  eng::GameObject& canvas = world.createObject("MenuCanvas");
+  eng::ui::element(canvas).placeInFractions({0, 0}, {1, 1});
+  const MenuBuild build{world, canvas, menu};
+  buildMainPage(build);
+  buildLevelPage(build);
+  buildDinoPage(build);
+  buildStorePage(build);
+  buildSettingsPage(build);
+  buildRewardsPopup(build);
+  buildNoCashPopup(build);
+  buildShutter(build);
+  addSounds(world, menu);
+  controller.setActive(true);
 }
 
 }  // namespace content

@@ -47,9 +47,24 @@
 #include "level/level_missionpage.h"
 #include "level/levelcompletepage.h"
 #include "level/play_area.h"
+#include "menu/daily_reward_scroll.h"
+#include "menu/fps_display.h"
+#include "menu/level_scroll.h"
+#include "menu/level_scroll2.h"
+#include "menu/level_selection_page.h"
 #include "menu/menu_script.h"
+#include "menu/menupage.h"
+#include "menu/moreg.h"
+#include "menu/rotate_component.h"
+#include "menu/scale_obj.h"
+#include "menu/sound_kem.h"
+#include "menu/store_checker.h"
+#include "menu/store_page.h"
+#include "menu/testanim.h"
 #include "menu/text_u_ptween.h"
 #include "menu/text_up.h"
+#include "menu/upgarde_page.h"
+#include "menu/upgrade_scroll.h"
 #include "opponents/soldier_controller.h"
 #include "opponents/tanks_ai.h"
 #include "state/dont_destroy_on_load.h"
@@ -116,6 +131,21 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<Levelcompletepage>();
   eng::behaviourClassOf<PlayArea>();
   eng::behaviourClassOf<MenuScript>();
+  eng::behaviourClassOf<DailyReward_Scroll>();
+  eng::behaviourClassOf<FPSDisplay>();
+  eng::behaviourClassOf<LevelScroll>();
+  eng::behaviourClassOf<LevelScroll2>();
+  eng::behaviourClassOf<LevelSelectionPage>();
+  eng::behaviourClassOf<Menupage>();
+  eng::behaviourClassOf<moreg>();
+  eng::behaviourClassOf<rotateComponent>();
+  eng::behaviourClassOf<ScaleObj>();
+  eng::behaviourClassOf<Sound_Kem>();
+  eng::behaviourClassOf<StoreChecker>();
+  eng::behaviourClassOf<StorePage>();
+  eng::behaviourClassOf<Testanim>();
+  eng::behaviourClassOf<UpgardePage>();
+  eng::behaviourClassOf<Upgrade_Scroll>();
   eng::behaviourClassOf<TextUPtween>();
   eng::behaviourClassOf<Text_Up>();
   eng::behaviourClassOf<SoldierController>();

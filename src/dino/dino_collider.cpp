@@ -52,6 +52,9 @@ void DinoCollider::onCreate() {
 
 void DinoCollider::onFirstFrame() {
   if (!isDinosaurHandler()) return;
+  // The last level's completion must not complete this one: the last level's "Nextlevel"
+  // reloads the game scene without passing the menu, which would otherwise clear it.
+  Is_LeveComplete = false;
   DamageScore = 0;
   Count_Statue = 0;
   Count_Tanker = 0;

@@ -1,8 +1,8 @@
 #include "level/level_fail_page.h"
 
 #include "level/level_departures.h"
-#include "level/page_entrance.h"
 #include "menu/menu_script.h"
+#include "menu/page_entrance.h"
 
 void LevelFailPage::describe(eng::ClassInfo<LevelFailPage>& c) {
   c.name("LevelFailPage")
@@ -11,8 +11,8 @@ void LevelFailPage::describe(eng::ClassInfo<LevelFailPage>& c) {
 }
 
 void LevelFailPage::onShown() {
-  level::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
-                      {.firstDelay = 0.1f, .downDelay = 1.0f, .rightOffset = 1000}, home_);
+  menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
+                     {.firstDelay = 0.1f, .downDelay = 1.0f, .rightOffset = 1000}, home_);
 }
 
 void LevelFailPage::ButtonClicks(eng::GameObject& button) {

@@ -8,7 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "level/page_entrance.h"
+#include "menu/page_entrance.h"
 
 class LevelFailPage : public eng::Behaviour {
  public:
@@ -25,5 +25,5 @@ class LevelFailPage : public eng::Behaviour {
   void ButtonClicks(eng::GameObject& button);
 
  private:
-  level::EntranceHome home_;
+  menu::EntranceHome home_;
 };

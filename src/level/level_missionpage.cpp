@@ -6,10 +6,10 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level/page_entrance.h"
 #include "level/play_area.h"
 #include "level/scene_lookup.h"
 #include "menu/menu_script.h"
+#include "menu/page_entrance.h"
 
 void LevelMissionpage::describe(eng::ClassInfo<LevelMissionpage>& c) {
   c.name("LevelMissionpage")
@@ -26,8 +26,8 @@ void LevelMissionpage::describe(eng::ClassInfo<LevelMissionpage>& c) {
 
 void LevelMissionpage::onShown() {
   mee = *this;
-  level::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
-                      {.firstDelay = 0.1f, .downDelay = 0.5f, .rightOffset = 1000}, home_);
+  menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
+                     {.firstDelay = 0.1f, .downDelay = 0.5f, .rightOffset = 1000}, home_);
 }
 
 void LevelMissionpage::onFirstFrame() {

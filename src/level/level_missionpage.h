@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
 #include "level/level_table.h"
-#include "level/page_entrance.h"
+#include "menu/page_entrance.h"
 
 namespace eng::ui {
 class Text;
@@ -56,5 +56,5 @@ class LevelMissionpage : public eng::Behaviour {
   eng::TextureRef& iconSprite(level::MissionIcon icon);
 
  private:
-  level::EntranceHome home_;
+  menu::EntranceHome home_;
 };

@@ -6,7 +6,8 @@
 #include "level/city_task_script.h"
 #include "level/level_departures.h"
 #include "level/level_table.h"
-#include "level/page_entrance.h"
+#include "menu/page_entrance.h"
+#include "menu/wallet.h"
 #include "state/my_gameprefs.h"
 
 namespace level {
@@ -41,23 +42,22 @@ void Levelcompletepage::describe(eng::ClassInfo<Levelcompletepage>& c) {
 
 void Levelcompletepage::onShown() {
   mee = *this;
-  level::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
-                      {.firstDelay = 0.1f, .downDelay = 1.0f, .rightOffset = 1000}, home_);
+  menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
+                     {.firstDelay = 0.1f, .downDelay = 1.0f, .rightOffset = 1000}, home_);
   DinoCollider::Is_LeveComplete = false;
   CheckCompleteStart();
 }
 
 void Levelcompletepage::CheckCompleteStart() {
-  const int wallet = eng::prefs().getInt(MyGameprefs::Coinns);
   const int levelPart = CityTaskScript::myScript->CurrentLevel * 300;
   const int scorePart = level::halfRoundedToEven(DinoCollider::DamageScore);
   TotalEarned = levelPart + scorePart;
   LevelScore->setText(std::to_string(levelPart));
   RewardCoins->setText(std::to_string(TotalEarned));
   Coinsearned->setText(std::to_string(scorePart));
-  eng::prefs().setInt(MyGameprefs::Coinns, wallet + TotalEarned);
+  menu::wallet::add(TotalEarned);
   DinoCollider::DamageScore = 0;
-  CoinsTxt->setText(std::to_string(eng::prefs().getInt(MyGameprefs::Coinns)));
+  CoinsTxt->setText(std::to_string(menu::wallet::balance()));
 }
 
 void Levelcompletepage::updateRewardTxt() {

@@ -8,7 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "level/page_entrance.h"
+#include "menu/page_entrance.h"
 
 namespace eng::ui {
 class Text;
@@ -38,7 +38,7 @@ class Levelcompletepage : public eng::Behaviour {
   void ButtonClicks(eng::GameObject& button);
 
  private:
-  level::EntranceHome home_;
+  menu::EntranceHome home_;
 };
 
 namespace level {

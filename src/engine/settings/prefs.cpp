@@ -179,23 +179,61 @@ void Prefs::setString(std::string_view key, std::string_view value) {
 
 void Prefs::write(std::string_view key, PrefsKind kind, std::int32_t intValue,
                   std::string_view text) {
-  sqlite3_stmt* upsert = statements_.upsert.get();
-  sqlite::rewind(upsert);
-  sqlite::bindText(upsert, 1, key);
-  sqlite::bindText(upsert, 2, kindName(kind));
-  if (kind == PrefsKind::Int) {
-    sqlite3_bind_int(upsert, 3, intValue);
-  } else {
-    sqlite::bindText(upsert, 4, text);
-  }
   // Autocommit: this statement is its own transaction.
-  const int rc = sqlite3_step(upsert);
-  sqlite::rewind(upsert);
+  const int rc = upsert(key, kind, intValue, text);
   if (rc == SQLITE_DONE) {
     writeFailing_ = false;
   } else {
     reportFailure(writeFailing_, rc, "store", key);
   }
+}
+
+int Prefs::upsert(std::string_view key, PrefsKind kind, std::int32_t intValue,
+                  std::string_view text) {
+  sqlite3_stmt* statement = statements_.upsert.get();
+  sqlite::rewind(statement);
+  sqlite::bindText(statement, 1, key);
+  sqlite::bindText(statement, 2, kindName(kind));
+  if (kind == PrefsKind::Int) {
+    sqlite3_bind_int(statement, 3, intValue);
+  } else {
+    sqlite::bindText(statement, 4, text);
+  }
+  const int rc = sqlite3_step(statement);
+  sqlite::rewind(statement);
+  return rc;
+}
+
+int Prefs::upsert(const PrefsWrite& write) {
+  if (const auto* number = std::get_if<std::int32_t>(&write.value)) {
+    return upsert(write.key, PrefsKind::Int, *number, {});
+  }
+  return upsert(write.key, PrefsKind::String, 0, std::get<std::string>(write.value));
+}
+
+bool Prefs::setAll(std::span<const PrefsWrite> writes) {
+  sqlite3* db = db_.get();
+  const std::string_view firstKey = writes.empty() ? std::string_view("batch") : writes[0].key;
+  // IMMEDIATE takes the write lock up front, so the batch cannot fail halfway on a busy file.
+  if (!sqlite::exec(db, "BEGIN IMMEDIATE")) {
+    reportFailure(writeFailing_, sqlite3_errcode(db), "start a batch with", firstKey);
+    return false;
+  }
+  for (const PrefsWrite& each : writes) {
+    if (const int rc = upsert(each); rc != SQLITE_DONE) {
+      sqlite::exec(db, "ROLLBACK");
+      reportFailure(writeFailing_, rc, "store", each.key);
+      return false;
+    }
+  }
+  if (!sqlite::exec(db, "COMMIT")) {
+    const int rc = sqlite3_errcode(db);
+    sqlite::exec(db, "ROLLBACK");
+    reportFailure(writeFailing_, rc, "commit a batch with", firstKey);
+    return false;
+  }
+  writeFailing_ = false;
+  return true;
 }
 
 std::vector<PrefsEntry> Prefs::all() {

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/settings/sqlite_handle.h"
@@ -22,6 +24,13 @@
 namespace eng {
 
 enum class PrefsKind { Int, String };
+
+// One value of a batch that is stored together (Prefs::setAll).
+struct PrefsWrite {
+  using Value = std::variant<std::int32_t, std::string>;
+  std::string key;
+  Value value;
+};
 
 struct PrefsEntry {
   std::string key;
@@ -48,6 +57,10 @@ class Prefs {
   // Writing the other kind replaces the key's kind.
   void setInt(std::string_view key, std::int32_t value);
   void setString(std::string_view key, std::string_view value);
+  // Stores every write of the batch in one transaction: afterwards, and after a crash at any
+  // point, either all of them are stored or none is. False, with one line logged, when the
+  // batch did not land; the store then holds what it held before.
+  [[nodiscard]] bool setAll(std::span<const PrefsWrite> writes);
 
   // Every key in key order, for the state dump.
   std::vector<PrefsEntry> all();
@@ -75,6 +88,9 @@ class Prefs {
   // Steps the kept select for `key`; true when a row is ready to read.
   bool selectRow(std::string_view key);
   void write(std::string_view key, PrefsKind kind, std::int32_t intValue, std::string_view text);
+  // Runs the kept upsert once; the SQLite result code.
+  int upsert(std::string_view key, PrefsKind kind, std::int32_t intValue, std::string_view text);
+  int upsert(const PrefsWrite& write);
   void reportFailure(bool& failing, int rc, std::string_view action, std::string_view key);
 
   sqlite::Db db_;

@@ -1,12 +1,14 @@
-#include "level/page_entrance.h"
+#include "menu/page_entrance.h"
 
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
 
-namespace level {
+namespace menu {
 namespace {
 
 constexpr float kPartTime = 0.5f;
+constexpr float kStep = 0.1f;
+constexpr float kRightStep = 0.2f;
 
 eng::tween::Options part(float delay) {
   return eng::tween::Options().set("time", kPartTime).set("delay", delay);
@@ -39,20 +41,34 @@ float slideIn(const ObjectList& group, const char* axis, float offset, float del
   return delay;
 }
 
+// Grows every entry from nothing; returns the delay reached.
+float growIn(const ObjectList& group, float delay, EntranceHome& home) {
+  for (const eng::Ref<eng::GameObject>& entry : group) {
+    eng::GameObject& object = *entry;
+    sendHome(object, home);
+    eng::tween::scaleFrom(object, part(delay).set("scale", eng::vec3(0)));
+    delay += kStep;
+  }
+  return delay;
+}
+
 }  // namespace
 
 void playEntrance(float distance, const EntranceGroups& groups, EntranceTiming timing,
                   EntranceHome& home) {
-  float delay = slideIn(groups.movefrom_obj, "y", distance, timing.firstDelay, 0.1f, home);
-  for (const eng::Ref<eng::GameObject>& entry : groups.scalefrom_obj) {
-    eng::GameObject& object = *entry;
-    sendHome(object, home);
-    eng::tween::scaleFrom(object, part(delay).set("scale", eng::vec3(0)));
-    delay += 0.1f;
+  if (timing.order == EntranceOrder::DropsFirst) {
+    const float delay = slideIn(groups.movefrom_obj, "y", distance, timing.firstDelay, kStep, home);
+    growIn(groups.scalefrom_obj, delay, home);
+    slideIn(groups.fromLeft_obj, "x", -distance, 0.8f, kStep, home);
+    slideIn(groups.fromDown_obj, "y", -distance, timing.downDelay, kStep, home);
+    slideIn(groups.fromRight_obj, "x", timing.rightOffset, 1.0f, kRightStep, home);
+    return;
   }
-  slideIn(groups.fromLeft_obj, "x", -distance, 0.8f, 0.1f, home);
-  slideIn(groups.fromDown_obj, "y", -distance, timing.downDelay, 0.1f, home);
-  slideIn(groups.fromRight_obj, "x", timing.rightOffset, 1.0f, 0.2f, home);
+  float delay = slideIn(groups.movefrom_obj, "y", distance, timing.firstDelay, kStep, home);
+  delay = slideIn(groups.fromLeft_obj, "x", -distance, delay, kStep, home);
+  growIn(groups.scalefrom_obj, delay, home);
+  slideIn(groups.fromDown_obj, "y", -distance, 1.0f, kStep, home);
+  slideIn(groups.fromRight_obj, "x", timing.rightOffset, 0.6f, kRightStep, home);
 }
 
-}  // namespace level
+}  // namespace menu

@@ -1,0 +1,23 @@
+#include "menu/menupage.h"
+
+#include "engine/settings/current_prefs.h"
+#include "engine/ui/text.h"
+#include "menu/wallet.h"
+
+void Menupage::describe(eng::ClassInfo<Menupage>& c) {
+  c.name("Menupage")
+      .field("val", &Menupage::val)
+      .field("CoinsTxt", &Menupage::CoinsTxt)
+      .field("rateBtn", &Menupage::rateBtn);
+}
+
+void Menupage::onFirstFrame() {
+  CoinsTxt->setText(std::to_string(menu::wallet::balance()));
+  if (eng::prefs().getString("rated") == "true") rateBtn->setActive(false);
+  menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
+                     {.order = menu::EntranceOrder::DropsFirst,
+                      .firstDelay = 0.1f,
+                      .downDelay = 1.0f,
+                      .rightOffset = 1000},
+                     home_);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The main page: on its first frame it shows the balance, hides the rate button once the
+// player has rated the game, and plays its entrance.
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "menu/page_entrance.h"
+
+namespace eng::ui {
+class Text;
+}
+
+class Menupage : public eng::Behaviour {
+ public:
+  float val = 500;
+  std::vector<eng::Ref<eng::GameObject>> movefrom_obj;
+  std::vector<eng::Ref<eng::GameObject>> fromLeft_obj;
+  std::vector<eng::Ref<eng::GameObject>> scalefrom_obj;
+  std::vector<eng::Ref<eng::GameObject>> fromRight_obj;
+  std::vector<eng::Ref<eng::GameObject>> fromDown_obj;
+  eng::Ref<eng::ui::Text> CoinsTxt;
+  eng::Ref<eng::GameObject> rateBtn;
+
+  static void describe(eng::ClassInfo<Menupage>& c);
+
+  void onFirstFrame();
+
+ private:
+  menu::EntranceHome home_;
+};

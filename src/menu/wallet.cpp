@@ -1,0 +1,46 @@
+#include "menu/wallet.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/settings/current_prefs.h"
+#include "engine/ui/text.h"
+#include "state/my_gameprefs.h"
+
+namespace menu::wallet {
+
+int balance() {
+  return eng::prefs().getInt(MyGameprefs::Coinns);
+}
+
+void add(int amount) {
+  if (amount < 0) {
+    eng::logWarning("wallet: refused to add " + std::to_string(amount) + " coins");
+    return;
+  }
+  const std::int64_t total = static_cast<std::int64_t>(balance()) + amount;
+  const std::int64_t most = std::numeric_limits<std::int32_t>::max();
+  eng::prefs().setInt(MyGameprefs::Coinns, static_cast<std::int32_t>(std::min(total, most)));
+}
+
+bool buy(const std::string& ownershipKey, int price) {
+  const int coins = balance();
+  if (price < 0 || coins < price) return false;
+  const eng::PrefsWrite purchase[] = {{ownershipKey, std::string("true")},
+                                      {MyGameprefs::Coinns, coins - price}};
+  return eng::prefs().setAll(purchase);
+}
+
+void showBalance() {
+  const std::string text = std::to_string(balance());
+  for (const auto& object : eng::world().objects()) {
+    if (object->isDestroying() || !object->activeInHierarchy() || object->name() != kBalanceLabel)
+      continue;
+    if (auto* label = object->getComponent<eng::ui::Text>()) label->setText(text);
+  }
+}
+
+}  // namespace menu::wallet
