@@ -310,6 +310,10 @@ void MenuScript::goBack() {
     DinoSelIn();
   } else if (last == Store_Ui) {
     StoreIn();
+  } else if (last == Settings_Ui) {
+    // Left for the store from the no-cash popup lying over it.
+    openingWipe();
+    Settings_Ui->setActive(true);
   }
 }
 

@@ -11,6 +11,10 @@ void Menupage::describe(eng::ClassInfo<Menupage>& c) {
       .field("rateBtn", &Menupage::rateBtn);
 }
 
+void Menupage::onShown() {
+  CoinsTxt->setText(std::to_string(menu::wallet::balance()));
+}
+
 void Menupage::onFirstFrame() {
   CoinsTxt->setText(std::to_string(menu::wallet::balance()));
   if (eng::prefs().getString("rated") == "true") rateBtn->setActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 // The main page: on its first frame it shows the balance, hides the rate button once the
-// player has rated the game, and plays its entrance.
+// player has rated the game, and plays its entrance. Coming back to it shows the balance as it
+// is then.
 
 #include <vector>
 
@@ -27,6 +28,7 @@ class Menupage : public eng::Behaviour {
   static void describe(eng::ClassInfo<Menupage>& c);
 
   void onFirstFrame();
+  void onShown();
 
  private:
   menu::EntranceHome home_;

@@ -160,14 +160,17 @@ TEST_F(HeadlessRun, ScreenshotWithoutADisplayIsAPictureNotABlank) {
 
 namespace {
 
-TEST_F(HeadlessRun, ThePlayButtonStartsTheOpenLevelThroughTheLoadingScene) {
+// A fresh install: the splash, the menu, PLAY, the first dinosaur chosen, level 1 started.
+TEST_F(HeadlessRun, AFreshInstallPlaysLevelOneFromTheMenuThroughTheLoadingScene) {
   const fs::path script = dir_ / "play.json";
-  std::ofstream(script) << R"([{"at": 6, "click": "PlayBtn"}])";
+  std::ofstream(script) << R"([{"at": 5.5, "click": "MenuPlay"},
+                               {"at": 6.5, "click": "DinoPlay"},
+                               {"at": 7.5, "click": "LevelPlay"}])";
   eng::clearLog();
   app::RunOptions o;
   o.headless = true;
-  o.seconds = 7;
-  o.prefsPath = ":memory:";
+  o.seconds = 9;
+  o.prefsPath = (dir_ / "progress.db").string();
   o.scriptPath = script.string();
   o.dumpPath = (dir_ / "dump.json").string();
   ASSERT_EQ(app::runGame(o), 0);
@@ -175,7 +178,12 @@ TEST_F(HeadlessRun, ThePlayButtonStartsTheOpenLevelThroughTheLoadingScene) {
   EXPECT_EQ(dump["scene"], "LurvoGamePlay");
   EXPECT_EQ(dump["prefs"]["CurrentThemeLevelC"], 1);
   EXPECT_EQ(dump["prefs"]["GameThemeB"], 1);
+  EXPECT_EQ(dump["prefs"]["SelectedDinoG"], 0);
+  EXPECT_EQ(dump["prefs"]["UnLckLevels1E"], 1);
+  EXPECT_EQ(dump["prefs"]["coins"], 0);
   EXPECT_TRUE(has(dump, "scene: loading 'Loading'"));
+  EXPECT_TRUE(has(dump, "scene: loading 'LurvoGamePlay'"));
+  EXPECT_EQ(dump["statics"]["MenuScript"]["TaskTextt"][0], "Smash the Wall Statue");
 }
 
 }  // namespace

@@ -80,7 +80,12 @@ TEST_F(LevelRun, ClosingThePopupAndPressingHomeLandsInTheMenu) {
   EXPECT_EQ(dump["scene"], "Menu");
   EXPECT_EQ(dump["statics"]["Loading_Kem"]["levelName"], "Menu");
   EXPECT_EQ(dump["timeScale"], 1.0);
-  EXPECT_FALSE(dump["prefs"].contains("coins"));
+  EXPECT_EQ(dump["prefs"]["coins"], 0);  // a failed level pays nothing
+  // Back from a level, the menu opens on its dinosaur page with the main page behind it.
+  const json& menu = dump["statics"]["MenuScript"];
+  EXPECT_EQ(menu["ComingForLevels"], false);
+  EXPECT_EQ(menu["myScript"]["lastPage_opened"], json::array({"MainPage"}));
+  EXPECT_EQ(dump["statics"]["UpgardePage"]["mee"]["object"]["active"], true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "content/level_objects.h"
 #include "content/level_ui/level_screens.h"
 #include "content/main_camera.h"
+#include "content/scene_builders.h"
 #include "dino/dino_collider.h"
 #include "engine/core/log.h"
 #include "engine/settings/current_prefs.h"
@@ -47,6 +48,20 @@ void resetStatics() {
   Loading_Kem::levelName = "Menu";
 }
 
+eng::SceneRegistry fixtureScenes(bool realMenu) {
+  eng::SceneRegistry scenes;
+  scenes.add("Startup", [](eng::World&) {});
+  if (realMenu) {
+    scenes.add("Menu", content::buildMenu);
+  } else {
+    scenes.add("Menu", [](eng::World& w) { w.createObject("MenuMarker"); });
+  }
+  scenes.add("Loading",
+             [](eng::World& w) { w.createObject("Loading").addComponent<Loading_Kem>(); });
+  scenes.add("LurvoGamePlay", buildSmallCity);
+  return scenes;
+}
+
 }  // namespace
 
 void LevelFixture::SetUp() {
@@ -54,13 +69,13 @@ void LevelFixture::SetUp() {
   eng::clearLog();
   eng::setPrefs(nullptr);
   resetStatics();
-  eng::SceneRegistry scenes;
-  scenes.add("Startup", [](eng::World&) {});
-  scenes.add("Menu", [](eng::World& w) { w.createObject("MenuMarker"); });
-  scenes.add("Loading",
-             [](eng::World& w) { w.createObject("Loading").addComponent<Loading_Kem>(); });
-  scenes.add("LurvoGamePlay", buildSmallCity);
-  world_ = std::make_unique<eng::World>(std::move(scenes));
+  world_ = std::make_unique<eng::World>(fixtureScenes(false));
+  app::installEngineSystems(*world_);
+}
+
+void LevelFixture::useRealMenu() {
+  world_.reset();
+  world_ = std::make_unique<eng::World>(fixtureScenes(true));
   app::installEngineSystems(*world_);
 }
 

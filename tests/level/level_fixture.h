@@ -24,6 +24,8 @@ class LevelFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Puts the game's own menu scene in place of the marker scene, for flows through the menu.
+  void useRealMenu();
   // Stores the level as the menu does and loads the city scene.
   void startLevel(int level);
   // Closes the help page if it is up and continues from the briefing.
