@@ -12,10 +12,11 @@ void Menupage::describe(eng::ClassInfo<Menupage>& c) {
 }
 
 void Menupage::onShown() {
-  CoinsTxt->setText(std::to_string(menu::wallet::balance()));
+  if (started_) CoinsTxt->setText(std::to_string(menu::wallet::balance()));
 }
 
 void Menupage::onFirstFrame() {
+  started_ = true;
   CoinsTxt->setText(std::to_string(menu::wallet::balance()));
   if (eng::prefs().getString("rated") == "true") rateBtn->setActive(false);
   menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},

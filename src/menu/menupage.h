@@ -31,5 +31,6 @@ class Menupage : public eng::Behaviour {
   void onShown();
 
  private:
+  bool started_ = false;  // shown again after its first frame
   menu::EntranceHome home_;
 };

@@ -58,6 +58,10 @@ void MenuFixture::openMenu() {
   app::installEngineSystems(*world_);
   ASSERT_TRUE(world_->loadSceneNow("Menu"));
   runFrames(2);
+  // Content mistakes (a reference left unset, a missing child) show as error lines.
+  for (const eng::LogLine& line : eng::logLines()) {
+    EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+  }
 }
 
 void MenuFixture::runFrames(int frames) {
