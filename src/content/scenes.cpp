@@ -30,12 +30,14 @@
 #include "content/scene_builders.h"
 #include "dino/apply_force_obj.h"
 #include "dino/barrel_blast.h"
+#include "dino/bump_feedback.h"
 #include "dino/dino_collider.h"
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
 #include "dino/dino_obj_collider.h"
 #include "dino/dino_sound_controller.h"
 #include "dino/hit_rdx.h"
+#include "dino/hit_rdx_touch.h"
 #include "dino/jump_button.h"
 #include "dino/medical_pack.h"
 #include "dino/statue.h"
@@ -113,12 +115,14 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<TouchTest>();
   eng::behaviourClassOf<ApplyForce_obj>();
   eng::behaviourClassOf<BarrelBlast>();
+  eng::behaviourClassOf<BumpFeedback>();
   eng::behaviourClassOf<DinoCollider>();
   eng::behaviourClassOf<DinoController>();
   eng::behaviourClassOf<Dino_Obj>();
   eng::behaviourClassOf<DinoObjCollider>();
   eng::behaviourClassOf<DinoSoundController>();
   eng::behaviourClassOf<Hit_Rdx>();
+  eng::behaviourClassOf<HitRdxTouch>();
   eng::behaviourClassOf<JumpButton>();
   eng::behaviourClassOf<MedicalPack>();
   eng::behaviourClassOf<Statue>();

@@ -206,6 +206,8 @@ void fillIndustry(eng::World& world, eng::Transform& parent, const BlockRect& bl
         world, &parent,
         {lot.at(0.15f + 0.05f * static_cast<float>(i), 0.3f), 15.0f * static_cast<float>(i)});
   }
+  // A hydrant at the end of the row: its blast sets the first box off.
+  placeHydrant(world, &parent, {lot.at(0.15f, 0.3f) + vec3(-1.6f, 0, 0)});
   placePickupBox(world, &parent, PickupKind::Health, {lot.at(0.4f, 0.3f)});
   placePickupBox(world, &parent, PickupKind::Coins, {lot.at(0.45f, 0.35f)});
   placeOilTanker(world, &parent,

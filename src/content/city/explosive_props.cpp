@@ -4,6 +4,7 @@
 #include "dino/apply_force_obj.h"
 #include "dino/barrel_blast.h"
 #include "dino/hit_rdx.h"
+#include "dino/hit_rdx_touch.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -14,6 +15,9 @@ namespace content {
 using eng::vec3;
 
 namespace {
+
+// A hydrant's blast reads from the follow camera over a giant's back.
+constexpr float kHydrantBlastSize = 3.0f;
 
 // The marker that floats over a live explosive.
 eng::GameObject& addMarker(eng::World& world, eng::GameObject& prop, float height) {
@@ -27,6 +31,17 @@ eng::GameObject& addBlast(eng::World& world, eng::GameObject& prop, float size) 
   eng::GameObject& blast =
       addEffect(world, prop, "BlastEffect", explosionLook(size), false, {0, 0.8f, 0});
   addEffect(world, blast, "Smoke", smokeLook(size), false, {0, 0.5f, 0}).setActive(true);
+  return blast;
+}
+
+// A burst hydrant: the blast, then water shooting up for a few seconds where it stood.
+eng::GameObject& addHydrantBlast(eng::World& world, eng::GameObject& hydrant) {
+  eng::GameObject& blast = addBlast(world, hydrant, kHydrantBlastSize);
+  eng::GameObject& water = addEffect(world, blast, "Water", waterLook(), false, {0, 0, 0});
+  auto& jet = *water.getComponent<eng::ParticleEffect>();
+  jet.setBursts(20);
+  jet.setBurstInterval(0.15f);
+  water.setActive(true);
   return blast;
 }
 
@@ -50,7 +65,7 @@ eng::GameObject& placeHydrant(eng::World& world, eng::Transform* parent, Placeme
                                           {{0, 0.6f, 0}, {0.8f, 1.2f, 0.8f}}, meshes::hydrant());
   auto& blast = hydrant.addComponent<BarrelBlast>();
   blast.myobj = hydrant.getComponent<eng::MeshRenderer>();
-  blast.BlastEffect = addBlast(world, hydrant, 1.0f);
+  blast.BlastEffect = addHydrantBlast(world, hydrant);
   blast.DestroyBlasterArrow = addMarker(world, hydrant, 2.2f);
   return hydrant;
 }
@@ -61,6 +76,7 @@ eng::GameObject& placeRdxBox(eng::World& world, eng::Transform* parent, Placemen
   rdx.DestroyBlasterArrow = addMarker(world, box, 1.6f);
   rdx.blastParticle = addBlast(world, box, 1.4f);
   rdx.objectBlastMaterial.color = {0.15f, 0.12f, 0.1f, 1};
+  box.addComponent<HitRdxTouch>();
   return box;
 }
 
@@ -73,6 +89,7 @@ eng::GameObject& placePickupBox(eng::World& world, eng::Transform* parent, Picku
   rdx.IsCoins_obj = kind == PickupKind::Coins;
   rdx.IsLivesEnergy_obj = kind == PickupKind::Energy;
   rdx.ObjParticle = addEffect(world, box, "PickupSparkle", sparksLook(), false, {0, 0.5f, 0});
+  box.addComponent<HitRdxTouch>();
   return box;
 }
 

@@ -91,6 +91,21 @@ eng::ParticleLook explosionLook(float size) {
   return look;
 }
 
+eng::ParticleLook waterLook() {
+  eng::ParticleLook look;
+  look.count = 40;
+  look.lifetime = 1.8f;
+  look.speed = 16.0f;
+  look.speedJitter = 0.25f;
+  look.spread = 9;
+  look.gravity = 9.81f;
+  look.startSize = 0.9f;
+  look.endSize = 2.2f;
+  look.startColor = {0.92f, 0.97f, 1.0f, 0.95f};
+  look.endColor = {0.6f, 0.8f, 1.0f, 0};
+  return look;
+}
+
 eng::ParticleLook sparksLook() {
   eng::ParticleLook look;
   look.count = 30;

@@ -60,6 +60,7 @@ eng::ParticleLook fireLook(float size = 1);
 eng::ParticleLook smokeLook(float size = 1);
 eng::ParticleLook explosionLook(float size = 1);
 eng::ParticleLook sparksLook();
+eng::ParticleLook waterLook();  // a jet of water straight up
 eng::ParticleLook glassLook();
 
 }  // namespace content

@@ -56,6 +56,20 @@ bool nearStart(vec2 p) {
   return false;
 }
 
+// A hydrant with bins and boxes close enough for its blast to smash them; on every other side a
+// second hydrant stands within reach, so one blast sets off the other.
+void placeHydrantCorner(eng::World& world, eng::Transform& parent, const Side& side, float t) {
+  const float yaw = side.yaw;
+  placeHydrant(world, &parent, {onSidewalk(side, t, 0.9f), yaw});
+  placeSimpleProp(world, &parent, SimpleProp::GarbageCan, {onSidewalk(side, t + 0.9f, 2.0f), yaw});
+  placeSimpleProp(world, &parent, SimpleProp::PaperBox, {onSidewalk(side, t - 1.3f, 1.6f), yaw});
+  if (side.salt % 2 == 0) {
+    placeHydrant(world, &parent, {onSidewalk(side, t + 1.8f, 0.9f), yaw});
+    placeSimpleProp(world, &parent, SimpleProp::GarbageBag,
+                    {onSidewalk(side, t + 2.9f, 1.7f), yaw});
+  }
+}
+
 // One spot of the repeating sidewalk pattern.
 void placeSidewalkProp(eng::World& world, eng::Transform& parent, const Side& side, int slot,
                        float t) {
@@ -68,7 +82,7 @@ void placeSidewalkProp(eng::World& world, eng::Transform& parent, const Side& si
       placeSimpleProp(world, &parent, SimpleProp::StreetLight, {kerb, yaw + 90});
       break;
     case 1:
-      placeHydrant(world, &parent, {kerb, yaw});
+      placeHydrantCorner(world, parent, side, t);
       break;
     case 2:
       placeSimpleProp(world, &parent, SimpleProp::Bench, {wall, yaw});

@@ -2,8 +2,12 @@
 
 #include "content/city/explosive_props.h"
 #include "content/city/prop_meshes.h"
+#include "content/sounds/city_sounds.h"
+#include "dino/bump_feedback.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
 
 namespace content {
 
@@ -18,6 +22,14 @@ void addWreckAndIntact(eng::World& world, eng::GameObject& prop, const eng::Mesh
   addEffect(world, wreck, "Burst", burst, false, {0, 1.0f, 0}).setActive(true);
   addEffect(world, wreck, "Smoke", smokeLook(0.6f), true, {0, 1.0f, 0}).setActive(true);
   addVariant(world, prop, "Intact", intact, true);
+}
+
+// After the variants: sparks and a clang for when the dinosaur runs into it and it holds.
+void addBumpFeedback(eng::World& world, eng::GameObject& prop, float height) {
+  auto& bump = prop.addComponent<BumpFeedback>();
+  bump.Sparks = addEffect(world, prop, "BumpSparks", sparksLook(), false, {0, height, 0});
+  bump.Clang = sounds::makeSoundObject(world, &prop.transform(), "Clang", sounds::clang())
+                   .getComponent<eng::AudioSource>();
 }
 
 // The rotor turning once a second about its hub.
@@ -51,6 +63,7 @@ eng::GameObject& placeElectricBox(eng::World& world, eng::Transform* parent, Pla
                                   {{0, 0.9f, 0}, {1.6f, 1.8f, 0.9f}});
   addWreckAndIntact(world, box, meshes::electricBoxWrecked(), meshes::electricBoxIntact(),
                     sparksLook());
+  addBumpFeedback(world, box, 1.2f);
   return box;
 }
 
@@ -59,6 +72,7 @@ eng::GameObject& placeDumpster(eng::World& world, eng::Transform* parent, Placem
       makeProp(world, parent, "Dumpster", "Dumpster", at, {{0, 0.75f, 0}, {2.2f, 1.5f, 1.3f}});
   addWreckAndIntact(world, dumpster, meshes::dumpsterWrecked(), meshes::dumpsterIntact(),
                     explosionLook(0.6f));
+  addBumpFeedback(world, dumpster, 1.0f);
   return dumpster;
 }
 
@@ -117,6 +131,7 @@ eng::GameObject& placeOilTanker(eng::World& world, eng::Transform* parent, Place
                    {{-0.5f, 1.6f, 0}, {9.0f, 3.2f, 2.4f}}, meshes::oilTanker());
   eng::GameObject& wreck = addBurningWreck(world, tanker, {9.0f, 3.1f, 2.4f}, 2.0f);
   addEffect(world, wreck, "Blast", explosionLook(2.0f), false, {0, 2.0f, 0}).setActive(true);
+  addBumpFeedback(world, tanker, 1.6f);
   return tanker;
 }
 

@@ -96,6 +96,22 @@ const eng::AudioClipPtr& treeFall(int variant) {
   return clips[static_cast<std::size_t>(((variant % 3) + 3) % 3)];
 }
 
+const eng::AudioClipPtr& clang() {
+  return sharedClip([] {
+    // A struck steel plate: a sharp tick over a few inharmonic partials ringing out.
+    synth::Signal ring = synth::noise(0.03f, 0.8f, 41);
+    synth::shape(ring, {0.001f, 0.028f});
+    const float partials[][2] = {{523, 0.7f}, {1371, 0.45f}, {2190, 0.3f}, {3310, 0.18f}};
+    for (const auto& [hz, gain] : partials) {
+      synth::Signal partial = synth::tone(hz, 0.7f, synth::Wave::Sine, gain);
+      synth::shape(partial, {0.002f, 0.6f + 200 / hz});
+      synth::mixInto(ring, partial);
+    }
+    synth::normalize(ring, 0.8f);
+    return synth::toClip("Clang", ring);
+  });
+}
+
 const eng::AudioClipPtr& uiClick() {
   return sharedClip([] {
     synth::Signal click = synth::note(1200, 0.06f, synth::Wave::Triangle, 0.6f);

@@ -23,6 +23,8 @@ const eng::AudioClipPtr& humanCry();
 // Three variants, index 0..2.
 const eng::AudioClipPtr& treeFall(int variant);
 const eng::AudioClipPtr& uiClick();
+// Metal struck hard: a prop that will not give way.
+const eng::AudioClipPtr& clang();
 
 // An object with a silent, ready source for `clip` (it does not play when shown).
 eng::GameObject& makeSoundObject(eng::World& world, eng::Transform* parent, std::string name,
