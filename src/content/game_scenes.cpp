@@ -3,6 +3,7 @@
 // level's screens (briefing, pages, minimap) with the level controller on the main camera; the
 // dinosaur is shown once everything it refers to exists.
 
+#include "content/camera/aiming_rigs.h"
 #include "content/camera/camera_stick.h"
 #include "content/camera/follow_rig.h"
 #include "content/camera/legend_map_gestures.h"
@@ -62,6 +63,7 @@ void buildCityGame(eng::World& world) {
       buildLevelScreens(world, {&controller, hud.canvas, hud.targets, view.camera, &dino});
   addLegendMapGestures(world, *screens.legendMap, *screens.minimapCamera);
   buildCameraStick(world, *hud.canvas);
+  addAimingRigs(world, dino, *view.camera, *hud.canvas);
   addMissionMap(world);
   dino.setActive(true);
 }

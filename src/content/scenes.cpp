@@ -15,16 +15,21 @@
 #include "ambient/ping_pong_move.h"
 #include "ambient/roam_anim1.h"
 #include "camera/cam_script.h"
+#include "camera/camera_behaviour.h"
 #include "camera/camera_smooth_follow_with_rotation.h"
+#include "camera/controller.h"
+#include "camera/first_person_camera.h"
 #include "camera/follow_dino_cam.h"
 #include "camera/follow_lens.h"
 #include "camera/line_draw_tovi.h"
 #include "camera/mouse_drag_fun.h"
 #include "camera/move_map.h"
+#include "camera/my_first_person_camera.h"
 #include "camera/myref_maps.h"
 #include "camera/radar_handler.h"
 #include "camera/see_through.h"
 #include "camera/smoooth_camera.h"
+#include "camera/smooth_mouse_look.h"
 #include "camera/swipe_handler.h"
 #include "camera/touch_test.h"
 #include "content/scene_builders.h"
@@ -101,16 +106,21 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<pingPongMove>();
   eng::behaviourClassOf<RoamAnim1>();
   eng::behaviourClassOf<CamScript>();
+  eng::behaviourClassOf<CameraBehaviour>();
   eng::behaviourClassOf<CameraSmoothFollowWithRotation>();
+  eng::behaviourClassOf<Controller>();
+  eng::behaviourClassOf<FirstPersonCamera>();
   eng::behaviourClassOf<FollowDinoCam>();
   eng::behaviourClassOf<FollowLens>();
   eng::behaviourClassOf<LineDraw_Tovi>();
   eng::behaviourClassOf<MouseDragFun>();
   eng::behaviourClassOf<MoveMap>();
+  eng::behaviourClassOf<MyFirstPersonCamera>();
   eng::behaviourClassOf<myrefMaps>();
   eng::behaviourClassOf<RadarHandler>();
   eng::behaviourClassOf<SeeThrough>();
   eng::behaviourClassOf<SmooothCamera>();
+  eng::behaviourClassOf<SmoothMouseLook>();
   eng::behaviourClassOf<SwipeHandler>();
   eng::behaviourClassOf<TouchTest>();
   eng::behaviourClassOf<ApplyForce_obj>();

@@ -63,6 +63,10 @@ eng::GameObject& CameraScene::dinosaur(eng::vec3 at, float yaw,
     point.transform().setLocalPosition(points[i]);
     record.CamPos.emplace_back(point);
   }
+  for (int i = 0; i < 3; ++i) {
+    record.MyCannon.emplace_back(
+        world->createObject("Cannon" + std::to_string(i), &model->transform()));
+  }
   world->createObject("CamLookAt", &model->transform())
       .transform()
       .setLocalPosition({0, kLookHeight, 0});

@@ -1,7 +1,7 @@
 #pragma once
 // Small scenes for the camera tests: a world with input, physics and tweens, a stand-in
 // dinosaur (a root facing along its +X with a 6 x 6 x 3 body box and one model that carries
-// camera points and a look point, published as the game's dinosaur without running its
+// camera points, three guns and a look point, published as the game's dinosaur without running its
 // controller), the city's follow rig on it, and buildings. Stepped at 60 frames a second.
 
 #include <gtest/gtest.h>

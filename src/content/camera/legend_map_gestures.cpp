@@ -16,9 +16,12 @@ void addLegendMapGestures(eng::World& world, eng::GameObject& legendMap,
   auto& swipe = legendMap.addComponent<SwipeHandler>();
   swipe.bigMapView = *mapCamera.getComponent<eng::Camera>();
   swipe.bigMap2View = *mapCamera.transform().child(0).gameObject().getComponent<eng::Camera>();
-  const DistrictPlan& city = firstDistrictPlan();
-  swipe.PanMin = city.centre - eng::vec2(city.size * 0.5f);
-  swipe.PanMax = city.centre + eng::vec2(city.size * 0.5f);
+  swipe.PanMin = eng::vec2(1e9f);
+  swipe.PanMax = eng::vec2(-1e9f);
+  for (const DistrictPlan& district : districtPlans()) {
+    swipe.PanMin = glm::min(swipe.PanMin, district.centre - eng::vec2(district.size * 0.5f));
+    swipe.PanMax = glm::max(swipe.PanMax, district.centre + eng::vec2(district.size * 0.5f));
+  }
 
   const auto zoomButton = [&](const char* name, const char* label, float bottom) {
     eng::GameObject& button =

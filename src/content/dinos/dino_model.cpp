@@ -70,6 +70,7 @@ void addGamePoints(eng::World& world, eng::GameObject& model, eng::Transform& he
   }
   record.MyCannon.emplace_back(addPoint(world, head, "Cannon0", mouth));
   record.MyCannon.emplace_back(addPoint(world, root, "Cannon1", {look.body.x * 0.6f, top, 0}));
+  record.MyCannon.emplace_back(addPoint(world, head, "Cannon2", mouth + vec3(0, 0, 0.3f)));
   record.TargetPoint = addPoint(world, root, "TargetPoint", {40 * toModel, top, 0});
   addPoint(world, root, "PlayerMark", {0, look.legLength, 0}).setTag("Player");
 }

@@ -80,6 +80,7 @@ void movementStick(eng::World& world, eng::GameObject& canvas) {
   auto& joystick = stick.addComponent<eng::Joystick>();
   joystick.horizontalAxis = "Horizontal";
   joystick.verticalAxis = "Vertical";
+  joystick.isCameraControl = true;  // a lone finger walking the dinosaur does not aim
 }
 
 eng::GameObject& jumpButton(eng::World& world, eng::GameObject& canvas) {
