@@ -1,6 +1,7 @@
 // The two game scenes. The city is built in scene order: light, the districts and the city's
 // edge, the level controller, the HUD, the score pop-ups, the camera rig, the dinosaur, then the
-// level's screens (briefing, pages, minimap) with the level controller on the main camera; the
+// level's screens (briefing, pages, minimap) with the level controller on the main camera, the
+// level's opponents, the projectile pools and the fire control, and the mission's map marks; the
 // dinosaur is shown once everything it refers to exists.
 
 #include "content/camera/aiming_rigs.h"
@@ -16,6 +17,9 @@
 #include "content/level_objects.h"
 #include "content/level_ui/level_screens.h"
 #include "content/life/city_life.h"
+#include "content/opponents/dino_sight.h"
+#include "content/opponents/fire_control.h"
+#include "content/opponents/level_forces.h"
 #include "content/scene_builders.h"
 #include "dino/dino_controller.h"
 #include "engine/core/world.h"
@@ -64,6 +68,12 @@ void buildCityGame(eng::World& world) {
   addLegendMapGestures(world, *screens.legendMap, *screens.minimapCamera);
   buildCameraStick(world, *hud.canvas);
   addAimingRigs(world, dino, *view.camera, *hud.canvas);
+  eng::GameObject& opponents =
+      buildLevelOpponents(world, eng::prefs().getInt(MyGameprefs::Current1Level));
+  BulletType& bullets = buildProjectilePools(world, dino.transform().find("Dino")->gameObject());
+  armDinosaurModels(*dino.getComponent<DinoController>(), bullets, opponents);
+  addSightBox(world, dino);
+  buildFireButton(world, *hud.canvas, bullets);
   addMissionMap(world);
   dino.setActive(true);
 }

@@ -72,8 +72,19 @@
 #include "menu/text_up.h"
 #include "menu/upgarde_page.h"
 #include "menu/upgrade_scroll.h"
+#include "opponents/bullet_genrator.h"
+#include "opponents/bullet_hit_event.h"
+#include "opponents/bullet_type.h"
+#include "opponents/dino_aim_point.h"
+#include "opponents/fire_button.h"
+#include "opponents/jeep_controller.h"
+#include "opponents/jeep_wreck.h"
+#include "opponents/muzzle_flash.h"
+#include "opponents/my_bullet.h"
+#include "opponents/rubble_collider.h"
 #include "opponents/soldier_controller.h"
 #include "opponents/tanks_ai.h"
+#include "opponents/tower_guns_ai.h"
 #include "state/dont_destroy_on_load.h"
 #include "state/loading_kem.h"
 #include "state/my_gameprefs.h"
@@ -162,8 +173,19 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<Upgrade_Scroll>();
   eng::behaviourClassOf<TextUPtween>();
   eng::behaviourClassOf<Text_Up>();
+  eng::behaviourClassOf<BulletGenrator>();
+  eng::behaviourClassOf<BulletHitEvent>();
+  eng::behaviourClassOf<BulletType>();
+  eng::behaviourClassOf<DinoAimPoint>();
+  eng::behaviourClassOf<FireButton>();
+  eng::behaviourClassOf<JeepController>();
+  eng::behaviourClassOf<JeepWreck>();
+  eng::behaviourClassOf<MuzzleFlash>();
+  eng::behaviourClassOf<MyBullet>();
+  eng::behaviourClassOf<RubbleCollider>();
   eng::behaviourClassOf<SoldierController>();
   eng::behaviourClassOf<TanksAi>();
+  eng::behaviourClassOf<TowerGunsAi>();
   eng::behaviourClassOf<DontDestroyOnLoad>();
   eng::behaviourClassOf<Loading_Kem>();
   eng::behaviourClassOf<MyGameprefs>();

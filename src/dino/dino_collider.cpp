@@ -164,8 +164,9 @@ void DinoCollider::TargetCheck() {
   for (const auto& [reached, required] : reachedAndRequired) {
     if (reached < required) return;
   }
-  // Never cleared here; a later pass refreezes the score as it stands then.
-  DamageScore = ScoreInGame;
+  // Never cleared here; a later pass refreezes the score as it stands then. A projectile's
+  // handler keeps a score of its own, so the level's score is always the dinosaur's.
+  DamageScore = myScript ? myScript->ScoreInGame : ScoreInGame;
   Is_LeveComplete = true;
 }
 

@@ -95,6 +95,8 @@ class DinoCollider : public eng::Behaviour {
                     const eng::Ref<eng::ui::Text>& TextObj, int remainCount, int mainCount,
                     const std::string& Mdata);
   void AddSound(eng::GameObject& Obj, const eng::AudioClipPtr& aa);
+  // Writes ScoreInGame into the HUD score text ("Damage   " and the number).
+  void showScore();
 
  protected:
   template <class T>
@@ -120,7 +122,6 @@ class DinoCollider : public eng::Behaviour {
   void addScore(int points);
   void popUp(int points, const eng::GameObject& obj);
   void knock(float speed, eng::GameObject& obj) { ForceObj(speed, obj, false, false); }
-  void showScore();
   void targetStep(int count, RequiredCount required, MissionRow row, const std::string& data,
                   bool refreshScore = false);
   void stopMovers(eng::GameObject& obj);

@@ -62,6 +62,7 @@ class DinoContact : public DinoScene {
     SoldierController& soldier = made.addComponent<SoldierController>();
     soldier.MainHealth = health;
     soldier.personHealth = health;
+    soldier.HealthObj = child(child(made, "HealthBar", true), "HealthObj", true);
     return made;
   }
 };

@@ -224,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"wallstatue",
                   [](eng::GameObject& o) {
                     o.addComponent<Statue>();
-                    o.addComponent<TanksAi>().TankHealth = 250;
+                    auto& statue = o.addComponent<TanksAi>();
+                    statue.TankMainHealth = statue.TankHealth = 250;
+                    statue.HealthObj = o;  // the bar's scale is all the damage step needs
                   },
                   [](eng::GameObject& o) { return tankHealth(o) == 150; }},
         ReachCase{"breath", nothing, [](eng::GameObject& o) { return untouched(o, "breath"); }},

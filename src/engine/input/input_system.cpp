@@ -74,7 +74,7 @@ bool InputSystem::apply(const raw::Event& event) {
                           if (e.key == Key::Space) {
                             in.virtualButtons_.apply(kJump, ButtonSource::Key, e.down, true);
                           }
-                          if (e.key == Key::LeftCtrl) {
+                          if (e.key == Key::LeftCtrl || e.key == Key::F) {
                             in.virtualButtons_.apply(kFire, ButtonSource::Key, e.down, true);
                           }
                           return true;

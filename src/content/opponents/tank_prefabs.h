@@ -1,0 +1,31 @@
+#pragma once
+// The opponents that TanksAi drives: the tank ("militarytanker"), the three wall statues
+// ("wallstatue") and the gunship that stands for the boat target ("MailBox"; the briefing calls
+// it the helicopter). Each has its health bar, map marker and blast.
+
+#include "content/city/prop_kit.h"
+
+namespace content {
+
+struct TankSetup {
+  float health = 100;   // ten of the dinosaur's fireballs
+  float speed = 6;      // slower than a walking dinosaur
+  float shootRate = 3;  // seconds between shells
+  float damage = 3;     // health off the dinosaur per landed shell
+  float standOff = 45;  // it stops this far from the dinosaur along its path
+  bool autoStart = false;
+  bool fixedPost = false;  // a dug-in gun: turns and fires but never drives
+  int variant = 0;
+};
+
+eng::GameObject& placeTank(eng::World& world, eng::Transform* parent, Placement at,
+                           const TankSetup& setup);
+
+enum class StatueKind { Wall, Golden, Grand };
+eng::GameObject& placeStatue(eng::World& world, eng::Transform* parent, StatueKind kind,
+                             Placement at);
+
+// Hovers `at.position.y` above the ground (the placement's height is its altitude).
+eng::GameObject& placeGunship(eng::World& world, eng::Transform* parent, Placement at);
+
+}  // namespace content

@@ -1,0 +1,11 @@
+#include "opponents/muzzle_flash.h"
+
+#include "engine/core/world.h"
+
+void MuzzleFlash::describe(eng::ClassInfo<MuzzleFlash>& c) {
+  c.name("MuzzleFlash").field("Lifetime", &MuzzleFlash::Lifetime);
+}
+
+void MuzzleFlash::onCreate() {
+  eng::destroy(gameObject(), Lifetime);
+}

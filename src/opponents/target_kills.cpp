@@ -1,0 +1,36 @@
+#include "opponents/target_kills.h"
+
+#include "dino/dino_collider.h"
+#include "dino/required.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/text.h"
+#include "level/city_task_script.h"
+#include "menu/text_up.h"
+
+namespace opponents {
+
+// The HUD shows the new score at once, not only at the dinosaur's next knock.
+void addLevelScore(int points) {
+  DinoCollider& handler = *DinoCollider::myScript;
+  handler.ScoreInGame += points;
+  if (handler.Text_ScoreInGame) handler.showScore();
+}
+
+void popUpScore(int points, eng::vec3 position) {
+  Text_Up::myScript->TextUpClone2(points, position);
+}
+
+void countTowardTarget(int kills, const MissionKind& kind, const std::string& data,
+                       eng::AudioSource* cue) {
+  CityTaskScript& task = *CityTaskScript::myScript;
+  const int required = task.*kind.required;
+  if (required <= 0 || kills > required) return;
+  if (cue) cue->play();
+  task.TargetCountDone += 1;
+  const eng::Ref<eng::GameObject>& row = task.*kind.row;
+  eng::Ref<eng::ui::Text> text;
+  if (row) text = &dino::requireComponent<eng::ui::Text>(dino::requireChild(*row, 1));
+  DinoCollider::myScript->CheckDataObj(row, text, kills, required, data);
+}
+
+}  // namespace opponents
