@@ -57,6 +57,29 @@ void Animator::build() {
     s.setWrapMode(def.loop ? WrapMode::Loop : WrapMode::ClampForever);
     s.setSpeed(def.speed);
   }
+  link();
+}
+
+void Animator::link() {
+  links_.clear();
+  if (!controller_) return;
+  const auto indexOf = [&](const std::string& name) {
+    const Value* v = find(name);
+    return v ? static_cast<int>(v - values_.data()) : -1;
+  };
+  for (const AnimatorTransition& t : controller_->transitions()) {
+    Link l;
+    l.def = &t;
+    if (!t.fromAnyState()) {
+      const int from = controller_->stateIndex(t.from);
+      l.from = from >= 0 ? from : kNoState;
+    }
+    l.to = controller_->stateIndex(t.to);
+    for (const AnimatorCondition& c : t.conditions)
+      l.conditions.emplace_back(indexOf(c.parameter), c);
+    if (!t.trigger.empty()) l.trigger = indexOf(t.trigger);
+    links_.push_back(std::move(l));
+  }
 }
 
 void Animator::reset() {
@@ -134,33 +157,34 @@ void Animator::enter(int state, float fade) {
 
 // ---- Transitions. ----
 
-bool Animator::ready(const AnimatorTransition& t) const {
-  for (const AnimatorCondition& c : t.conditions) {
-    const Value* v = find(c.parameter);
-    if (!v || !c.holds(v->value)) return false;
+bool Animator::ready(const Link& l) const {
+  for (const auto& [index, c] : l.conditions) {
+    if (index < 0 || !c.holds(values_[static_cast<std::size_t>(index)].value)) return false;
   }
-  if (!t.trigger.empty() && !isTriggerSet(t.trigger)) return false;
-  return t.exitTime < 0 || currentStateInfo()->normalizedTime() >= t.exitTime;
+  if (!l.def->trigger.empty()) {
+    if (l.trigger < 0 || values_[static_cast<std::size_t>(l.trigger)].value == 0) return false;
+  }
+  return l.def->exitTime < 0 || currentStateInfo()->normalizedTime() >= l.def->exitTime;
 }
 
-void Animator::fire(const AnimatorTransition& t, int target) {
-  if (!t.trigger.empty()) const_cast<Value*>(find(t.trigger))->value = 0;
-  if (target == current_) {
-    mixer_.restart(mixer_.states()[target]);
+void Animator::fire(const Link& l) {
+  if (l.trigger >= 0) values_[static_cast<std::size_t>(l.trigger)].value = 0;
+  if (l.to == current_) {
+    mixer_.restart(mixer_.states()[l.to]);
   } else {
-    enter(target, t.duration);
+    enter(l.to, l.def->duration);
   }
 }
 
 void Animator::takeTransition() {
-  const std::string_view current = currentState();
+  // Transitions added to the controller after this rig was built join here.
+  if (links_.size() != controller_->transitions().size()) link();
   for (const bool anyState : {true, false}) {
-    for (const AnimatorTransition& t : controller_->transitions()) {
-      if (t.fromAnyState() != anyState || (!anyState && t.from != current)) continue;
-      const int target = controller_->stateIndex(t.to);
-      if (target < 0 || (anyState && target == current_ && !t.toSelf)) continue;
-      if (!ready(t)) continue;
-      fire(t, target);
+    for (const Link& l : links_) {
+      if ((l.from == kAnyState) != anyState || (!anyState && l.from != current_)) continue;
+      if (l.to < 0 || (anyState && l.to == current_ && !l.def->toSelf)) continue;
+      if (!ready(l)) continue;
+      fire(l);
       return;
     }
   }

@@ -65,11 +65,24 @@ class Animator final : public Component, public AnimationSystem::Member {
     int value = 0;
   };
 
+  // A transition with its states and parameters looked up once, so a crowd of rigs checks its
+  // transitions every frame without comparing names.
+  struct Link {
+    const AnimatorTransition* def = nullptr;
+    int from = kAnyState;  // state index; kAnyState, or kNoState for a name the controller lacks
+    int to = -1;
+    std::vector<std::pair<int, AnimatorCondition>> conditions;  // value index, condition
+    int trigger = -1;                                           // value index
+  };
+  static constexpr int kAnyState = -1;
+  static constexpr int kNoState = -2;
+
   void build();
+  void link();
   void reset();
   void enter(int state, float fade);
-  bool ready(const AnimatorTransition& t) const;
-  void fire(const AnimatorTransition& t, int target);
+  bool ready(const Link& l) const;
+  void fire(const Link& l);
   void takeTransition();
   Value* value(std::string_view name, bool trigger, const char* action);
   const Value* find(std::string_view name) const;
@@ -77,6 +90,7 @@ class Animator final : public Component, public AnimationSystem::Member {
   ControllerPtr controller_;
   ClipMixer mixer_{RootTracks::Motion};
   std::vector<Value> values_;
+  std::vector<Link> links_;
   std::vector<std::string> reportedMissing_;
   int current_ = -1;
   float speed_ = 1;

@@ -33,8 +33,12 @@ void Transform::markStale() {
 
 void Transform::refresh() const {
   if (!stale_) return;
-  const mat4 local = glm::translate(mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(mat4(1), localScale_);
+  // Translate * rotate * scale, written out: crowds refresh thousands of these a frame.
+  mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1);
   if (parent_) {
     localToWorld_ = parent_->localToWorld() * local;
     worldRotation_ = parent_->rotation() * localRotation_;
@@ -80,7 +84,13 @@ vec3 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(vec3 position) {
-  setLocalPosition(parent_ ? vec3(parent_->worldToLocal() * vec4(position, 1)) : position);
+  // Content groups many moving objects under holders that sit at the origin; those need no
+  // inverse of the holder's matrix.
+  if (!parent_ || parent_->localToWorld() == mat4(1)) {
+    setLocalPosition(position);
+    return;
+  }
+  setLocalPosition(vec3(parent_->worldToLocal() * vec4(position, 1)));
 }
 
 void Transform::setRotation(quat rotation) {
