@@ -119,11 +119,11 @@ int runGame(const RunOptions& options) {
   EngineScriptActions actions(*world.system<eng::InputSystem>());
   auto& player = world.addSystem(std::make_unique<ScriptPlayer>(std::move(script.events), actions));
   storeCommandLineChoices(options);
-  world.loadSceneNow(start);
 
   if (!options.headless) {
-    if (const int status = runWindowed(world, options, player); status != 0) return status;
+    if (const int status = runWindowed(world, options, player, start); status != 0) return status;
   } else {
+    world.loadSceneNow(start);
     const long frames = headlessFrameCount(options);
     for (long i = 0; i < frames && !player.quitRequested(); ++i) world.frame(options.dt);
     if (options.screenshotPath && !writeScreenshot(*options.screenshotPath, world)) {

@@ -14,6 +14,7 @@
 #include "engine/platform/game_display.h"
 #include "engine/platform/graphics_memory.h"
 #include "engine/platform/png_writer.h"
+#include "engine/render/snapshot.h"
 #include "engine/scene/scene_render_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -55,7 +56,8 @@ void matchScreenSize(eng::World& world, glm::ivec2 size) {
 
 }  // namespace
 
-int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer& script) {
+int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer& script,
+                const std::string& start) {
   std::string error;
   const auto display = eng::GameDisplay::open(eng::WindowConfig{}, eng::RenderOptions{}, &error);
   if (!display) {
@@ -67,8 +69,17 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
     scene.setGraphicsMemoryMegabytes(memory);
   }
   scene.setQualityListener([&display](int level, bool) { display->renderer().setQuality(level); });
+  // Pictures are drawn into the back buffer between two frames; the next frame covers them.
+  eng::setSnapshotDrawer([&display](const eng::FrameData& frame, int width, int height) {
+    display->renderer().render(frame, width, height);
+    return display->renderer().readPixels(width, height);
+  });
+  struct DrawerRemoval {
+    ~DrawerRemoval() { eng::setSnapshotDrawer(nullptr); }
+  } removeDrawer;
   SoundOutput sound;
   openSound(world, sound);
+  world.loadSceneNow(start);
   WindowInput input(*world.system<eng::InputSystem>());
 
   const double runLength =

@@ -1,6 +1,8 @@
 #pragma once
 // Plays the game in a window: real time, real input, real sound.
 
+#include <string>
+
 #include "app/options.h"
 
 namespace eng {
@@ -11,8 +13,10 @@ namespace app {
 
 class ScriptPlayer;
 
-// Runs frames until the window closes (or the run length in `options` passes); 2 when no window
-// can be opened.
-int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer& script);
+// Opens the window, loads the scene `start` (so the scene can use what the window offers: the
+// graphics memory, pictures drawn offscreen), then runs frames until the window closes (or the
+// run length in `options` passes); 2 when no window can be opened.
+int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer& script,
+                const std::string& start);
 
 }  // namespace app

@@ -9,8 +9,7 @@
 #include "content/camera/follow_rig.h"
 #include "content/camera/legend_map_gestures.h"
 #include "content/camera/map_marks.h"
-#include "content/city/city_bounds.h"
-#include "content/city/city_lighting.h"
+#include "content/city/city_scenery.h"
 #include "content/city/district.h"
 #include "content/dinos/player_dino.h"
 #include "content/hud/city_hud.h"
@@ -51,9 +50,7 @@ void addMissionMap(eng::World& world) {
 }  // namespace
 
 void buildCityGame(eng::World& world) {
-  buildCityLighting(world);
-  for (const DistrictPlan& plan : districtPlans()) buildDistrict(world, plan);
-  buildCityBounds(world, districtPlans());
+  buildCityScenery(world);
   const CityHud hud = buildCityHud(world);
   eng::GameObject& controller = buildCityLevelController(world, hud.targets);
   buildScorePopups(world);

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/ui/element.h"
+#include "menu/menu_back_key.h"
 #include "menu/menu_script.h"
 
 namespace content {
@@ -44,6 +45,7 @@ void buildMenu(eng::World& world) {
   eng::GameObject& controller = world.createObject("MenuScript");
   controller.setActive(false);  // wired first, then created
   MenuScript& menu = controller.addComponent<MenuScript>();
+  controller.addComponent<MenuBackKey>();
   wireShowroom(menu, buildShowroom(world));
 
   eng::GameObject& canvas = world.createObject("MenuCanvas");

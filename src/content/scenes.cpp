@@ -59,6 +59,7 @@
 #include "menu/level_scroll.h"
 #include "menu/level_scroll2.h"
 #include "menu/level_selection_page.h"
+#include "menu/menu_back_key.h"
 #include "menu/menu_script.h"
 #include "menu/menupage.h"
 #include "menu/moreg.h"
@@ -156,6 +157,7 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<Levelcompletepage>();
   eng::behaviourClassOf<PlayArea>();
   eng::behaviourClassOf<MenuScript>();
+  eng::behaviourClassOf<MenuBackKey>();
   eng::behaviourClassOf<DailyReward_Scroll>();
   eng::behaviourClassOf<FPSDisplay>();
   eng::behaviourClassOf<LevelScroll>();

@@ -5,6 +5,8 @@
 
 #include "dino/dino_collider.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
+#include "engine/input/key.h"
 #include "engine/scene/scene_render_system.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/image.h"
@@ -100,6 +102,25 @@ TEST_F(MenuFlow, TheStoreFromTheNoCashPopupLeadsBackToTheDinosaurs) {
   press("Back_btn");
   EXPECT_EQ(shownPages(), Strings{"DinoPage"});
   press("Back_btn");
+  EXPECT_EQ(shownPages(), Strings{"MainPage"});
+}
+
+TEST_F(MenuFlow, EscapeClosesThePopupFirstThenGoesBack) {
+  openMenu();
+  runSeconds(kSettle);
+  press("MenuPlay");
+  press("NextDino");
+  press("DinoBuy");
+  eng::InputSystem& keys = *world_->system<eng::InputSystem>();
+  const auto escape = [&] {
+    keys.injectKey(eng::Key::Escape, true);
+    runFrames(1);
+    keys.injectKey(eng::Key::Escape, false);
+    runSeconds(kSettle);
+  };
+  escape();
+  EXPECT_EQ(shownPages(), Strings{"DinoPage"});
+  escape();
   EXPECT_EQ(shownPages(), Strings{"MainPage"});
 }
 

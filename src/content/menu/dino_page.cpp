@@ -121,7 +121,6 @@ void buildDinoPage(const MenuBuild& build) {
   dispatchTo(buy, menu);
   eng::GameObject& badge = iconButton(world, page, "LockBadge", menu_icons::padlock(),
                                       {{0.095f, 0.03f}, {0.155f, 0.13f}}, c::kGrey);
-  buttonOf(badge).setInteractable(false);
   eng::GameObject& select = pages::pillButton(world, page, "DinoPlay", "SELECT",
                                               {{0.35f, 0.03f}, {0.55f, 0.13f}}, c::kGreen, 40);
   dispatchTo(select, menu);

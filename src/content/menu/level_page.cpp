@@ -150,7 +150,7 @@ void buildLevelPage(const MenuBuild& build) {
   menu.Level_imge = *picture.getComponent<eng::ui::Image>();
   eng::GameObject& lock = addPanel(world, &frame, "LevelLock", {{0.2f, 0.2f}, {0.8f, 0.8f}},
                                    {0.05f, 0.05f, 0.08f, 0.72f}, 24);
-  lock.addComponent<eng::ui::Button>().setInteractable(false);
+  lock.addComponent<eng::ui::Button>();  // a badge: pressing it does nothing
   pages::picture(world, lock, "Padlock", menu_icons::padlock(), {{0.32f, 0.34f}, {0.68f, 0.92f}});
   addText(world, &lock, "LockedLine", "LOCKED", {{0, 0.04f}, {1, 0.32f}},
           {.size = 40, .colour = c::kText, .bold = true});

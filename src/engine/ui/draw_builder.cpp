@@ -34,7 +34,8 @@ void addStick(UiDrawList& list, const Joystick& stick, float alpha) {
 
 void addElement(UiDrawList& list, const LaidOut& item) {
   const GameObject& object = item.element->gameObject();
-  const Button* button = object.getComponent<Button>();
+  // A button built of parts (a rim, a face, a shine) looks pressed or unusable as one.
+  const Button* button = object.getComponentInParent<Button>();
   for (const Image* image : object.getComponents<Image>()) {
     if (!image->enabled()) continue;
     const UiImage data = image->drawData(item.rect, item.alpha);

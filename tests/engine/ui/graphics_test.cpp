@@ -111,6 +111,22 @@ TEST_F(UiTest, DrawListShowsButtonLookAndSticksOnTheirElements) {
   EXPECT_FLOAT_EQ(input.input().stickAxis("Vertical"), 1);
 }
 
+// A button of parts: the face and shine on it take its look, so an unusable one reads as such.
+TEST_F(UiTest, AButtonsOwnPartsShareItsLook) {
+  ui::Button& play = button("Play", {100, 100}, {200, 100});
+  GameObject& face = world.createObject("Face", &play.transform());
+  face.addComponent<ui::Element>();
+  face.addComponent<ui::Image>().setColor({1, 1, 1, 1});
+  play.setInteractable(false);
+  ui::Element& apart = element("Apart", {0, 0}, {0, 0}, {5, 5});
+  apart.gameObject().addComponent<ui::Image>().setColor({1, 1, 1, 1});
+  frame();
+  const auto& commands = ui.drawList().commands;
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[1].image.color, buttonTint(ButtonLook::Unusable));  // the face
+  EXPECT_EQ(commands[2].image.color, vec4(1, 1, 1, 1));                  // not part of it
+}
+
 TEST_F(UiTest, DumpListsActiveUiObjects) {
   ui::Element& hud = element("Hud", {0, 0}, {0, 0}, {1280, 800});
   ui::Text& title = world.createObject("Title", &hud.transform()).addComponent<ui::Text>();
