@@ -24,8 +24,10 @@ void CivilianPanic::onFirstFrame() {
 }
 
 void CivilianPanic::LookAround() {
-  // The repeating call goes on while the civilian lies dead and hidden.
+  // The repeating call goes on while the civilian lies dead and hidden; one that a spawner has
+  // stood up again after its death ("SecondHit") only stands there.
   if (!enabled() || !gameObject().activeInHierarchy() || !dinos) return;
+  if (!gameObject().compareTag("People")) return;
   const float distance = glm::distance(dinos->transform().position(), transform().position());
   if (!panicking_ && distance <= fearDistance) {
     panic();

@@ -4,12 +4,15 @@
 #include <map>
 #include <set>
 
+#include "ambient/civilian_panic.h"
 #include "ambient/generatepeople.h"
 #include "ambient/navi_mesh_manager.h"
 #include "ambient/people_running.h"
 #include "ambient_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/nav/nav_fixtures.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"
@@ -239,6 +242,41 @@ TEST_F(Wanderers, NewDestinationAfterOneSecondThenEveryTen) {
   agent.setEnabled(true);
   seconds(10);
   EXPECT_TRUE(agent.hasPath());
+}
+
+// Within 22 units a civilian screams and runs; 45 away it calms down. One a spawner stood up
+// again after its death is spent and only stands there.
+TEST_F(Civilians, PanicsWhenTheDinosaurComesCloseAndCalmsWhenItLeaves) {
+  const struct {
+    const char* tag;
+    bool panics;
+  } cases[] = {{"People", true}, {"SecondHit", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    SetUp();
+    eng::GameObject& dino = object("Dino", {100, 0, 0});
+    eng::GameObject& person = object("Person");
+    person.setTag(c.tag);
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->addInteger("Pace", 1);
+    controller->addState("Walk", namedClip("Walk"));
+    auto& gait = person.addComponent<eng::Animator>(controller);
+    auto& voice = person.addComponent<eng::AudioSource>(
+        std::make_shared<eng::AudioClip>("Scream", std::vector<float>(22050, 0.1f)));
+    auto& panic = person.addComponent<CivilianPanic>();
+    panic.dinos = dino;
+    seconds(1);
+    EXPECT_FALSE(panic.panicking());
+    dino.transform().setPosition({15, 0, 0});
+    seconds(0.5f);
+    EXPECT_EQ(panic.panicking(), c.panics);
+    EXPECT_EQ(voice.isPlaying(), c.panics);
+    EXPECT_EQ(gait.getInteger("Pace"), c.panics ? 2 : 1);
+    dino.transform().setPosition({50, 0, 0});
+    seconds(0.5f);
+    EXPECT_FALSE(panic.panicking());
+    EXPECT_EQ(gait.getInteger("Pace"), 1);
+  }
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <set>
 #include <vector>
 
+#include "ambient/car_speed_controoler.h"
 #include "ambient/ho_move.h"
 #include "ambient/path_container.h"
 #include "ambient/ping_pong_move.h"
 #include "ambient_fixture.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/tween/path_tween_system.h"
 #include "engine/tween/tweens.h"
@@ -347,6 +350,26 @@ TEST_F(HoMoveTest, PingPongMoveSwingsBetweenItsOffsets) {
   EXPECT_NEAR(static_cast<float>(atEnd) / count, 2.0f / 3,
               0.05f);  // |sin| > 0.5 two thirds of the time
   EXPECT_FLOAT_EQ(buoy.transform().localPosition().x, 1);
+}
+
+// Each call draws a playback speed from 0.5 to 1.5 for the vehicle's state machine.
+TEST_F(HoMoveTest, CarSpeedControolerDrawsASpeedForTheStateMachine) {
+  eng::GameObject& van = object("Van");
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->addState("Drive", namedClip("Drive"));
+  auto& gait = van.addComponent<eng::Animator>(controller);
+  auto& speeds = van.addComponent<CarSpeedControoler>();
+  float lowest = 2;
+  float highest = 0;
+  for (int i = 0; i < 200; ++i) {
+    speeds.ChangeSpeed();
+    lowest = std::min(lowest, gait.speed());
+    highest = std::max(highest, gait.speed());
+  }
+  EXPECT_GE(lowest, 0.5f);
+  EXPECT_LE(highest, 1.5f);
+  EXPECT_LT(lowest, 0.6f);  // the whole range is used
+  EXPECT_GT(highest, 1.4f);
 }
 
 }  // namespace

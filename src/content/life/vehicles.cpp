@@ -4,6 +4,7 @@
 #include "ambient/navi_mesh_manager.h"
 #include "ambient/nearby_sound.h"
 #include "ambient/path_container.h"
+#include "ambient/ping_pong_move.h"
 #include "content/city/prop_meshes.h"
 #include "content/city/wreck_props.h"
 #include "content/life/life_sounds.h"
@@ -125,6 +126,11 @@ eng::GameObject& placeMovingBoat(eng::World& world, eng::Transform* parent, Plac
                                  eng::GameObject& referencePoints, std::uint32_t areaMask) {
   eng::GameObject& boat = makeVehicle(world, parent, "MovingBoat", "boat", at, {7.5f, 2.4f, 2.8f},
                                       meshes::boat(), 1.2f);
+  // The hull rides the swell; only the look bobs, so a knock still throws the whole boat.
+  auto& swell = boat.transform().child(1).gameObject().addComponent<pingPongMove>();
+  swell.startPos = {0, -0.12f, 0};
+  swell.endPos = {0, 0.1f, 0};
+  swell.speed = 1.3f;
   addEngine(boat, life_sounds::Engine::Boat);
   auto& agent = boat.addComponent<eng::NavMeshAgent>();
   agent.setSpeed(4);
