@@ -16,8 +16,11 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
   const ObjectTag tag1 = tagOf(object1);
   if (!layers_.collide(tag0.layer, tag1.layer)) return false;
   if (tag0.solidless || tag1.solidless) return false;
-  if (tag0.trigger || tag1.trigger) return true;
-  return tag0.motion == Motion::Dynamic || tag1.motion == Motion::Dynamic;
+  if (!tag0.trigger && !tag1.trigger && tag0.motion != Motion::Dynamic &&
+      tag1.motion != Motion::Dynamic) {
+    return false;
+  }
+  return !exclusions_.excluded(object0, object1);
 }
 
 btPersistentManifold* ContactDispatcher::getNewManifold(const btCollisionObject* body0,
@@ -28,14 +31,15 @@ btPersistentManifold* ContactDispatcher::getNewManifold(const btCollisionObject*
   return manifold;
 }
 
-BulletScene::BulletScene(const LayerTable& layers, btVector3 gravity)
+BulletScene::BulletScene(const LayerTable& layers, const PairExclusions& exclusions,
+                         btVector3 gravity)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<ContactDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())),
-      filter_(layers) {
+      filter_(layers, exclusions) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(gravity);
   // Resting statics keep their boxes; we refresh the ones we move ourselves.

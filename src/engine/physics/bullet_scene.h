@@ -10,16 +10,28 @@
 
 namespace eng {
 
+// Pairs of colliders that game code has told to pass through each other.
+class PairExclusions {
+ public:
+  virtual bool excluded(const btCollisionObject& object0,
+                        const btCollisionObject& object1) const = 0;
+
+ protected:
+  ~PairExclusions() = default;
+};
+
 // Decides which broadphase pairs exist at all. Static and kinematic solids never pair with each
 // other (a city of touching buildings would flood the pair cache); triggers pair with anything,
 // static ones included, so a trigger moved over bodiless props still reports them.
 class PairFilter final : public btOverlapFilterCallback {
  public:
-  explicit PairFilter(const LayerTable& layers) : layers_(layers) {}
+  PairFilter(const LayerTable& layers, const PairExclusions& exclusions)
+      : layers_(layers), exclusions_(exclusions) {}
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 
  private:
   const LayerTable& layers_;
+  const PairExclusions& exclusions_;
 };
 
 // Caps the contact breaking distance: Bullet scales it with object size, which makes large
@@ -35,7 +47,7 @@ inline constexpr float kContactBreakingDistance = 0.02f;
 
 class BulletScene {
  public:
-  BulletScene(const LayerTable& layers, btVector3 gravity);
+  BulletScene(const LayerTable& layers, const PairExclusions& exclusions, btVector3 gravity);
   ~BulletScene();
   BulletScene(const BulletScene&) = delete;
   BulletScene& operator=(const BulletScene&) = delete;

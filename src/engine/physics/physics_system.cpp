@@ -148,6 +148,10 @@ void PhysicsSystem::remove(Rigidbody& body) {
   }
 }
 
+void PhysicsSystem::ignoreCollision(const Collider& a, const Collider& b, bool ignore) {
+  physics_.ignoreCollision(a.physicsId(), b.physicsId(), ignore);
+}
+
 Collider* PhysicsSystem::collider(ColliderId id) const {
   if (!physics_.contains(id)) return nullptr;
   return fromKey<Collider>(physics_.owner(id));
@@ -297,6 +301,10 @@ std::vector<SceneRayHit> raycastAll(vec3 origin, vec3 direction, float maxDistan
 std::vector<Collider*> overlapSphere(vec3 centre, float radius, LayerMask mask,
                                      TriggerQuery triggers) {
   return PhysicsSystem::of(World::current()).overlapSphere(centre, radius, mask, triggers);
+}
+
+void ignoreCollision(const Collider& a, const Collider& b, bool ignore) {
+  PhysicsSystem::of(World::current()).ignoreCollision(a, b, ignore);
 }
 
 }  // namespace eng

@@ -52,6 +52,8 @@ class PhysicsSystem final : public System {
                                     LayerMask mask = kAllLayers,
                                     TriggerQuery triggers = TriggerQuery::Ignore) const;
   void setLayersCollide(int a, int b, bool collide) { physics_.setLayersCollide(a, b, collide); }
+  // See PhysicsWorld::ignoreCollision; colliders that are not live are left alone.
+  void ignoreCollision(const Collider& a, const Collider& b, bool ignore = true);
 
   // The component behind a collider or body id, or nullptr once it is gone.
   Collider* collider(ColliderId id) const;
@@ -84,5 +86,6 @@ std::vector<SceneRayHit> raycastAll(vec3 origin, vec3 direction, float maxDistan
                                     LayerMask mask = kAllLayers);
 std::vector<Collider*> overlapSphere(vec3 centre, float radius, LayerMask mask = kAllLayers,
                                      TriggerQuery triggers = TriggerQuery::Ignore);
+void ignoreCollision(const Collider& a, const Collider& b, bool ignore = true);
 
 }  // namespace eng

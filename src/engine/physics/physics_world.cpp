@@ -82,6 +82,7 @@ void PhysicsWorld::removeCollider(ColliderId id) {
   if (collider->attached()) detach(id);
   s.takeOut(id.slot);
   s.tracker.forget(id.slot);
+  s.forgetIgnores(id.slot);
   const std::uint32_t generation = collider->generation;
   *collider = ColliderRecord{};
   collider->generation = generation;
@@ -211,6 +212,40 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
   return state_->layers.collide(a, b);
+}
+
+// ---- ignored pairs -----------------------------------------------------------------------
+
+void PhysicsWorld::ignoreCollision(ColliderId a, ColliderId b, bool ignore) {
+  State& s = *state_;
+  if (!s.find(a) || !s.find(b) || a.slot == b.slot) return;
+  if (s.ignores(a.slot, b.slot) == ignore) return;
+  if (ignore) {
+    s.colliders[a.slot].ignoring.push_back(b.slot);
+    s.colliders[b.slot].ignoring.push_back(a.slot);
+    ++s.ignoredPairs;
+  } else {
+    std::erase(s.colliders[a.slot].ignoring, b.slot);
+    std::erase(s.colliders[b.slot].ignoring, a.slot);
+    --s.ignoredPairs;
+  }
+  // Pairs are filtered when the broadphase makes them: remake both sides' proxies, which also
+  // drops a contact the two have now.
+  for (const std::uint32_t slot : {a.slot, b.slot}) {
+    btCollisionObject* object = s.carrier(slot);
+    if (!object || !object->getBroadphaseHandle()) continue;
+    s.world().refreshBroadphaseProxy(object);
+    if (s.colliders[slot].object) {
+      s.awaken(slot);
+    } else {
+      object->activate(true);
+    }
+  }
+}
+
+bool PhysicsWorld::collisionIgnored(ColliderId a, ColliderId b) const {
+  const State& s = *state_;
+  return s.find(a) && s.find(b) && s.ignores(a.slot, b.slot);
 }
 
 }  // namespace eng

@@ -102,6 +102,12 @@ class PhysicsWorld {
   void setLayersCollide(int a, int b, bool collide);
   bool layersCollide(int a, int b) const;
 
+  // Two colliders that pass through each other (or stop doing so): no contact, no push, no
+  // contact event between them, whatever bodies they join later. Ending a touch they have now.
+  // Forgotten when either collider is removed.
+  void ignoreCollision(ColliderId a, ColliderId b, bool ignore = true);
+  bool collisionIgnored(ColliderId a, ColliderId b) const;
+
   // Exactly one simulation step of `dt` seconds, then event detection.
   void step(float dt = kFixedStep);
   std::span<const ContactBegin> contactBegins() const;

@@ -136,6 +136,44 @@ ColliderSide PhysicsWorld::State::sideOf(std::uint32_t colliderSlot) const {
   return side;
 }
 
+bool PhysicsWorld::State::ignores(std::uint32_t slot0, std::uint32_t slot1) const {
+  const std::vector<std::uint32_t>& list = colliders[slot0].ignoring;
+  return std::find(list.begin(), list.end(), slot1) != list.end();
+}
+
+bool PhysicsWorld::State::excluded(const btCollisionObject& object0,
+                                   const btCollisionObject& object1) const {
+  if (ignoredPairs == 0) return false;
+  const auto slotsOf = [this](const btCollisionObject& object) -> std::vector<std::uint32_t> {
+    if (const int slot = colliderSlotOf(object); slot >= 0)
+      return {static_cast<std::uint32_t>(slot)};
+    if (const int body = bodySlotOf(object); body >= 0) return bodies[body].childColliders;
+    return {};
+  };
+  const std::vector<std::uint32_t> slots1 = slotsOf(object1);
+  for (const std::uint32_t slot0 : slotsOf(object0)) {
+    for (const std::uint32_t slot1 : slots1) {
+      if (ignores(slot0, slot1)) return true;
+    }
+  }
+  return false;
+}
+
+btCollisionObject* PhysicsWorld::State::carrier(std::uint32_t slot) {
+  ColliderRecord& collider = colliders[slot];
+  if (collider.object) return collider.object.get();
+  if (BodyRecord* body = find(collider.body)) return body->rigid.get();
+  return nullptr;
+}
+
+void PhysicsWorld::State::forgetIgnores(std::uint32_t slot) {
+  for (const std::uint32_t other : colliders[slot].ignoring) {
+    std::erase(colliders[other].ignoring, slot);
+    --ignoredPairs;
+  }
+  colliders[slot].ignoring.clear();
+}
+
 btTransform PhysicsWorld::State::objectFrame(const BodyRecord& body) const {
   return body.rigid->getWorldTransform() * translation(-body.centreOfMass);
 }

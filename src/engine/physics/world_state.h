@@ -41,6 +41,7 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // standalone or riding trigger, while in the world
   std::unique_ptr<MeshData> mesh;
+  std::vector<std::uint32_t> ignoring;  // collider slots it passes through
 
   bool attached() const { return !body.isNull(); }
   bool isCompoundPart() const {
@@ -67,8 +68,8 @@ struct BodyRecord {
   Motion motion() const { return settings.kinematic ? Motion::Kinematic : Motion::Dynamic; }
 };
 
-struct PhysicsWorld::State final : ColliderResolver {
-  explicit State(vec3 gravity) : scene(layers, btVector3(gravity.x, gravity.y, gravity.z)) {}
+struct PhysicsWorld::State final : ColliderResolver, PairExclusions {
+  explicit State(vec3 gravity) : scene(layers, *this, btVector3(gravity.x, gravity.y, gravity.z)) {}
   ~State();
 
   LayerTable layers;
@@ -85,6 +86,7 @@ struct PhysicsWorld::State final : ColliderResolver {
   std::vector<ContactBegin> contacts;
   std::vector<TriggerEnter> triggers;
   std::vector<BodyId> moved;
+  std::size_t ignoredPairs = 0;
 
   btDiscreteDynamicsWorld& world() { return scene.world(); }
 
@@ -99,6 +101,14 @@ struct PhysicsWorld::State final : ColliderResolver {
 
   int colliderAt(const btCollisionObject& object, int childIndex) const override;
   ColliderSide sideOf(std::uint32_t colliderSlot) const;
+
+  // Ignored pairs: any collider of one object against any of the other.
+  bool excluded(const btCollisionObject& object0, const btCollisionObject& object1) const override;
+  bool ignores(std::uint32_t slot0, std::uint32_t slot1) const;
+  // The Bullet object a collider takes part through: its own, or its body's.
+  btCollisionObject* carrier(std::uint32_t slot);
+  // Drops every ignored pair of a collider that leaves the world.
+  void forgetIgnores(std::uint32_t slot);
 
   // The object frame of a body (its pose without scale), from the centre-of-mass transform.
   btTransform objectFrame(const BodyRecord& body) const;
