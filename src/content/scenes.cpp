@@ -46,6 +46,9 @@
 #include "dino/jump_button.h"
 #include "dino/medical_pack.h"
 #include "dino/statue.h"
+#include "forest/dino_collider_f.h"
+#include "forest/dino_ctrl_f.h"
+#include "forest/forest_task_script.h"
 #include "level/city_task_script.h"
 #include "level/game_play_script.h"
 #include "level/game_timer_handler.h"
@@ -148,6 +151,9 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<JumpButton>();
   eng::behaviourClassOf<MedicalPack>();
   eng::behaviourClassOf<Statue>();
+  eng::behaviourClassOf<DinoCollider_F>();
+  eng::behaviourClassOf<DinoCtrl_F>();
+  eng::behaviourClassOf<ForestTaskScript>();
   eng::behaviourClassOf<CityTaskScript>();
   eng::behaviourClassOf<GamePlayScript>();
   eng::behaviourClassOf<GameTimerHandler>();

@@ -9,4 +9,10 @@ void crossFadeClip(const eng::GameObject& model, std::string_view clip, float fa
   requireComponent<eng::Animation>(model).crossFade(clip, fade);
 }
 
+void setClipSpeed(const eng::GameObject& model, std::string_view clip, float speed) {
+  eng::AnimationState* state = requireComponent<eng::Animation>(model).state(clip);
+  if (!state) missing("'" + model.name() + "' has no clip " + std::string(clip));
+  state->setSpeed(speed);
+}
+
 }  // namespace dino

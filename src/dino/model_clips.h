@@ -14,5 +14,7 @@ namespace dino {
 inline constexpr float kDefaultFade = 0.3f;
 
 void crossFadeClip(const eng::GameObject& model, std::string_view clip, float fade = kDefaultFade);
+// The clip's playback speed; negative plays it backwards. An unknown clip stops the step.
+void setClipSpeed(const eng::GameObject& model, std::string_view clip, float speed);
 
 }  // namespace dino

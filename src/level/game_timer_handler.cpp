@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "dino/dino_collider.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
-#include "level/city_task_script.h"
+#include "level/level_theme.h"
 #include "level/play_area.h"
 #include "level/scene_lookup.h"
 #include "state/my_gameprefs.h"
@@ -83,10 +82,10 @@ void GameTimerHandler::countDown() {
 
 void GameTimerHandler::decideOutcome() {
   if (!PlayArea::mYScript->Is_GameStarted) return;
-  const bool complete = DinoCollider::Is_LeveComplete;
+  const bool complete = level::levelComplete(world());
   if ((!complete && mf_LevelCompleteTimer > 0) || Is_LevelFail) {
-    const CityTaskScript& task = *CityTaskScript::myScript;
-    if (task.TargetCountDone == task.TargetCount && !Is_LevelFail && gameMode != 1) {
+    const level::TargetTotals targets = level::targetTotals(world());
+    if (targets.done == targets.total && !Is_LevelFail && gameMode != 1) {
       tempLevelComplete = true;
     }
   } else if (complete) {

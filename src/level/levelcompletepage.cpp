@@ -1,11 +1,12 @@
 #include "level/levelcompletepage.h"
 
 #include "dino/dino_collider.h"
+#include "engine/core/world.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
-#include "level/city_task_script.h"
 #include "level/level_departures.h"
 #include "level/level_table.h"
+#include "level/level_theme.h"
 #include "menu/page_entrance.h"
 #include "menu/wallet.h"
 #include "state/my_gameprefs.h"
@@ -44,13 +45,13 @@ void Levelcompletepage::onShown() {
   mee = *this;
   menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
                      {.firstDelay = 0.1f, .downDelay = 1.0f, .rightOffset = 1000}, home_);
-  DinoCollider::Is_LeveComplete = false;
+  level::clearLevelComplete(world());
   CheckCompleteStart();
 }
 
 void Levelcompletepage::CheckCompleteStart() {
-  const int levelPart = CityTaskScript::myScript->CurrentLevel * 300;
-  const int scorePart = level::halfRoundedToEven(DinoCollider::DamageScore);
+  const int levelPart = level::currentLevel(world()) * 300;
+  const int scorePart = level::halfRoundedToEven(level::rewardScore(world()));
   TotalEarned = levelPart + scorePart;
   LevelScore->setText(std::to_string(levelPart));
   RewardCoins->setText(std::to_string(TotalEarned));
@@ -67,7 +68,7 @@ void Levelcompletepage::updateRewardTxt() {
 void Levelcompletepage::ButtonClicks(eng::GameObject& button) {
   if (button.name() == "Nextlevel") {
     level::showInterstitial();
-    if (CityTaskScript::myScript->CurrentLevel < level::kLevelCount) {
+    if (level::currentLevel(world()) < level::kLevelCount) {
       level::playButtonSound();
       level::backToMenuThroughLoading();
     } else {

@@ -7,8 +7,11 @@
 #include "engine/core/world.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
+#include "forest/dino_ctrl_f.h"
+#include "forest/forest_task_script.h"
 #include "level/city_task_script.h"
 #include "level/game_timer_handler.h"
+#include "level/level_theme.h"
 #include "level/scene_lookup.h"
 #include "menu/menu_script.h"
 #include "state/loading_kem.h"
@@ -79,12 +82,15 @@ void PlayArea::onFirstFrame() {
 }
 
 bool PlayArea::inCity() const {
-  return world().activeSceneName() == MenuScript::MainGameScene;
+  return level::inCity(world());
 }
 
-// The forest dinosaur comes with the forest theme; until then only the city one idles.
 void PlayArea::makeDinoIdle() const {
-  if (inCity()) DinoController::myScript->MakeIdle();
+  if (inCity()) {
+    DinoController::myScript->MakeIdle();
+  } else {
+    DinoCtrl_F::myScript->MakeIdle();
+  }
 }
 
 void PlayArea::removeMissionOut() {
@@ -138,19 +144,26 @@ void PlayArea::LevelCompleteIn() {
 
 void PlayArea::LevelUpPopup() {
   playCue(Sound_LevelComp2);
-  DinoCollider::Is_LeveComplete = false;
+  level::clearLevelComplete(world());
   LevelCompletePage->setActive(true);
   CheckUnLocks();
 }
 
-// Opens the next level only when the highest open one was completed; the value stored comes
-// from the store's current level, not from the mission.
+// The value stored comes from the store's current level, not from the tracker. The city opens
+// the next level only when the highest open one was completed; the forest whenever the completed
+// level is open, so replaying an early forest level can lower the highest open one.
 void PlayArea::CheckUnLocks() {
-  if (!inCity()) return;  // the forest keeps its own levels with the forest theme
   eng::Prefs& store = eng::prefs();
-  const int completed = CityTaskScript::myScript->CurrentLevel;
-  if (completed == store.getInt(MyGameprefs::UnLckLevels1)) {
-    store.setInt(MyGameprefs::UnLckLevels1, store.getInt(MyGameprefs::Current1Level) + 1);
+  if (inCity()) {
+    const int completed = CityTaskScript::myScript->CurrentLevel;
+    if (completed == store.getInt(MyGameprefs::UnLckLevels1)) {
+      store.setInt(MyGameprefs::UnLckLevels1, store.getInt(MyGameprefs::Current1Level) + 1);
+    }
+    return;
+  }
+  const int completed = ForestTaskScript::myScript->CurrentLevel;
+  if (completed <= store.getInt(MyGameprefs::UnLckLevels2)) {
+    store.setInt(MyGameprefs::UnLckLevels2, store.getInt(MyGameprefs::Current2Level) + 1);
   }
 }
 
