@@ -160,13 +160,23 @@ void InputSystem::applyReleaseAll() {
 
 void InputSystem::driveJoysticks(World& world) {
   input_.sticks_.clear(AxisSource::Screen);
+  // Virtual axes held by sticks last frame let go, unless a stick holds them again below.
+  for (const std::string& axis : stickFedVirtualAxes_) {
+    input_.virtualAxes_.set(axis, AxisSource::Screen, 0);
+  }
+  stickFedVirtualAxes_.clear();
   for (Joystick* stick : Joystick::live()) {
     if (&stick->world() != &world) continue;
-    vec2 hold{input_.stickHold(stick->horizontalAxis), input_.stickHold(stick->verticalAxis)};
-    // The keyboard thumb holds the movement stick as a script does, unless a script holds it.
-    if (hold == vec2(0) && stick->horizontalAxis == "Horizontal" &&
-        stick->verticalAxis == "Vertical") {
-      hold = input_.keyThumb();
+    // Scripts and the keyboard thumb hold the joystick package's sticks; a stick of the
+    // cross-platform layer follows fingers only (the keys reach that layer themselves).
+    vec2 hold{0};
+    if (!stick->crossPlatformAxes) {
+      hold = {input_.stickHold(stick->horizontalAxis), input_.stickHold(stick->verticalAxis)};
+      // The keyboard thumb holds the movement stick as a script does, unless a script holds it.
+      if (hold == vec2(0) && stick->horizontalAxis == "Horizontal" &&
+          stick->verticalAxis == "Vertical") {
+        hold = input_.keyThumb();
+      }
     }
     if (stick->pointer() == Joystick::kScriptPointer) {
       if (hold == vec2(0)) {
@@ -193,7 +203,13 @@ void InputSystem::driveJoysticks(World& world) {
       }
     }
     if (!stick->pressed() && hold != vec2(0)) stick->pressHeld(hold, input_);
-    if (stick->pressed()) {
+    if (!stick->pressed()) continue;
+    if (stick->crossPlatformAxes) {
+      input_.virtualAxes_.set(stick->horizontalAxis, AxisSource::Screen, stick->value().x);
+      input_.virtualAxes_.set(stick->verticalAxis, AxisSource::Screen, stick->value().y);
+      stickFedVirtualAxes_.insert(stickFedVirtualAxes_.end(),
+                                  {stick->horizontalAxis, stick->verticalAxis});
+    } else {
       input_.sticks_.set(stick->horizontalAxis, AxisSource::Screen, stick->value().x);
       input_.sticks_.set(stick->verticalAxis, AxisSource::Screen, stick->value().y);
     }

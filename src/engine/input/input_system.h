@@ -7,7 +7,9 @@
 // for the next frame: a tap shorter than a frame still reads as down, then up.
 
 #include <deque>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/system.h"
 #include "engine/input/input.h"
@@ -61,6 +63,7 @@ class InputSystem final : public System {
 
   Input input_;
   std::deque<raw::Event> queue_;
+  std::vector<std::string> stickFedVirtualAxes_;  // held by cross-platform sticks last frame
 };
 
 }  // namespace eng

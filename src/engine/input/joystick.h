@@ -59,6 +59,9 @@ class Joystick : public Component {
   std::string verticalAxis = "Vertical";
   bool isCameraControl = false;
   float alpha = 0.6f;
+  // Feeds the cross-platform layer's virtual axes of those names (an on-screen control of that
+  // layer) instead of the joystick axes; scripts then drive it through those axes.
+  bool crossPlatformAxes = false;
 
   // ---- State. ----
   vec2 value() const { return value_; }

@@ -161,5 +161,28 @@ TEST_F(JoystickTest, HidingAHeldStickLetsGo) {
   EXPECT_EQ(in().stickAxis("CameraY"), 0);
 }
 
+// A stick of the cross-platform layer feeds its virtual axes, as the arrow keys do, and leaves
+// the joystick axes alone; it lets go on release and when hidden.
+TEST_F(JoystickTest, ACrossPlatformStickHoldsTheVirtualAxesWhileHeld) {
+  Joystick& pad = addStick("Pad", {640, 200}, 100, "Horizontal", "Vertical", false);
+  pad.crossPlatformAxes = true;
+  frame();
+  touch(3, TouchPhase::Began, {640, 200});
+  touch(3, TouchPhase::Moved, {590, 280});
+  EXPECT_FLOAT_EQ(in().virtualAxis("Horizontal"), -0.5f);
+  EXPECT_FLOAT_EQ(in().virtualAxis("Vertical"), 0.8f);
+  EXPECT_EQ(in().stickAxis("Vertical"), 0);
+  frame();
+  EXPECT_FLOAT_EQ(in().virtualAxis("Vertical"), 0.8f);  // held, not only on the move
+  touch(3, TouchPhase::Ended, {590, 280});
+  EXPECT_EQ(in().virtualAxis("Vertical"), 0);
+
+  touch(4, TouchPhase::Began, {640, 300});
+  ASSERT_FLOAT_EQ(in().virtualAxis("Vertical"), 1);
+  pad.gameObject().setActive(false);
+  frame();
+  EXPECT_EQ(in().virtualAxis("Vertical"), 0);
+}
+
 }  // namespace
 }  // namespace eng::test
