@@ -28,6 +28,8 @@
 namespace app {
 namespace {
 
+constexpr int kForestTheme = 2;
+
 int fail(const std::string& message) {
   std::fprintf(stderr, "stomp: %s\n", eng::printable(message).c_str());
   return 2;
@@ -64,13 +66,20 @@ std::optional<std::string> openProgress(const RunOptions& options) {
   return std::nullopt;
 }
 
-// What the menu stores before it starts a level.
+// What the menu stores before it starts a level. A forest level is stored as the forest's
+// current level under the forest theme (any theme but 1), with the forest's first level open
+// as the menu's first run leaves it, so that completing it opens the next.
 void storeCommandLineChoices(const RunOptions& options) {
-  if (options.level) {
-    eng::prefs().setInt(MyGameprefs::Current1Level, *options.level);
-    eng::prefs().setInt(MyGameprefs::GameTheme, 1);
+  eng::Prefs& store = eng::prefs();
+  if (options.level && options.scene == kForestScene) {
+    store.setInt(MyGameprefs::Current2Level, *options.level);
+    store.setInt(MyGameprefs::GameTheme, kForestTheme);
+    if (!store.hasKey(MyGameprefs::UnLckLevels2)) store.setInt(MyGameprefs::UnLckLevels2, 1);
+  } else if (options.level) {
+    store.setInt(MyGameprefs::Current1Level, *options.level);
+    store.setInt(MyGameprefs::GameTheme, 1);
   }
-  if (options.dino) eng::prefs().setInt(MyGameprefs::SelectedDino, *options.dino);
+  if (options.dino) store.setInt(MyGameprefs::SelectedDino, *options.dino);
 }
 
 std::string startSceneName(const RunOptions& options, const eng::SceneRegistry& scenes) {

@@ -12,6 +12,8 @@ namespace app {
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10.0;
+constexpr int kCityLevels = 15;
+constexpr int kForestLevels = 10;
 constexpr double kLongestRunSeconds = 24 * 3600.0;
 constexpr double kShortestFrame = 1e-4;
 constexpr long kMostFrames = 100'000'000;
@@ -72,7 +74,9 @@ struct RawOptions {
 Problem readNumbers(const RawOptions& raw, RunOptions& o) {
   if (raw.level) {
     int level = 0;
-    if (auto p = readInteger("--level", *raw.level, 1, 15, level)) return p;
+    // With the forest scene the number names one of the forest's levels.
+    const int highest = o.scene == kForestScene ? kForestLevels : kCityLevels;
+    if (auto p = readInteger("--level", *raw.level, 1, highest, level)) return p;
     o.level = level;
   }
   if (raw.dino) {
@@ -143,7 +147,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   cli.add_flag("--headless", o.headless, "Run without a window, sound or GL context");
   cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0");
   cli.add_option("--level", raw.level,
-                 "Play this city level, 1 to 15 (stores it as the menu does)");
+                 "Play this level as the menu stores it: city 1 to 15, or forest 1 to 10 with "
+                 "--scene Forest_Final");
   cli.add_option("--dino", raw.dino, "Play the dinosaur at this list position, 0 to 9");
   cli.add_option("--seconds", raw.seconds, "Length of a headless run, unscaled seconds");
   cli.add_option("--frames", raw.frames, "Length of a headless run in frames");

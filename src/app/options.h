@@ -9,6 +9,9 @@
 
 namespace app {
 
+// The scene of the forest levels: with it, --level names a forest level.
+inline constexpr const char* kForestScene = "Forest_Final";
+
 struct RunOptions {
   bool headless = false;
   std::optional<std::string> scene;

@@ -1,8 +1,9 @@
-// The two game scenes. The city is built in scene order: light, the districts and the city's
-// edge, the level controller, the HUD, the score pop-ups, the camera rig, the dinosaur, then the
-// level's screens (briefing, pages, minimap) with the level controller on the main camera, the
-// level's opponents, the projectile pools and the fire control, and the mission's map marks; the
-// dinosaur is shown once everything it refers to exists.
+// The city game scene (the forest's is in content/forest). It is built in scene order: light,
+// the districts and the city's edge, the level controller, the HUD, the score pop-ups, the
+// camera rig, the dinosaur, then the level's screens (briefing, pages, minimap) with the level
+// controller on the main camera, the level's opponents, the projectile pools and the fire
+// control, and the mission's map marks; the dinosaur is shown once everything it refers to
+// exists.
 
 #include "content/camera/aiming_rigs.h"
 #include "content/camera/camera_stick.h"
@@ -73,11 +74,6 @@ void buildCityGame(eng::World& world) {
   buildFireButton(world, *hud.canvas, bullets);
   addMissionMap(world);
   dino.setActive(true);
-}
-
-void buildForestGame(eng::World& world) {
-  eng::GameObject& camera = world.createObject("Main Camera");
-  camera.setTag("MainCamera");
 }
 
 }  // namespace content

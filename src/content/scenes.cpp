@@ -48,6 +48,8 @@
 #include "dino/statue.h"
 #include "forest/dino_collider_f.h"
 #include "forest/dino_ctrl_f.h"
+#include "forest/forest_missionpage.h"
+#include "forest/forest_target_board.h"
 #include "forest/forest_task_script.h"
 #include "level/city_task_script.h"
 #include "level/game_play_script.h"
@@ -153,6 +155,8 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<Statue>();
   eng::behaviourClassOf<DinoCollider_F>();
   eng::behaviourClassOf<DinoCtrl_F>();
+  eng::behaviourClassOf<ForestMissionpage>();
+  eng::behaviourClassOf<ForestTargetBoard>();
   eng::behaviourClassOf<ForestTaskScript>();
   eng::behaviourClassOf<CityTaskScript>();
   eng::behaviourClassOf<GamePlayScript>();

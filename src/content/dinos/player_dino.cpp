@@ -16,10 +16,7 @@ namespace content {
 
 using eng::vec3;
 
-namespace {
-
-// The body that the contact table and the opponents' sight rays see.
-eng::GameObject& addBodyCollider(eng::World& world, eng::GameObject& root) {
+eng::GameObject& addDinoBodyCollider(eng::World& world, eng::GameObject& root) {
   eng::GameObject& body = world.createObject("Dino", &root.transform());
   body.setTag("Dinos");
   auto& box = body.addComponent<eng::BoxCollider>();
@@ -29,6 +26,8 @@ eng::GameObject& addBodyCollider(eng::World& world, eng::GameObject& root) {
   box.setSize({13.0f, 7.2f, 5.2f});
   return body;
 }
+
+namespace {
 
 eng::GameObject& bloodTemplate(eng::World& world, eng::Transform& parent) {
   eng::GameObject& holder = world.createObject("BloodPart", &parent);
@@ -80,7 +79,7 @@ eng::GameObject& buildPlayerDino(eng::World& world, const PlayerDinoLinks& links
   auto& body = root.addComponent<eng::Rigidbody>();
   body.setMass(kDinoMass);
   body.setFreezeRotation({true, true, true});  // the controller turns it; it never tips
-  eng::GameObject& collider = addBodyCollider(world, root);
+  eng::GameObject& collider = addDinoBodyCollider(world, root);
   world.createObject("Dino_OLD", &root.transform());
 
   auto& controller = root.addComponent<DinoController>();

@@ -26,6 +26,10 @@ struct PlayerDinoLinks {
 // lock of 1 s lets the next one start, so jumps never stack.
 inline constexpr float kDinoMass = 750;
 
+// The "Dino" collider object under the dinosaur root: tagged "Dinos", the box that the contact
+// handlers and the opponents' sight rays see.
+eng::GameObject& addDinoBodyCollider(eng::World& world, eng::GameObject& root);
+
 // Built hidden; show it once the camera and the rest of the scene are in place, so the
 // controller finds every reference when it is created.
 eng::GameObject& buildPlayerDino(eng::World& world, const PlayerDinoLinks& links);

@@ -9,6 +9,7 @@
 #include "content/level_ui/level_sounds.h"
 #include "content/level_ui/minimap_viewport.h"
 #include "content/level_ui/mission_icons.h"
+#include "content/level_ui/outcome_pages.h"
 #include "content/level_ui/page_kit.h"
 #include "content/sounds/city_sounds.h"
 #include "engine/audio/audio_source.h"
@@ -215,24 +216,6 @@ MinimapRig buildMinimapRig(eng::World& world, eng::GameObject& dino) {
   return rig;
 }
 
-// The outcome cues live with the other level sounds on the controller.
-void wireSounds(eng::World& world, eng::GameObject& controller, PlayArea& area) {
-  const auto cue = [&](const char* name, const eng::AudioClipPtr& clip) {
-    return eng::Ref<eng::GameObject>(
-        sounds::makeSoundObject(world, &controller.transform(), name, clip));
-  };
-  area.Sound_TimeUp = cue("Sound_TimeUp", sounds::timeUp());
-  area.Sound_LevelComp = cue("Sound_LevelComp", sounds::levelComplete());
-  area.Sound_LevelComp2 = cue("Sound_LevelComp2", sounds::levelCompleteFanfare());
-  area.Sound_LevelFail = cue("Sound_LevelFail", sounds::levelFail());
-  area.Sound_LevelFail2 = cue("Sound_LevelFail2", sounds::levelFailPage());
-  eng::Transform* click = controller.transform().find("Sound_Click");
-  area.Sound_Button = click ? click->gameObject().getComponent<eng::AudioSource>()
-                            : sounds::makeSoundObject(world, &controller.transform(), "Sound_Click",
-                                                      sounds::uiClick())
-                                  .getComponent<eng::AudioSource>();
-}
-
 void wireBriefing(const BriefingPage& page, LevelMissionpage& mission) {
   fillMissionIcons(mission);
   mission.MissionTime_txt = page.time;
@@ -244,27 +227,12 @@ void wireBriefing(const BriefingPage& page, LevelMissionpage& mission) {
   buttonOf(*page.continueButton).bindClick(mission, &LevelMissionpage::ButtonClicks);
 }
 
-template <class Page>
-void wireEntrance(const ResultPage& page, Page& behaviour) {
-  behaviour.movefrom_obj = {page.card};
-  behaviour.scalefrom_obj = {page.parts[0]};
-  behaviour.fromDown_obj = {page.parts[1], page.parts[2]};
-  behaviour.fromRight_obj = {page.parts[3]};
-}
-
-void bindByName(eng::GameObject& root, const char* name, auto bind) {
-  if (eng::Transform* found = root.transform().find(name)) {
-    bind(buttonOf(found->gameObject()));
-  }
-}
-
 }  // namespace
 
 LevelScreens buildLevelScreens(eng::World& world, const LevelScreenLinks& links) {
   eng::behaviourClassOf<MenuScript>();  // its statics show in the state dump of a level too
   eng::GameObject& controller = *links.controller;
   auto& area = *controller.getComponent<PlayArea>();
-  auto& timer = *controller.getComponent<GameTimerHandler>();
 
   LevelScreens screens;
   eng::GameObject& layer = pageRoot(world, nullptr, "LevelUi", true);
@@ -286,27 +254,10 @@ LevelScreens buildLevelScreens(eng::World& world, const LevelScreenLinks& links)
   area.Text_TargetCount = links.targetLine;
   area.Text_TargetDone = hud.targetDone;
   area.MissionsTask = controller;
-  wireSounds(world, controller, area);
-  area.PopUpLevelFail = popups.first;
-  area.PopUpLevel2Fail = popups.second;
-  area.Failmsg_txt = popups.message;
-  area.LevelCompletePage = complete.root;
-  area.LevelFailPage = failed.root;
-  area.PausePage = &pause;
   area.MissionCompletePage = &missionDone;
-  timer.Obj = controller;
-  timer.TimerTxt = hud.timer;
+  wireOutcomePages(world, controller, *hud.timer, {&pause, &popups, &complete, &failed});
 
-  // Pages with behaviours of their own.
   wireBriefing(briefing, briefing.root->addComponent<LevelMissionpage>());
-  auto& completePage = complete.root->addComponent<Levelcompletepage>();
-  wireEntrance(complete, completePage);
-  completePage.LevelScore = complete.levelPart;
-  completePage.Coinsearned = complete.scorePart;
-  completePage.RewardCoins = complete.reward;
-  completePage.CoinsTxt = complete.wallet;
-  auto& failedPage = failed.root->addComponent<LevelFailPage>();
-  wireEntrance(failed, failedPage);
 
   // The level controller sits on the main camera: its zoom changes that camera.
   eng::Camera& mainCamera = *links.camera->getComponent<eng::Camera>();
@@ -345,40 +296,18 @@ LevelScreens buildLevelScreens(eng::World& world, const LevelScreenLinks& links)
   buttonOf(*hud.panelToggle).setOnClick([player, panel](eng::GameObject&) {
     player->Mission_btn(*panel);
   });
-  bindByName(*legend.root, "closeBtnPause",
+  withButton(*legend.root, "closeBtnPause",
              [&](eng::ui::Button& b) { b.bindClick(play, &GamePlayScript::ButtonClicks); });
   eng::ui::Button& drag = buttonOf(*legend.mapArea);
   drag.setOnPress([player](eng::GameObject& button) { player->ButtonClicks(button); });
   drag.setOnRelease([player](eng::GameObject&) { player->StopDrag(); });
-  bindByName(help, "HelpcloseBtn",
+  withButton(help, "HelpcloseBtn",
              [&](eng::ui::Button& b) { b.bindClick(play, &GamePlayScript::ButtonClicks); });
-  bindByName(pause, "ResumeBtn",
-             [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::PauseOut); });
-  bindByName(pause, "RestartBtn",
-             [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::RetryLevel); });
   for (const char* name : {"retryLevel", "Home_btn"}) {
-    bindByName(pause, name,
+    withButton(pause, name,
                [&](eng::ui::Button& b) { b.bindClick(play, &GamePlayScript::ButtonClicks); });
   }
-  for (eng::GameObject* popup : {popups.first, popups.second}) {
-    for (const char* name : {"ContinueFree", "WatchVideo"}) {
-      bindByName(*popup, name, [&](eng::ui::Button& b) {
-        b.bindClick(timer, &GameTimerHandler::watchVideoContinue);
-      });
-    }
-    bindByName(*popup, "ClosePopupBtn",
-               [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::CloseTimePop); });
-  }
-  for (const char* name : {"Nextlevel", "charaselect"}) {
-    bindByName(*complete.root, name, [&](eng::ui::Button& b) {
-      b.bindClick(completePage, &Levelcompletepage::ButtonClicks);
-    });
-  }
-  for (const char* name : {"Retrylevel", "Home"}) {
-    bindByName(*failed.root, name,
-               [&](eng::ui::Button& b) { b.bindClick(failedPage, &LevelFailPage::ButtonClicks); });
-  }
-  bindByName(missionDone, "CloseMissionBtn",
+  withButton(missionDone, "CloseMissionBtn",
              [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::CloseMissionCompletpage); });
   return screens;
 }

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "content/ui_kit.h"
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 #include "engine/render/texture.h"
+#include "engine/ui/button.h"
 
 namespace eng {
 class GameObject;
@@ -63,6 +66,14 @@ eng::GameObject& picture(eng::World& world, eng::GameObject& parent, std::string
 // Left-aligned text.
 eng::GameObject& leftText(eng::World& world, eng::GameObject& parent, std::string name,
                           std::string text, Fractions place, TextStyle style);
+
+// Runs `bind` on the button of the object named `name` under `root`, when there is one.
+template <class Bind>
+void withButton(eng::GameObject& root, const char* name, Bind bind) {
+  if (eng::Transform* found = root.transform().find(name)) {
+    if (auto* button = found->gameObject().getComponent<eng::ui::Button>()) bind(*button);
+  }
+}
 
 // A coin and a star, painted once.
 const eng::TextureRef& coinSprite();
