@@ -70,6 +70,9 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {{"--seconds", "86400", "--dt", "0.0001"}, "is more than 100000000 frames"},
       {{"--seed", "-1"}, "--seed needs a whole number"},
       {{"--seed", "18446744073709551616"}, "--seed must be between"},
+      // With the forest scene, --level names one of its ten levels.
+      {{"--scene", "Forest_Final", "--level", "11"}, "--level must be between 1 and 10"},
+      {{"--level", "0", "--scene", "Forest_Final"}, "--level must be between 1 and 10"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.args);
@@ -86,6 +89,14 @@ TEST(CommandLine, TheWidestValuesThatMakeSenseAreAccepted) {
   ASSERT_TRUE(parsed.options) << parsed.message;
   EXPECT_EQ(app::headlessFrameCount(*parsed.options), 100000000);
   EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
+}
+
+// With the forest scene, --level names one of the ten forest levels; elsewhere a city level.
+TEST(CommandLine, TheLevelRangeFollowsTheScene) {
+  EXPECT_TRUE(parse({"--scene", "Forest_Final", "--level", "10"}).options);
+  EXPECT_TRUE(parse({"--level", "12"}).options);
+  EXPECT_TRUE(parse({"--scene", "Menu", "--level", "15"}).options);
+  EXPECT_FALSE(parse({"--scene", "Forest_Final", "--level", "12"}).options);
 }
 
 TEST(CommandLine, RunLengthDefaults) {

@@ -93,7 +93,9 @@ float groundHeight(vec2 at) {
 }
 
 bool underWater(vec2 at) {
-  return groundHeight(at) < kWaterLevel;
+  const bool wet = glm::distance(at, lake().centre) < lake().radius + kLakeShore ||
+                   streamDistance(at) < kStreamWidth * 0.5f + kStreamBank;
+  return wet && groundHeight(at) < kWaterLevel;
 }
 
 }  // namespace content::forest_plan
