@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(AllTen, ForestLevelRun, ::testing::Range(1, 11));
 
 TEST_F(ForestRun, TheDemoScriptWinsLevelOne) {
   const std::string script = (fs::path(STOMP_SOURCE_DIR) / "scripts/demo/forest-level1.json");
-  // Just after the third stag: the flag is set and the countdown has stopped.
-  const json won = run(1, 13.5, script);
+  // Just after the third stag: the flag is set, until the complete page opens 2 s later.
+  const json won = run(1, 12, script);
   const json& handler = won["statics"]["DinoCollider_F"]["myScript"];
   EXPECT_EQ(handler["Is_LeveComplete"], true);
   EXPECT_EQ(handler["Count_Stag"], 3);
@@ -102,6 +102,7 @@ TEST_F(ForestRun, TheDemoScriptWinsLevelOne) {
   const int score = paid["statics"]["DinoCollider_F"]["myScript"]["ScoreInGame"];
   EXPECT_EQ(paid["prefs"]["coins"], 300 + score / 2);
   EXPECT_EQ(paid["prefs"]["UnLckLevels2F"], 2);
+  EXPECT_EQ(paid["prefs"]["LevelScoreF"], score);
   EXPECT_EQ(paid["prefs"]["TotalScoreG"], score);
 }
 

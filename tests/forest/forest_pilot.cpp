@@ -15,6 +15,11 @@ namespace {
 
 constexpr double kBriefingRead = 1.0;  // seconds before the briefing is closed
 constexpr float kAimedWithin = 6;      // degrees: no key needed closer than this
+// A target this close and this far round would only be circled at a run: turn on the spot.
+constexpr float kCloseBy = 40;
+constexpr float kFarRound = 15;
+constexpr float kStuckWithin = 3;  // units covered in a second at a run, at least
+constexpr double kBackOff = 1.5;   // seconds of backing off turning
 
 // The nearest thing the level still needs, or nullptr.
 eng::GameObject* nearestNeeded(eng::World& world, eng::vec3 from) {
@@ -65,17 +70,43 @@ void ForestPilot::readInput(eng::World& world) {
   if (frames_ % 6 == 0) steer(world, now);
 }
 
+bool ForestPilot::unstick(double now, eng::vec3 at) {
+  if (now < backingUntil_) return true;
+  if (backingUntil_ > 0) {  // done backing off
+    key(now, "down", false);
+    key(now, "right", false);
+    backingUntil_ = -1;
+    turning_.clear();
+    lastCheck_ = at;
+    lastCheckAt_ = now;
+    return false;
+  }
+  if (now - lastCheckAt_ < 1) return false;
+  const bool stuck = running_ && glm::distance(at, lastCheck_) < kStuckWithin;
+  lastCheck_ = at;
+  lastCheckAt_ = now;
+  if (!stuck) return false;
+  letGo(now);
+  key(now, "down", true);
+  key(now, "right", true);
+  backingUntil_ = now + kBackOff;
+  return true;
+}
+
 void ForestPilot::steer(eng::World& world, double now) {
   const eng::Transform& dino = DinoCtrl_F::myScript->transform();
+  if (unstick(now, dino.position())) return;
   const eng::GameObject* target = nearestNeeded(world, dino.position());
   if (!target) return;
-  const float degrees = bearing(dino, target->transform().position());
+  const eng::vec3 at = target->transform().position();
+  const float degrees = bearing(dino, at);
   std::string wanted;
   if (degrees > kAimedWithin) wanted = "left";
   if (degrees < -kAimedWithin) wanted = "right";
-  if (!running_) {
-    key(now, "up", true);
-    running_ = true;
+  const bool run = std::abs(degrees) < kFarRound || glm::distance(at, dino.position()) > kCloseBy;
+  if (run != running_) {
+    key(now, "up", run);
+    running_ = run;
   }
   if (wanted == turning_) return;
   if (!turning_.empty()) key(now, turning_, false);

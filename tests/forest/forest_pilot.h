@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/script_actions.h"
+#include "engine/core/math.h"
 #include "engine/core/system.h"
 
 namespace forest::test {
@@ -27,6 +28,8 @@ class ForestPilot final : public eng::System {
   void record(double at, const std::string& action);
   void key(double at, const std::string& name, bool down);
   void steer(eng::World& world, double now);
+  // Caught on a boulder or a hill: back off turning for a moment, as a player would.
+  bool unstick(double now, eng::vec3 at);
   void letGo(double now);
 
   app::EngineScriptActions actions_;
@@ -35,6 +38,9 @@ class ForestPilot final : public eng::System {
   bool running_ = false;
   bool started_ = false;
   long frames_ = 0;
+  eng::vec3 lastCheck_{0};
+  double lastCheckAt_ = 0;
+  double backingUntil_ = -1;
 };
 
 }  // namespace forest::test

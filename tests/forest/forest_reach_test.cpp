@@ -67,6 +67,7 @@ class ForestReach : public ::testing::Test {
     }
     outcome.at = world_->time().unscaledTime();
     outcome.secondsLeft = GameTimerHandler::myScript->mf_LevelCompleteTimer;
+    world_->frame(dt);  // the pilot lets go of the keys
     outcome.script = pilot.script();
     return outcome;
   }
