@@ -30,8 +30,8 @@ void ForestMissionpage::describe(eng::ClassInfo<ForestMissionpage>& c) {
 }
 
 void ForestMissionpage::onShown() {
-  level::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
-                      {.firstDelay = 0.1f, .downDelay = 0.5f, .rightOffset = 1000}, home_);
+  menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
+                     {.firstDelay = 0.1f, .downDelay = 0.5f, .rightOffset = 1000}, home_);
 }
 
 void ForestMissionpage::onFirstFrame() {

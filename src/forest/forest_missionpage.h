@@ -10,7 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
-#include "level/page_entrance.h"
+#include "menu/page_entrance.h"
 
 class ForestTaskScript;
 
@@ -45,5 +45,5 @@ class ForestMissionpage : public eng::Behaviour {
   void ButtonClicks(eng::GameObject& button);
 
  private:
-  level::EntranceHome home_;
+  menu::EntranceHome home_;
 };
