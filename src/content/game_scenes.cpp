@@ -14,6 +14,7 @@
 #include "content/city/district.h"
 #include "content/dinos/player_dino.h"
 #include "content/hud/city_hud.h"
+#include "content/hud/feedback_hud.h"
 #include "content/level_objects.h"
 #include "content/level_ui/level_screens.h"
 #include "content/life/city_life.h"
@@ -61,6 +62,7 @@ void buildCityGame(eng::World& world) {
   wireFollowRig(world, view, dino);
   buildDistrictLife(world, firstDistrictPlan(), dino);
   bindJumpButton(hud, *dino.getComponent<DinoController>());
+  buildFeedbackHud(world, *hud.canvas, dino);
   const LevelScreens screens =
       buildLevelScreens(world, {&controller, hud.canvas, hud.targets, view.camera, &dino});
   addLegendMapGestures(world, *screens.legendMap, *screens.minimapCamera);

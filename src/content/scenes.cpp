@@ -41,10 +41,14 @@
 #include "dino/dino_obj.h"
 #include "dino/dino_obj_collider.h"
 #include "dino/dino_sound_controller.h"
+#include "dino/hit_feedback.h"
 #include "dino/hit_rdx.h"
 #include "dino/hit_rdx_touch.h"
+#include "dino/hurt_feedback.h"
 #include "dino/jump_button.h"
 #include "dino/medical_pack.h"
+#include "dino/roar_control.h"
+#include "dino/shake_on_show.h"
 #include "dino/statue.h"
 #include "forest/dino_collider_f.h"
 #include "forest/dino_ctrl_f.h"
@@ -76,6 +80,7 @@
 #include "menu/testanim.h"
 #include "menu/text_u_ptween.h"
 #include "menu/text_up.h"
+#include "menu/text_up_rise.h"
 #include "menu/upgarde_page.h"
 #include "menu/upgrade_scroll.h"
 #include "opponents/bullet_genrator.h"
@@ -148,10 +153,14 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<Dino_Obj>();
   eng::behaviourClassOf<DinoObjCollider>();
   eng::behaviourClassOf<DinoSoundController>();
+  eng::behaviourClassOf<HitFeedback>();
   eng::behaviourClassOf<Hit_Rdx>();
   eng::behaviourClassOf<HitRdxTouch>();
+  eng::behaviourClassOf<HurtFeedback>();
   eng::behaviourClassOf<JumpButton>();
   eng::behaviourClassOf<MedicalPack>();
+  eng::behaviourClassOf<RoarControl>();
+  eng::behaviourClassOf<ShakeOnShow>();
   eng::behaviourClassOf<Statue>();
   eng::behaviourClassOf<DinoCollider_F>();
   eng::behaviourClassOf<DinoCtrl_F>();
@@ -185,6 +194,7 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<Upgrade_Scroll>();
   eng::behaviourClassOf<TextUPtween>();
   eng::behaviourClassOf<Text_Up>();
+  eng::behaviourClassOf<TextUpRise>();
   eng::behaviourClassOf<BulletGenrator>();
   eng::behaviourClassOf<BulletHitEvent>();
   eng::behaviourClassOf<BulletType>();

@@ -1,7 +1,11 @@
 #include "menu/text_up.h"
 
+#include <string>
+
+#include "dino/hit_feedback.h"
 #include "engine/core/world.h"
 #include "engine/scene/camera.h"
+#include "engine/ui/text.h"
 
 void Text_Up::describe(eng::ClassInfo<Text_Up>& c) {
   c.name("Text_Up")
@@ -16,7 +20,7 @@ void Text_Up::onCreate() {
   myScript = *this;
 }
 
-void Text_Up::TextUpClone2(int /*value*/, eng::vec3 position) {
+void Text_Up::TextUpClone2(int value, eng::vec3 position) {
   const eng::Camera* camera = eng::mainCamera(world());
   if (!camera) throw eng::MissingReference("no main camera for the score pop-up");
   const eng::vec3 viewport = camera->worldToViewportPoint(position);
@@ -24,6 +28,9 @@ void Text_Up::TextUpClone2(int /*value*/, eng::vec3 position) {
   eng::GameObject& copy = world().instantiate(marker, marker.transform().parent());
   copy.transform().setLocalPosition(viewport);
   copy.transform().setLocalRotation(eng::quat(1, 0, 0, 0));
+  // The copy shows the points the hit scored, not the template's own text.
+  if (auto* label = copy.getComponent<eng::ui::Text>()) label->setText("+" + std::to_string(value));
   Clone2 = copy;
   copy.setActive(true);
+  if (HitFeedback* feedback = HitFeedback::myScript.get()) feedback->Hit(value, position);
 }

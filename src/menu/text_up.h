@@ -1,7 +1,8 @@
 #pragma once
 // The score pop-up of a game scene: every scored hit copies a marker template at the screen
-// point of the hit. The copy carries the template's own text, not the points; TextUPtween on the
-// template flies each copy off and removes it.
+// point of the hit, showing the points ("+30"); TextUPtween on the template flies each copy off
+// and removes it, or leaves it to TextUpRise. Every hit is also passed to the scene's
+// HitFeedback, when it has one, for the shake and the dust that go with it.
 //
 // The templates live in screen-fraction coordinates: a copy is made under the template's own
 // parent, with its local position at the viewport point of the hit (0..1 across the screen).
@@ -23,6 +24,6 @@ class Text_Up : public eng::Behaviour {
   static void describe(eng::ClassInfo<Text_Up>& c);
 
   void onCreate();
-  // A marker for a hit at world `position`; `value` is not shown.
+  // A marker for a hit worth `value` points at world `position`.
   void TextUpClone2(int value, eng::vec3 position);
 };

@@ -1,5 +1,7 @@
 #include "dino_scene.h"
 
+#include "dino/hit_feedback.h"
+#include "dino/hurt_feedback.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
@@ -39,6 +41,8 @@ void resetStatics() {
   PlayArea::mYScript.reset();
   PlayArea::IsIn_missionComplete = false;
   Text_Up::myScript.reset();
+  HitFeedback::myScript.reset();
+  HurtFeedback::myScript.reset();
   eng::Joystick::resetSharedFlags();
 }
 

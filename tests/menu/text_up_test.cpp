@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "menu/text_u_ptween.h"
 #include "menu/text_up.h"
+#include "menu/text_up_rise.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ TEST_F(ScorePopUp, CopiesTheTemplateAtTheViewportPointOfTheHit) {
   EXPECT_NEAR(at.x, 0.5f, 1e-4);
   EXPECT_NEAR(at.y, 0.5f, 1e-4);
   EXPECT_NEAR(at.z, 10, 1e-3);
-  EXPECT_EQ(copy.getComponent<eng::ui::Text>()->text(), "+10");  // the points are not shown
+  EXPECT_EQ(copy.getComponent<eng::ui::Text>()->text(), "+25");     // the points of the hit
+  EXPECT_EQ(marker->getComponent<eng::ui::Text>()->text(), "+10");  // the template keeps its own
 }
 
 struct FlightCase {
@@ -148,6 +150,40 @@ TEST_F(ScorePopUp, WithoutACameraOrATemplateTheCallersStepStops) {
   EXPECT_THROW(hitAhead(), eng::MissingReference);
   Text_Up::myScript.reset();
   EXPECT_THROW(Text_Up::myScript->TextUpClone2(10, eng::vec3(0)), eng::MissingReference);
+}
+
+struct RiseCase {
+  const char* where;
+  eng::vec3 hit;  // in front of the camera at the origin, looking along +Z
+  float startY;   // where the marker starts, in screen heights
+};
+
+// A marker left in place rises from the hit and fades on the way; one made by a hit high on the
+// screen starts lower, so that it is gone before it reaches the timer and score.
+TEST_F(ScorePopUp, ARisingMarkerLiftsFromTheHitAndFadesClearOfTheTopStrip) {
+  flight->Is_Pos1 = false;
+  TextUpRise& rise = marker->addComponent<TextUpRise>();
+  const RiseCase cases[] = {
+      {"middle", {0, 0, 10}, 0.5f},
+      {"high up", {0, 9, 10}, rise.Highest},
+      {"low down", {0, -9, 10}, rise.Lowest},
+  };
+  for (const RiseCase& c : cases) {
+    SCOPED_TRACE(c.where);
+    Text_Up::myScript->TextUpClone2(30, c.hit);
+    eng::GameObject& copy = *popups->Clone2;
+    const eng::Ref<eng::GameObject> ref = copy;
+    world->frame(kFrame);
+    EXPECT_NEAR(copy.transform().localPosition().y, c.startY, 1e-3);
+    seconds(rise.Seconds * 0.3f);
+    EXPECT_FLOAT_EQ(alpha(copy), 1);
+    seconds(rise.Seconds * 0.68f);
+    EXPECT_NEAR(copy.transform().localPosition().y, c.startY + rise.Rise, 5e-3);
+    EXPECT_LT(alpha(copy), 0.1f);
+    EXPECT_LT(copy.transform().localPosition().y, 0.85f);
+    seconds(0.2f);
+    EXPECT_FALSE(ref);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "dino/barrel_blast.h"
 #include "dino/hit_rdx.h"
 #include "dino/hit_rdx_touch.h"
+#include "dino/shake_on_show.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -37,6 +38,7 @@ eng::GameObject& addBlast(eng::World& world, eng::GameObject& prop, float size) 
 // A burst hydrant: the blast, then water shooting up for a few seconds where it stood.
 eng::GameObject& addHydrantBlast(eng::World& world, eng::GameObject& hydrant) {
   eng::GameObject& blast = addBlast(world, hydrant, kHydrantBlastSize);
+  blast.addComponent<ShakeOnShow>().Strength = 0.7f;
   eng::GameObject& water = addEffect(world, blast, "Water", waterLook(), false, {0, 0, 0});
   auto& jet = *water.getComponent<eng::ParticleEffect>();
   jet.setBursts(20);
@@ -74,7 +76,8 @@ eng::GameObject& placeRdxBox(eng::World& world, eng::Transform* parent, Placemen
   eng::GameObject& box = makeBodyBox(world, parent, "RdxBox", "rdxBox", at, meshes::rdxBox());
   auto& rdx = box.addComponent<Hit_Rdx>();
   rdx.DestroyBlasterArrow = addMarker(world, box, 1.6f);
-  rdx.blastParticle = addBlast(world, box, 1.4f);
+  rdx.blastParticle = addBlast(world, box, 2.0f);
+  rdx.blastParticle->addComponent<ShakeOnShow>().Strength = 0.8f;
   rdx.objectBlastMaterial.color = {0.15f, 0.12f, 0.1f, 1};
   box.addComponent<HitRdxTouch>();
   return box;

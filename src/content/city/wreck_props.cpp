@@ -4,6 +4,7 @@
 #include "content/city/prop_meshes.h"
 #include "content/sounds/city_sounds.h"
 #include "dino/bump_feedback.h"
+#include "dino/shake_on_show.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_source.h"
@@ -130,7 +131,10 @@ eng::GameObject& placeOilTanker(eng::World& world, eng::Transform* parent, Place
       makeMeshProp(world, parent, "OilTanker", "OilTanker", at,
                    {{-0.5f, 1.6f, 0}, {9.0f, 3.2f, 2.4f}}, meshes::oilTanker());
   eng::GameObject& wreck = addBurningWreck(world, tanker, {9.0f, 3.1f, 2.4f}, 2.0f);
-  addEffect(world, wreck, "Blast", explosionLook(2.0f), false, {0, 2.0f, 0}).setActive(true);
+  addEffect(world, wreck, "Blast", explosionLook(2.0f), false, {0, 2.0f, 0})
+      .addComponent<ShakeOnShow>()
+      .gameObject()
+      .setActive(true);
   addBumpFeedback(world, tanker, 1.6f);
   return tanker;
 }

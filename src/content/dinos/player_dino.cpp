@@ -6,6 +6,8 @@
 #include "content/sounds/city_sounds.h"
 #include "dino/dino_collider.h"
 #include "dino/dino_controller.h"
+#include "dino/dino_sound_controller.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -90,6 +92,10 @@ eng::GameObject& buildPlayerDino(eng::World& world, const PlayerDinoLinks& links
   controller.MyDinoPlaces = places;
   controller.Sound_FootStep =
       sounds::makeSoundObject(world, &root.transform(), "Sound_FootStep", sounds::footStep(), 0.8f);
+  auto& voice = root.addComponent<DinoSoundController>();
+  voice.barkSnd =
+      sounds::makeSoundObject(world, &root.transform(), "Sound_Bark", sounds::dinoRoar(), 0.9f)
+          .getComponent<eng::AudioSource>();
   controller.MyCameraa = links.camera;
   controller.HealthObj_ui = links.health;
   controller.MyHelpText = links.help;

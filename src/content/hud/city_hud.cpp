@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "menu/text_u_ptween.h"
 #include "menu/text_up.h"
+#include "menu/text_up_rise.h"
 
 namespace content {
 
@@ -94,9 +95,10 @@ eng::GameObject& jumpButton(eng::World& world, eng::GameObject& canvas) {
   return button;
 }
 
-// A marker template: a hidden text under the fraction space, flying to one of the two corners.
+// A marker template: a hidden text under the fraction space. `flight` 1 or 2 flies it to one of
+// the two corners; 0 leaves it where the hit was, for TextUpRise to lift and fade.
 eng::GameObject& marker(eng::World& world, eng::GameObject& space, std::string name,
-                        std::string label, vec4 color, bool firstFlight) {
+                        std::string label, vec4 color, int flight) {
   eng::GameObject& object = world.createObject(std::move(name), &space.transform());
   object.setActive(false);
   eng::ui::Element& element = eng::ui::element(object);
@@ -106,11 +108,12 @@ eng::GameObject& marker(eng::World& world, eng::GameObject& space, std::string n
   // Undo the fraction space's scale so the text keeps its canvas size.
   object.transform().setLocalScale({1 / kCanvas.x, 1 / kCanvas.y, 1});
   object.transform().setLocalPosition({0.5f, 0.5f, 0});
-  eng::ui::Text& value = text(object, std::move(label), 40, eng::HAlign::Center);
+  eng::ui::Text& value = text(object, std::move(label), 44, eng::HAlign::Center);
   value.setColor(color);
   auto& tween = object.addComponent<TextUPtween>();
-  tween.Is_Pos1 = firstFlight;
-  tween.Is_Pos2 = !firstFlight;
+  tween.Is_Pos1 = flight == 1;
+  tween.Is_Pos2 = flight == 2;
+  if (flight == 0) object.addComponent<TextUpRise>();
   return object;
 }
 
@@ -147,8 +150,9 @@ eng::GameObject& buildScorePopups(eng::World& world) {
   space.transform().setLocalScale({kCanvas.x, kCanvas.y, 1});
   eng::GameObject& popups = world.createObject("Text_Up");
   auto& up = popups.addComponent<Text_Up>();
-  up.MainText = marker(world, space, "MainText", "SMASH!", {1.0f, 0.45f, 0.2f, 1}, false);
-  up.MainText2 = marker(world, space, "MainText2", "+ Damage", {1.0f, 0.9f, 0.3f, 1}, true);
+  up.MainText = marker(world, space, "MainText", "SMASH!", {1.0f, 0.45f, 0.2f, 1}, 2);
+  // The score pop-up shows the points and rises from the hit, clear of the HUD.
+  up.MainText2 = marker(world, space, "MainText2", "+0", {1.0f, 0.9f, 0.3f, 1}, 0);
   return popups;
 }
 

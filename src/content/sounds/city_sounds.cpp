@@ -112,6 +112,34 @@ const eng::AudioClipPtr& clang() {
   });
 }
 
+const eng::AudioClipPtr& dinoRoar() {
+  return sharedClip([] {
+    // A bellow falling in pitch over a rasp of breath.
+    synth::Signal roar = synth::sweep(190, 85, 1.3f, synth::Wave::Saw, 0.8f);
+    synth::mixInto(roar, synth::sweep(287, 128, 1.3f, synth::Wave::Saw, 0.35f));
+    synth::Signal rasp = synth::noise(1.3f, 0.5f, 57);
+    synth::lowPass(rasp, 900);
+    synth::mixInto(roar, rasp);
+    synth::lowPass(roar, 1400);
+    synth::shape(roar, {0.12f, 1.1f});
+    synth::normalize(roar, 0.9f);
+    return synth::toClip("DinoRoar", roar);
+  });
+}
+
+const eng::AudioClipPtr& dinoHurt() {
+  return sharedClip([] {
+    synth::Signal yelp = synth::sweep(430, 210, 0.4f, synth::Wave::Saw, 0.7f);
+    synth::Signal rasp = synth::noise(0.4f, 0.3f, 61);
+    synth::lowPass(rasp, 1200);
+    synth::mixInto(yelp, rasp);
+    synth::lowPass(yelp, 1800);
+    synth::shape(yelp, {0.01f, 0.36f});
+    synth::normalize(yelp, 0.85f);
+    return synth::toClip("DinoHurt", yelp);
+  });
+}
+
 const eng::AudioClipPtr& uiClick() {
   return sharedClip([] {
     synth::Signal click = synth::note(1200, 0.06f, synth::Wave::Triangle, 0.6f);

@@ -23,6 +23,9 @@ const eng::AudioClipPtr& humanCry();
 // Three variants, index 0..2.
 const eng::AudioClipPtr& treeFall(int variant);
 const eng::AudioClipPtr& uiClick();
+// The dinosaur's bark (a roar) and its cry when hurt.
+const eng::AudioClipPtr& dinoRoar();
+const eng::AudioClipPtr& dinoHurt();
 // Metal struck hard: a prop that will not give way.
 const eng::AudioClipPtr& clang();
 

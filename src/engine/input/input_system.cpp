@@ -134,6 +134,7 @@ bool InputSystem::applyGamepadButton(const raw::GamepadButtonEvent& event) {
   std::string_view virtualName;
   if (event.name == "a") virtualName = kJump;
   if (event.name == "x" || event.name == "righttrigger") virtualName = kFire;
+  if (event.name == "y") virtualName = kFire2;
   if (!virtualName.empty() &&
       !input_.virtualButtons_.apply(virtualName, ButtonSource::Gamepad, event.down)) {
     return false;

@@ -22,6 +22,7 @@ class InputSystem final : public System {
   // Virtual buttons that keys and gamepad buttons press.
   static constexpr std::string_view kJump = "Jump";
   static constexpr std::string_view kFire = "Fire1";
+  static constexpr std::string_view kFire2 = "Fire2";
   // Gamepad stick travel below this reads as 0.
   static constexpr float kGamepadDeadZone = 0.15f;
 
@@ -37,7 +38,7 @@ class InputSystem final : public System {
   // SDL's names: "leftx", "lefty" (down positive), "rightx", "righty". The left stick drives
   // the movement stick's axes and the virtual axes, the right stick the camera stick's.
   void injectGamepadAxis(std::string_view name, float value);
-  // "a" presses Jump, "x" Fire1; any button counts for anyKey.
+  // "a" presses Jump, "x" and the right trigger Fire1, "y" Fire2; any button counts for anyKey.
   void injectGamepadButton(std::string_view name, bool down);
   // The window lost focus: everything held lets go.
   void releaseAll();

@@ -1,6 +1,7 @@
 #include "engine/scene/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/scene/render_registry.h"
@@ -16,10 +17,33 @@ glm::ivec2 Camera::screen() const {
   return screenSize(world());
 }
 
+void Camera::shake(float strength) {
+  shake_ = std::clamp(shakeAmount() + std::max(strength, 0.0f), 0.0f, 1.0f);
+  shakeSince_ = world().time().unscaledTime();
+}
+
+float Camera::shakeAmount() const {
+  if (shake_ <= 0) return 0;
+  const double since = world().time().unscaledTime() - shakeSince_;
+  return std::max(0.0f, shake_ - kShakeFade * static_cast<float>(since));
+}
+
 CameraView Camera::view() const {
   CameraView view = lens_;
   view.position = transform().position();
   view.rotation = transform().rotation();
+  const float amount = shakeAmount();
+  if (amount > 0) {
+    // Squared, so small jolts stay gentle; a few unrelated sines read as a rattle, and depend
+    // only on the clock, so screenshots repeat.
+    const float jolt = amount * amount;
+    const auto t = static_cast<float>(world().time().unscaledTime());
+    const vec3 shift{std::sin(t * 47.0f) + 0.5f * std::sin(t * 83.0f),
+                     std::sin(t * 59.0f + 1.3f) + 0.5f * std::sin(t * 97.0f), 0};
+    view.position += view.rotation * (shift * (kShakeShift * jolt / 1.5f));
+    const float roll = kShakeRoll * jolt * std::sin(t * 41.0f + 0.7f);
+    view.rotation = view.rotation * glm::angleAxis(glm::radians(roll), vec3(0, 0, 1));
+  }
   return view;
 }
 

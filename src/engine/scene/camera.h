@@ -63,7 +63,18 @@ class Camera final : public Component {
   bool showFades() const { return lens_.showFades; }
   void setShowFades(bool show) { lens_.showFades = show; }
 
-  // This frame's view: the lens with the object's world pose.
+  // ---- Shake: a jolt of the view that dies away. It moves only what the camera draws (and
+  // what it converts), never its object's pose, so whatever places the camera (a follow rig,
+  // a script) keeps its own transform and the shake never fights it. ----
+  static constexpr float kShakeFade = 1.8f;   // shake lost per second of unscaled time
+  static constexpr float kShakeShift = 0.5f;  // units across the view at full shake
+  static constexpr float kShakeRoll = 2.0f;   // degrees of roll at full shake
+  // Adds a jolt of `strength` (0..1); jolts add up to full shake at most.
+  void shake(float strength);
+  // What is left of the shake now, 0..1.
+  float shakeAmount() const;
+
+  // This frame's view: the lens with the object's world pose, shaken.
   CameraView view() const;
   // The camera's rectangle in pixels of the current screen.
   PixelRect pixelRect() const;
@@ -94,6 +105,8 @@ class Camera final : public Component {
 
   CameraView lens_;
   Enlisted<Camera> enlisted_;
+  float shake_ = 0;        // at shakeSince_
+  double shakeSince_ = 0;  // unscaled seconds
 };
 
 // The main camera: the first live (enabled, object active) camera, in scene order, whose

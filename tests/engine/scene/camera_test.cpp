@@ -142,5 +142,31 @@ TEST_F(CameraProjection, ScreenPointToRayStartsOnTheNearPlaneThroughThePixel) {
   }
 }
 
+// A jolt moves what the camera sees, never its object: whatever places the camera keeps the
+// pose it set. It adds up to full at most and dies away in unscaled time, paused or not.
+TEST_F(CameraProjection, AShakeMovesTheViewNotTheObjectAndDiesAway) {
+  cam.transform().setPosition({1, 2, 3});
+  const vec3 ahead{1, 2, 13};
+  world.frame(1.0f / 60);
+  EXPECT_EQ(cam.shakeAmount(), 0);
+  cam.shake(0.6f);
+  cam.shake(0.7f);
+  EXPECT_FLOAT_EQ(cam.shakeAmount(), 1);
+  world.time().setScale(0);  // paused: the jolt still settles
+  float moved = 0;
+  for (int i = 0; i < 10; ++i) {
+    world.frame(1.0f / 60);
+    const vec3 v = cam.worldToViewportPoint(ahead);
+    moved = std::max(moved, std::abs(v.x - 0.5f) + std::abs(v.y - 0.5f));
+    EXPECT_EQ(cam.transform().position(), vec3(1, 2, 3));
+  }
+  EXPECT_GT(moved, 0.005f);
+  world.frame(1.0f / Camera::kShakeFade);  // the rest of it, in one long frame
+  EXPECT_EQ(cam.shakeAmount(), 0);
+  const vec3 v = cam.worldToViewportPoint(ahead);
+  EXPECT_NEAR(v.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(v.y, 0.5f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace eng::test
