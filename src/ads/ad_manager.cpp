@@ -87,7 +87,7 @@ void AdManager::onFirstFrame() {
   eng::Prefs& prefs = eng::prefs();
   if (prefs.getInt("sessioncount") == 0) prefs.setInt("sessioncount", 0);
   if (prefs.getInt("Rateclick") == 0) prefs.setInt("Rateclick", 0);
-  prefs.setInt("sessioncount", prefs.getInt("sessioncount") + 1);
+  prefs.addInt("sessioncount", 1);
   startRoutine("callnextscene");
 }
 

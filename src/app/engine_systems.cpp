@@ -3,6 +3,7 @@
 #include "app/ad_overlay.h"
 #include "app/debug_view.h"
 #include "app/pointer_routing.h"
+#include "app/progress_notice.h"
 #include "engine/ads/ads_system.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -33,6 +34,7 @@ void installEngineSystems(eng::World& world) {
   routePointersToColliders(world);
   addDebugViewProviders(world);
   world.addSystem(std::make_unique<AdOverlay>());
+  world.addSystem(std::make_unique<ProgressNotice>());
 }
 
 }  // namespace app

@@ -29,6 +29,8 @@ namespace app {
 namespace {
 
 constexpr int kForestTheme = 2;
+// A change still waiting for the file at exit gets this long before it is given up.
+constexpr auto kExitWait = std::chrono::seconds(10);
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "stomp: %s\n", eng::printable(message).c_str());
@@ -52,18 +54,37 @@ std::optional<std::string> outputProblem(const RunOptions& options) {
   return std::nullopt;
 }
 
-// Opens the progress store; returns a reason when an explicitly named file cannot be used.
+// Opens the progress store; returns a reason when the run cannot go on with it: an explicitly
+// named file that can never work, or a file another running game is using.
 std::optional<std::string> openProgress(const RunOptions& options) {
-  if (!options.prefsPath) {
+  eng::setPrefs(nullptr);  // a store left open would hold the file's lock
+  if (options.prefsPath) {
+    if (auto problem = eng::prefsPathProblem(*options.prefsPath)) {
+      return "--prefs " + quoted(*options.prefsPath) + ": " + *problem;
+    }
+    // A damaged file is kept as it is and the run goes on in memory (the store says so).
+    eng::setPrefs(eng::Prefs::open(*options.prefsPath));
+  } else {
     eng::setPrefs(eng::openDefaultPrefs());
-    return std::nullopt;
   }
-  if (auto problem = eng::prefsPathProblem(*options.prefsPath)) {
-    return "--prefs " + quoted(*options.prefsPath) + ": " + *problem;
+  if (eng::prefs().inUse()) {
+    const std::string file = eng::prefs().file().string();
+    eng::setPrefs(nullptr);
+    return "progress file " + quoted(file) + " is in use by another running Stomp City";
   }
-  // A damaged file is kept as it is and the run goes on in memory (the store says so).
-  eng::setPrefs(eng::Prefs::open(*options.prefsPath));
   return std::nullopt;
+}
+
+// Waits for changes that could not be written at once, then closes the file.
+int closeProgress(int status) {
+  eng::Prefs& store = eng::prefs();
+  if (!store.flush(kExitWait)) {
+    status = fail(std::to_string(store.waitingChanges()) +
+                  " changes to stored progress could not be written to " +
+                  quoted(store.file().string()) + " (" + store.savingProblem() + ")");
+  }
+  eng::setPrefs(nullptr);
+  return status;
 }
 
 // What the menu stores before it starts a level. A forest level is stored as the forest's
@@ -102,18 +123,9 @@ bool writeDump(const std::string& path, const eng::World& world) {
   return !file.fail();
 }
 
-}  // namespace
-
-int runGame(const RunOptions& options) {
-  if (auto problem = outputProblem(options)) return fail(*problem);
-  LoadedScript script;
-  if (options.scriptPath) {
-    script = loadScript(*options.scriptPath);
-    if (script.error) return fail("--script " + quoted(*options.scriptPath) + " " + *script.error);
-  }
-  if (auto problem = openProgress(options)) return fail(*problem);
+// The run itself, with the store open.
+int playRun(const RunOptions& options, LoadedScript script) {
   for (const std::string& warning : script.warnings) eng::logWarning(warning);
-
   eng::random().seed(options.seed);
   eng::ads::setService(eng::ads::makeSimulatedAdService(options.ads, options.seed));
   eng::ads::setHeadlessLinks(options.headless);
@@ -143,6 +155,19 @@ int runGame(const RunOptions& options) {
     return fail("--dump: cannot write " + quoted(*options.dumpPath));
   }
   return 0;
+}
+
+}  // namespace
+
+int runGame(const RunOptions& options) {
+  if (auto problem = outputProblem(options)) return fail(*problem);
+  LoadedScript script;
+  if (options.scriptPath) {
+    script = loadScript(*options.scriptPath);
+    if (script.error) return fail("--script " + quoted(*options.scriptPath) + " " + *script.error);
+  }
+  if (auto problem = openProgress(options)) return fail(*problem);
+  return closeProgress(playRun(options, std::move(script)));
 }
 
 }  // namespace app

@@ -64,14 +64,13 @@ void Hit_Rdx::BlastObject() {
     takePickup();
     showMessage(RefillEnergy, "FullHealth");
   } else if (IsCoins_obj) {
-    eng::Prefs& prefs = eng::prefs();
-    prefs.setInt("totalMoney", prefs.getInt("totalMoney") + kCoinReward);
+    eng::prefs().addInt("totalMoney", kCoinReward);
     takePickup();
     showMessage(CashDisplayText, "CashDisplay");
   } else if (IsLivesEnergy_obj) {
     eng::Prefs& prefs = eng::prefs();
     const int energies = prefs.getInt("NoOfEnergies");
-    if (energies > kEnergyFloor) prefs.setInt("NoOfEnergies", energies + 1);
+    if (energies > kEnergyFloor) prefs.addInt("NoOfEnergies", 1);
     takePickup();
     showMessage(EnergyBar, "Energy");
   } else if (isAlive) {

@@ -24,8 +24,7 @@ std::string clockText(int minutes, int seconds) {
 // "TotalScoreG" += "LevelScoreF", both read from the store.
 void addLevelScoreToTotal() {
   eng::Prefs& store = eng::prefs();
-  store.setInt(MyGameprefs::TotalScore,
-               store.getInt(MyGameprefs::TotalScore) + store.getInt(MyGameprefs::LevelScore));
+  store.addInt(MyGameprefs::TotalScore, store.getInt(MyGameprefs::LevelScore));
 }
 
 PlayArea& screensOf(const eng::Ref<eng::GameObject>& object) {

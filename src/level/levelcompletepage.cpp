@@ -50,9 +50,10 @@ void Levelcompletepage::onShown() {
 }
 
 void Levelcompletepage::CheckCompleteStart() {
-  const int levelPart = level::currentLevel(world()) * 300;
+  // The level number comes from stored progress: held to 32 bits, never wrapped.
+  const int levelPart = eng::saturatedMultiply(level::currentLevel(world()), 300);
   const int scorePart = level::halfRoundedToEven(level::rewardScore(world()));
-  TotalEarned = levelPart + scorePart;
+  TotalEarned = eng::saturatedAdd(levelPart, scorePart);
   LevelScore->setText(std::to_string(levelPart));
   RewardCoins->setText(std::to_string(TotalEarned));
   Coinsearned->setText(std::to_string(scorePart));

@@ -157,13 +157,15 @@ void PlayArea::CheckUnLocks() {
   if (inCity()) {
     const int completed = CityTaskScript::myScript->CurrentLevel;
     if (completed == store.getInt(MyGameprefs::UnLckLevels1)) {
-      store.setInt(MyGameprefs::UnLckLevels1, store.getInt(MyGameprefs::Current1Level) + 1);
+      store.setInt(MyGameprefs::UnLckLevels1,
+                   eng::saturatedAdd(store.getInt(MyGameprefs::Current1Level), 1));
     }
     return;
   }
   const int completed = ForestTaskScript::myScript->CurrentLevel;
   if (completed <= store.getInt(MyGameprefs::UnLckLevels2)) {
-    store.setInt(MyGameprefs::UnLckLevels2, store.getInt(MyGameprefs::Current2Level) + 1);
+    store.setInt(MyGameprefs::UnLckLevels2,
+                 eng::saturatedAdd(store.getInt(MyGameprefs::Current2Level), 1));
   }
 }
 

@@ -1,9 +1,5 @@
 #include "menu/wallet.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/settings/current_prefs.h"
@@ -21,9 +17,8 @@ void add(int amount) {
     eng::logWarning("wallet: refused to add " + std::to_string(amount) + " coins");
     return;
   }
-  const std::int64_t total = static_cast<std::int64_t>(balance()) + amount;
-  const std::int64_t most = std::numeric_limits<std::int32_t>::max();
-  eng::prefs().setInt(MyGameprefs::Coinns, static_cast<std::int32_t>(std::min(total, most)));
+  // One statement reads and adds, held at the largest count the store keeps.
+  eng::prefs().addInt(MyGameprefs::Coinns, amount);
 }
 
 bool buy(const std::string& ownershipKey, int price) {

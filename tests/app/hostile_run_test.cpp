@@ -3,21 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/game_app.h"
 #include "engine/core/log.h"
+#include "engine/settings/other_user.h"
 #include "engine/settings/prefs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 fs::path writeFile(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
@@ -135,6 +146,141 @@ TEST_F(HostileRun, TheDumpHoldsEveryStaticAndTheAdHandles) {
     EXPECT_EQ(ads[handle]["canShow"], true) << handle;
     EXPECT_NE(ads[handle]["response"].get<std::string>().find("filled"), std::string::npos);
   }
+}
+
+struct StoredCase {
+  const char* key;
+  const char* row;  // kind, ival, sval
+};
+
+fs::path progressWith(const fs::path& file, const std::vector<StoredCase>& rows) {
+  eng::Prefs::open(file).reset();
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  for (const StoredCase& row : rows) {
+    const std::string insert =
+        std::string("INSERT OR REPLACE INTO prefs VALUES('") + row.key + "', " + row.row + ")";
+    sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(db);
+  return file;
+}
+
+// Values the game never stores: each problem is reported once, and the level plays on.
+TEST_F(HostileRun, StoredValuesTheGameNeverWritesAreReportedOnce) {
+  const StoredCase cases[] = {
+      {"CurrentThemeLevelC", "'int', 0, NULL"},     {"CurrentThemeLevelC", "'int', 999, NULL"},
+      {"CurrentThemeLevelC", "'int', -5, NULL"},    {"SelectedDinoG", "'int', 99, NULL"},
+      {"SelectedDinoG", "'int', -7, NULL"},         {"CurrentThemeLevelC", "'string', NULL, '3'"},
+      {"SelectedDinoG", "'int', 2147483647, NULL"},
+  };
+  for (const StoredCase& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.row);
+    fs::remove(dir_ / "progress.db");
+    progressWith(dir_ / "progress.db", {c});
+    app::RunOptions o = options();
+    o.scene = "LurvoGamePlay";
+    o.frames = 30;  // a failure of every frame shows by then
+    eng::clearLog();
+    ASSERT_EQ(run(o).first, 0);
+    std::map<std::string, int> errors;
+    for (const eng::LogLine& line : eng::logLines()) {
+      if (line.level == eng::LogLevel::Error) ++errors[line.text];
+    }
+    for (const auto& [text, count] : errors) EXPECT_EQ(count, 1) << text;
+    EXPECT_LE(errors.size(), 3u);
+  }
+}
+
+TEST_F(HostileRun, TheSessionCountStopsAtItsLimitAndTheAppOpenAdStillShows) {
+  progressWith(dir_ / "progress.db", {{"sessioncount", "'int', 2147483647, NULL"}});
+  app::RunOptions o = options();
+  o.frames = 300;
+  o.dumpPath = (dir_ / "dump.json").string();
+  ASSERT_EQ(run(o).first, 0);
+  const json dump = json::parse(std::ifstream(*o.dumpPath));
+  EXPECT_EQ(dump["prefs"]["sessioncount"], 2147483647);
+  EXPECT_TRUE(eng::logContains("Showing Appopen ad."));
+}
+
+// The first launch after a kill inside the first checkpoint shows the player's progress.
+TEST_F(HostileRun, TheLaunchAfterAKillAtTheFirstCheckpointShowsTheProgress) {
+  const fs::path fixture =
+      fs::path(STOMP_SOURCE_DIR) / "tests/engine/settings/data/killed-at-first-checkpoint.db";
+  fs::copy_file(fixture, dir_ / "progress.db");
+  fs::copy_file(fixture.string() + "-wal", dir_ / "progress.db-wal");
+  app::RunOptions o = options();
+  o.dumpPath = (dir_ / "dump.json").string();
+  const auto [status, said] = run(o);
+  ASSERT_EQ(status, 0) << said;
+  const json dump = json::parse(std::ifstream(*o.dumpPath));
+  EXPECT_EQ(dump["prefs"]["sessioncount"], 2);
+  EXPECT_EQ(dump["prefs"]["LevelScoreF"], 182);
+  EXPECT_FALSE(eng::logContains("settings:"));
+}
+
+TEST_F(HostileRun, ASecondGameOnTheSameFileSaysSoAndStops) {
+  std::unique_ptr<eng::Prefs> first = eng::Prefs::open(dir_ / "progress.db");
+  first->setInt("coins", 800);
+  const auto [status, said] = run(options());
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(said.find("is in use by another running Stomp City"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(first->getInt("coins"), 800);
+}
+
+// A good file that cannot be written: the run starts from the player's progress and says on
+// screen, once, that it will not be saved.
+TEST_F(HostileRun, AReadOnlyFileIsPlayedFromAndTheNoticeShowsOnce) {
+  progressWith(dir_ / "progress.db",
+               {{"coins", "'int', 4200, NULL"}, {"UnLckLevels1E", "'int', 6, NULL"}});
+  const std::string before = readAll(dir_ / "progress.db");
+  fs::permissions(dir_ / "progress.db",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir_, fs::perms::all);
+  app::RunOptions o = options();
+  o.frames = 360;  // start-up, then the menu
+  o.dumpPath = (dir_ / "out" / "dump.json").string();
+  fs::create_directory(dir_ / "out");
+  fs::permissions(dir_ / "out", fs::perms::all);
+  const auto report = eng::test::runAsOtherUser([&] {
+    const std::string frames = std::to_string(*o.frames);
+    const pid_t game = fork();
+    if (game == 0) {
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      execl(STOMP_EXECUTABLE, "stomp", "--headless", "--frames", frames.c_str(), "--prefs",
+            o.prefsPath->c_str(), "--dump", o.dumpPath->c_str(), nullptr);
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    return std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  });
+  ASSERT_TRUE(report);
+  EXPECT_EQ(*report, "0");
+  const json dump = json::parse(std::ifstream(*o.dumpPath));
+  EXPECT_EQ(dump["prefs"]["coins"], 4200);
+  EXPECT_EQ(dump["prefs"]["UnLckLevels1E"], 6);
+  EXPECT_EQ(dump["prefs"]["sessioncount"], 1);  // counted for this run only
+  int strips = 0;
+  for (const json& item : dump["ui"]) {
+    if (item["name"] == "ProgressNoticeText") {
+      ++strips;
+      EXPECT_EQ(item["text"],
+                "Progress will not be saved: the progress file cannot be written (the file is "
+                "read-only)");
+    }
+  }
+  EXPECT_EQ(strips, 1);  // one strip, carried over the load of the menu
+  int lines = 0;
+  for (const json& line : dump["log"]) {
+    lines +=
+        line["text"].get<std::string>().find("cannot write progress file") != std::string::npos;
+  }
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(readAll(dir_ / "progress.db"), before);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engine/settings/prefs.h"
 
-#include <algorithm>
+#include <unistd.h>
+
 #include <cassert>
-#include <limits>
-#include <optional>
+#include <map>
 
 #include "engine/core/log.h"
+#include "engine/core/printable.h"
+#include "engine/settings/prefs_writer.h"
 #include "engine/settings/progress_file_check.h"
 
 namespace eng {
@@ -13,33 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, ival INTEGER, "
-    "sval TEXT)";
-constexpr std::string_view kIntKind = "int";
-constexpr std::string_view kStringKind = "string";
-constexpr int kBusyTimeoutMs = 2000;
-
-std::string_view kindName(PrefsKind kind) {
-  return kind == PrefsKind::Int ? kIntKind : kStringKind;
-}
-
-std::optional<PrefsKind> kindFrom(std::string_view name) {
-  if (name == kIntKind) return PrefsKind::Int;
-  if (name == kStringKind) return PrefsKind::String;
-  return std::nullopt;
-}
-
-// The game only writes 32-bit values; a file edited by hand may hold more.
-std::int32_t int32Column(sqlite3_stmt* statement, int column) {
-  const std::int64_t value = sqlite3_column_int64(statement, column);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-std::optional<PrefsKind> rowKind(sqlite3_stmt* statement) {
-  return kindFrom(sqlite::columnText(statement, 0));
-}
+// Opening may wait this long for another program's lock; it happens before the first frame.
+constexpr int kOpenWaitMs = 1000;
+// What a read or a direct write waits for a lock before it goes on without the file (a read
+// of a change still waiting, a change handed to the writer thread).
+constexpr int kFrameWaitMs = 5;
+constexpr auto kCloseWait = std::chrono::seconds(2);
 
 std::string pragmaText(sqlite3* db, std::string_view sql) {
   const sqlite::Statement statement = sqlite::prepare(db, sql);
@@ -47,221 +28,254 @@ std::string pragmaText(sqlite3* db, std::string_view sql) {
   return sqlite::columnText(statement.get(), 0);
 }
 
-// Only called once the file has passed the read-only check: from here on writing is allowed.
-std::optional<std::string> prepareForWriting(sqlite3* db) {
-  if (sqlite3_db_readonly(db, "main") == 1) return "file is read-only";
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (pragmaText(db, "PRAGMA journal_mode=WAL") != "wal") {
-    return "cannot switch to the WAL journal: " + sqlite::errorText(db);
-  }
+std::string writeProblem(const fs::path& file, sqlite3* db) {
+  if (access(file.c_str(), W_OK) != 0) return "the file is read-only";
+  std::error_code ignored;
+  const fs::path folder = fs::absolute(file, ignored).parent_path();
+  if (access(folder.c_str(), W_OK) != 0) return "its folder is read-only";
+  return sqlite::errorText(db);
+}
+
+bool isLock(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Only called once the file has passed the check: from here on writing is allowed.
+std::optional<std::string> prepareForWriting(sqlite3* db, const fs::path& file) {
+  if (sqlite3_db_readonly(db, "main") == 1) return writeProblem(file, db);
+  sqlite3_busy_timeout(db, kOpenWaitMs);
+  if (pragmaText(db, "PRAGMA journal_mode=WAL") != "wal") return writeProblem(file, db);
   // NORMAL in WAL mode keeps every committed write across a crash of the process; only a power
   // cut can lose the last ones.
-  if (!sqlite::exec(db, "PRAGMA synchronous=NORMAL") || !sqlite::exec(db, kCreateTable)) {
-    return sqlite::errorText(db);
+  if (!sqlite::exec(db, "PRAGMA synchronous=NORMAL") || !sqlite::exec(db, kPrefsTableSql)) {
+    return writeProblem(file, db);
   }
+  // Taking the write lock once finds a folder where the WAL cannot be made before the run
+  // relies on it; a lock held by another program is fine, changes wait for it.
+  const sqlite::Statement probe = sqlite::prepare(db, "BEGIN IMMEDIATE");
+  const int rc = probe ? sqlite3_step(probe.get()) : sqlite3_errcode(db);
+  if (rc == SQLITE_DONE) {
+    sqlite::exec(db, "ROLLBACK");
+  } else if (!isLock(rc)) {
+    return writeProblem(file, db);
+  }
+  sqlite3_busy_timeout(db, kFrameWaitMs);
   return std::nullopt;
+}
+
+std::string shownPath(const fs::path& file) {
+  return "'" + printable(file.string()) + "'";
 }
 
 }  // namespace
 
-Prefs::Prefs(sqlite::Db db, Statements statements, fs::path file, bool persistent,
-             std::string problem)
-    : db_(std::move(db)),
-      statements_(std::move(statements)),
-      file_(std::move(file)),
-      persistent_(persistent),
-      problem_(std::move(problem)) {}
+Prefs::Prefs(sqlite::Db db, PrefsSql sql, fs::path file)
+    : db_(std::move(db)), sql_(std::move(sql)), file_(std::move(file)) {}
 
-// Members go in reverse order: the statements before the connection they belong to.
-Prefs::~Prefs() = default;
-
-std::unique_ptr<Prefs> Prefs::fromDb(sqlite::Db db, fs::path file, bool persistent,
-                                     std::string problem) {
-  sqlite3* raw = db.get();
-  Statements statements{
-      sqlite::prepare(raw, "SELECT kind, ival, sval FROM prefs WHERE key = ?1"),
-      sqlite::prepare(raw, "SELECT 1 FROM prefs WHERE key = ?1"),
-      sqlite::prepare(raw,
-                      "INSERT INTO prefs(key, kind, ival, sval) VALUES(?1, ?2, ?3, ?4) "
-                      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ival = excluded.ival, "
-                      "sval = excluded.sval"),
-      sqlite::prepare(raw, "SELECT kind, ival, sval, key FROM prefs ORDER BY key"),
-  };
-  if (!statements.select || !statements.has || !statements.upsert || !statements.list) {
-    return nullptr;
+Prefs::~Prefs() {
+  if (writer_ && !writer_->flush(kCloseWait)) {
+    logError("settings: " + std::to_string(writer_->waitingCount()) +
+             " changes could not be written to " + shownPath(file_));
   }
-  return std::unique_ptr<Prefs>(new Prefs(std::move(db), std::move(statements), std::move(file),
-                                          persistent, std::move(problem)));
+}
+
+std::unique_ptr<Prefs> Prefs::memoryStore(sqlite::Db db, fs::path file) {
+  sqlite::exec(db.get(), kPrefsTableSql);
+  std::optional<PrefsSql> sql = PrefsSql::prepare(db.get());
+  assert(sql && "SQLite cannot prepare the progress table in memory");
+  return std::unique_ptr<Prefs>(new Prefs(std::move(db), std::move(*sql), std::move(file)));
 }
 
 std::unique_ptr<Prefs> Prefs::inMemory() {
   sqlite::OpenResult opened = sqlite::openMemoryDb();
   assert(opened.db && "SQLite cannot open a memory database");
-  sqlite::exec(opened.db.get(), kCreateTable);
-  std::unique_ptr<Prefs> store = fromDb(std::move(opened.db), ":memory:", false, {});
-  assert(store);
-  return store;
+  return memoryStore(std::move(opened.db), ":memory:");
 }
 
-std::unique_ptr<Prefs> Prefs::fallback(const fs::path& file, std::string problem) {
-  logError("settings: cannot use progress file '" + file.string() + "' (" + problem +
+std::unique_ptr<Prefs> Prefs::unusable(const fs::path& file, std::string problem, bool inUse) {
+  logError("settings: cannot use progress file " + shownPath(file) + " (" + problem +
            "); progress will not be saved this run");
   std::unique_ptr<Prefs> store = inMemory();
   store->file_ = file;
+  store->inUse_ = inUse;
+  store->notice_ = "the progress file cannot be used (" + problem + ")";
+  store->problem_ = std::move(problem);
+  return store;
+}
+
+std::unique_ptr<Prefs> Prefs::readOnly(const fs::path& file, std::string problem,
+                                       sqlite::Db recovered) {
+  logError("settings: cannot write progress file " + shownPath(file) + " (" + problem +
+           "); this run plays on from its progress and will not save it");
+  if (!recovered) recovered = std::move(sqlite::openMemoryDb().db);
+  std::unique_ptr<Prefs> store = memoryStore(std::move(recovered), file);
+  store->notice_ = "the progress file cannot be written (" + problem + ")";
   store->problem_ = std::move(problem);
   return store;
 }
 
 std::unique_ptr<Prefs> Prefs::open(const fs::path& file) {
   if (file == ":memory:") return inMemory();
-  if (file.empty()) return fallback(file, "no path given");
-  if (std::optional<std::string> problem = progressFileProblem(file)) {
-    return fallback(file, *problem);
+  if (file.empty()) return unusable(file, "no path given");
+  ProgressLock::Result locked = ProgressLock::acquire(file);
+  if (!locked.lock) return unusable(file, locked.problem, locked.inUse);
+  ProgressFileCheck check = checkProgressFile(file);
+  if (check.problem) return unusable(file, *check.problem);
+
+  sqlite::OpenResult opened = sqlite::openDb(file, SQLITE_OPEN_READWRITE);
+  if (!opened.db) return readOnly(file, opened.error, std::move(check.recovered));
+  sqlite3* db = opened.db.get();
+  if (auto problem = prepareForWriting(db, file)) {
+    return readOnly(file, *problem, std::move(check.recovered));
   }
-  sqlite::OpenResult opened = sqlite::openDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  if (!opened.db) return fallback(file, opened.error);
-  if (std::optional<std::string> problem = prepareForWriting(opened.db.get())) {
-    return fallback(file, *problem);
-  }
-  std::string reason = sqlite::errorText(opened.db.get());
-  std::unique_ptr<Prefs> store = fromDb(std::move(opened.db), file, true, {});
-  if (!store) return fallback(file, reason);
+  std::optional<PrefsSql> sql = PrefsSql::prepare(db);
+  if (!sql) return readOnly(file, sqlite::errorText(db), std::move(check.recovered));
+  std::string error;
+  std::unique_ptr<PrefsWriter> writer = PrefsWriter::start(file, error);
+  if (!writer) return readOnly(file, error, std::move(check.recovered));
+  PrefsWriter::watchWal(db, *writer);
+
+  std::unique_ptr<Prefs> store(new Prefs(std::move(opened.db), std::move(*sql), file));
+  store->lock_.emplace(std::move(*locked.lock));
+  store->writer_ = std::move(writer);
+  store->persistent_ = true;
   return store;
 }
 
-bool Prefs::selectRow(std::string_view key) {
-  sqlite3_stmt* select = statements_.select.get();
-  sqlite::rewind(select);
-  sqlite::bindText(select, 1, key);
-  const int rc = sqlite3_step(select);
-  if (rc == SQLITE_ROW) {
-    readFailing_ = false;
-    return true;
-  }
-  if (rc != SQLITE_DONE) reportFailure(readFailing_, rc, "read", key);
-  return false;
+StoredValue Prefs::query(std::string_view key) {
+  StoredValue value;
+  const int rc = sql_.read(key, value);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) reportFailure(readFailing_, rc, "read", key);
+  if (rc == SQLITE_ROW || rc == SQLITE_DONE) readFailing_ = false;
+  return rc == SQLITE_ROW ? value : StoredValue{};
+}
+
+// What the file holds with the changes still waiting for it on top.
+StoredValue Prefs::read(std::string_view key) {
+  if (!writer_ || !writer_->pending()) return query(key);
+  return writer_->withWaiting([&](const std::deque<PrefsChange>& waiting) {
+    StoredValue value = query(key);
+    for (const PrefsChange& change : waiting) {
+      for (const StoredWrite& write : change.writes()) {
+        if (write.key == key) applyWrite(value, write);
+      }
+    }
+    return value;
+  });
 }
 
 std::int32_t Prefs::getInt(std::string_view key) {
-  if (!selectRow(key)) return 0;
-  sqlite3_stmt* select = statements_.select.get();
-  const std::int32_t value = rowKind(select) == PrefsKind::Int ? int32Column(select, 1) : 0;
-  sqlite::rewind(select);
-  return value;
+  const StoredValue value = read(key);
+  return value.kind == PrefsKind::Int ? value.number : 0;
 }
 
 std::string Prefs::getString(std::string_view key) {
-  if (!selectRow(key)) return {};
-  sqlite3_stmt* select = statements_.select.get();
-  std::string value =
-      rowKind(select) == PrefsKind::String ? sqlite::columnText(select, 2) : std::string();
-  sqlite::rewind(select);
-  return value;
+  StoredValue value = read(key);
+  return value.kind == PrefsKind::String ? std::move(value.text) : std::string();
 }
 
 bool Prefs::hasKey(std::string_view key) {
-  sqlite3_stmt* has = statements_.has.get();
-  sqlite::rewind(has);
-  sqlite::bindText(has, 1, key);
-  const int rc = sqlite3_step(has);
-  sqlite::rewind(has);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) reportFailure(readFailing_, rc, "read", key);
-  return rc == SQLITE_ROW;
+  return read(key).kind.has_value();
 }
 
 void Prefs::setInt(std::string_view key, std::int32_t value) {
-  write(key, PrefsKind::Int, value, {});
+  apply(PrefsChange().setInt(key, value));
 }
 
 void Prefs::setString(std::string_view key, std::string_view value) {
-  write(key, PrefsKind::String, 0, value);
+  apply(PrefsChange().setString(key, value));
 }
 
-void Prefs::write(std::string_view key, PrefsKind kind, std::int32_t intValue,
-                  std::string_view text) {
-  // Autocommit: this statement is its own transaction.
-  const int rc = upsert(key, kind, intValue, text);
-  if (rc == SQLITE_DONE) {
+void Prefs::addInt(std::string_view key, std::int64_t amount) {
+  apply(PrefsChange().addInt(key, amount));
+}
+
+bool Prefs::apply(const PrefsChange& change) {
+  if (change.empty()) return true;
+  // Order is kept: once one change waits, the later ones wait behind it.
+  if (writer_ && writer_->pending()) {
+    writer_->enqueue(change);
+    return true;
+  }
+  const int rc = sql_.apply(change);
+  if (rc == SQLITE_OK) {
     writeFailing_ = false;
-  } else {
-    reportFailure(writeFailing_, rc, "store", key);
+    waitingReported_ = false;
+    return true;
   }
-}
-
-int Prefs::upsert(std::string_view key, PrefsKind kind, std::int32_t intValue,
-                  std::string_view text) {
-  sqlite3_stmt* statement = statements_.upsert.get();
-  sqlite::rewind(statement);
-  sqlite::bindText(statement, 1, key);
-  sqlite::bindText(statement, 2, kindName(kind));
-  if (kind == PrefsKind::Int) {
-    sqlite3_bind_int(statement, 3, intValue);
-  } else {
-    sqlite::bindText(statement, 4, text);
+  if (writer_) {
+    wait(change, rc);
+    return true;
   }
-  const int rc = sqlite3_step(statement);
-  sqlite::rewind(statement);
-  return rc;
-}
-
-int Prefs::upsert(const PrefsWrite& write) {
-  if (const auto* number = std::get_if<std::int32_t>(&write.value)) {
-    return upsert(write.key, PrefsKind::Int, *number, {});
-  }
-  return upsert(write.key, PrefsKind::String, 0, std::get<std::string>(write.value));
+  reportFailure(writeFailing_, rc, "store", change.writes().front().key);
+  return false;
 }
 
 bool Prefs::setAll(std::span<const PrefsWrite> writes) {
-  sqlite3* db = db_.get();
-  const std::string_view firstKey = writes.empty() ? std::string_view("batch") : writes[0].key;
-  // IMMEDIATE takes the write lock up front, so the batch cannot fail halfway on a busy file.
-  if (!sqlite::exec(db, "BEGIN IMMEDIATE")) {
-    reportFailure(writeFailing_, sqlite3_errcode(db), "start a batch with", firstKey);
-    return false;
-  }
-  for (const PrefsWrite& each : writes) {
-    if (const int rc = upsert(each); rc != SQLITE_DONE) {
-      sqlite::exec(db, "ROLLBACK");
-      reportFailure(writeFailing_, rc, "store", each.key);
-      return false;
+  PrefsChange change;
+  for (const PrefsWrite& write : writes) {
+    if (const auto* number = std::get_if<std::int32_t>(&write.value)) {
+      change.setInt(write.key, *number);
+    } else {
+      change.setString(write.key, std::get<std::string>(write.value));
     }
   }
-  if (!sqlite::exec(db, "COMMIT")) {
-    const int rc = sqlite3_errcode(db);
-    sqlite::exec(db, "ROLLBACK");
-    reportFailure(writeFailing_, rc, "commit a batch with", firstKey);
-    return false;
-  }
-  writeFailing_ = false;
-  return true;
+  return apply(change);
+}
+
+void Prefs::wait(const PrefsChange& change, int rc) {
+  writer_->enqueue(change);
+  if (waitingReported_) return;
+  waitingReported_ = true;
+  logWarning("settings: progress file " + shownPath(file_) + " cannot take changes now (" +
+             sqlite3_errstr(rc) + "); they wait and are written in order as soon as it can");
 }
 
 std::vector<PrefsEntry> Prefs::all() {
-  std::vector<PrefsEntry> entries;
-  sqlite3_stmt* list = statements_.list.get();
-  sqlite::rewind(list);
-  int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(list)) == SQLITE_ROW) {
-    const std::optional<PrefsKind> kind = rowKind(list);
-    if (!kind) continue;  // not a kind this store writes; reads treat it as absent
-    PrefsEntry entry{sqlite::columnText(list, 3), *kind, 0, {}};
-    if (*kind == PrefsKind::Int) {
-      entry.intValue = int32Column(list, 1);
-    } else {
-      entry.stringValue = sqlite::columnText(list, 2);
+  const auto list = [this] {
+    int rc = SQLITE_DONE;
+    std::vector<PrefsEntry> entries = sql_.list(rc);
+    if (rc != SQLITE_DONE) reportFailure(readFailing_, rc, "list", "all keys");
+    return entries;
+  };
+  if (!writer_ || !writer_->pending()) return list();
+  return writer_->withWaiting([&](const std::deque<PrefsChange>& waiting) {
+    std::map<std::string, StoredValue, std::less<>> values;
+    for (PrefsEntry& entry : list()) {
+      values[entry.key] = {entry.kind, entry.intValue, std::move(entry.stringValue)};
     }
-    entries.push_back(std::move(entry));
-  }
-  sqlite::rewind(list);
-  if (rc != SQLITE_DONE) reportFailure(readFailing_, rc, "list", "all keys");
-  return entries;
+    for (const PrefsChange& change : waiting) {
+      for (const StoredWrite& write : change.writes()) applyWrite(values[write.key], write);
+    }
+    std::vector<PrefsEntry> entries;
+    for (auto& [key, value] : values) {
+      entries.push_back({key, *value.kind, value.number, std::move(value.text)});
+    }
+    return entries;
+  });
+}
+
+std::string Prefs::savingProblem() const {
+  if (!notice_.empty() || !writer_) return notice_;
+  const std::string failure = writer_->failure();
+  if (failure.empty()) return {};
+  return "changes cannot be written to the progress file (" + failure + ")";
+}
+
+std::size_t Prefs::waitingChanges() const {
+  return writer_ ? writer_->waitingCount() : 0;
+}
+
+bool Prefs::flush(std::chrono::milliseconds limit) {
+  return !writer_ || writer_->flush(limit);
 }
 
 void Prefs::reportFailure(bool& failing, int rc, std::string_view action, std::string_view key) {
   if (failing) return;
   failing = true;
-  logError("settings: cannot " + std::string(action) + " '" + std::string(key) + "' in '" +
-           file_.string() + "' (" + sqlite3_errstr(rc) + "); the game goes on");
+  logError("settings: cannot " + std::string(action) + " '" + std::string(key) + "' in " +
+           shownPath(file_) + " (" + sqlite3_errstr(rc) + "); the game goes on");
 }
 
 }  // namespace eng

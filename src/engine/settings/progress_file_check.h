@@ -1,16 +1,26 @@
 #pragma once
-// Looks at an existing progress file before the store opens it for writing. Everything here is
-// read-only: a file that fails the check must be left exactly as the player's device holds it.
+// Decides whether an existing progress file is the player's progress before anything opens it
+// for writing. It judges the file as SQLite recovers it after a crash (the WAL or a hot journal
+// replayed), on a private copy: the player's file and its folder are never written to here,
+// whatever the verdict.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "engine/settings/sqlite_handle.h"
+
 namespace eng {
 
-// A one-line reason why `file` cannot serve as the progress database (not a database, damaged,
-// unreadable, a directory, someone else's database), or nullopt when it is usable or does not
-// exist yet but could be created.
-std::optional<std::string> progressFileProblem(const std::filesystem::path& file);
+struct ProgressFileCheck {
+  // One line saying why the file is not stored progress (not a database, damaged, someone
+  // else's data), or nullopt when it is, or when it is empty and can start afresh.
+  std::optional<std::string> problem;
+  // The recovered progress in a memory database, for a run that cannot write the file; null for
+  // an empty file.
+  sqlite::Db recovered;
+};
+
+ProgressFileCheck checkProgressFile(const std::filesystem::path& file);
 
 }  // namespace eng

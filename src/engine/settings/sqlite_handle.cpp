@@ -1,8 +1,5 @@
 #include "engine/settings/sqlite_handle.h"
 
-#include <cctype>
-#include <cstdio>
-
 namespace eng::sqlite {
 
 namespace {
@@ -19,10 +16,6 @@ OpenResult openNamed(const char* name, int flags) {
   return {std::move(db), {}};
 }
 
-bool unreservedInUri(unsigned char c) {
-  return std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
 }  // namespace
 
 OpenResult openDb(const std::filesystem::path& file, int flags) {
@@ -30,22 +23,6 @@ OpenResult openDb(const std::filesystem::path& file, int flags) {
   // is built to accept URIs everywhere.
   const std::filesystem::path absolute = std::filesystem::absolute(file);
   return openNamed(absolute.c_str(), flags & ~SQLITE_OPEN_URI);
-}
-
-OpenResult openSnapshotDb(const std::filesystem::path& file) {
-  std::string uri = "file:";
-  for (const char c : std::filesystem::absolute(file).string()) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (unreservedInUri(byte)) {
-      uri += c;
-    } else {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
-      uri += escaped;
-    }
-  }
-  uri += "?mode=ro&immutable=1";
-  return openNamed(uri.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 OpenResult openMemoryDb() {

@@ -29,9 +29,6 @@ struct OpenResult {
 // Opens `file` with the given SQLITE_OPEN_* flags. The name is always handed over as a plain
 // path (never a URI), so a progress path from the command line cannot pick SQLite options.
 OpenResult openDb(const std::filesystem::path& file, int flags);
-// Opens `file` read-only as an immutable snapshot of the main file: no locks, and no -wal or
-// -shm file is created or replayed, so looking at a suspect file leaves its folder as it was.
-OpenResult openSnapshotDb(const std::filesystem::path& file);
 OpenResult openMemoryDb();
 
 // Null on failure; the reason is then in errorText(db).

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "engine/core/log.h"
 #include "engine/settings/prefs.h"
 #include "engine/settings/temp_dir.h"
@@ -36,37 +38,41 @@ TEST_F(PrefsBatch, EveryWriteOfABatchIsStoredAndSurvivesReopen) {
   EXPECT_EQ(reopened->getString("dino3"), "true");
 }
 
-// A write that the database refuses in the middle of the batch undoes the writes before it.
-TEST_F(PrefsBatch, AFailedWriteLeavesEveryKeyAsItWas) {
+// A batch the file cannot take at once waits whole: reads see all of it, the file none of it,
+// until it lands in one transaction.
+TEST_F(PrefsBatch, ABatchWaitingForTheFileLandsWhole) {
   const auto file = dir / "progress.db";
-  {
-    std::unique_ptr<Prefs> store = Prefs::open(file);
-    store->setInt("coins", 5000);
-    store->setString("dino3", "false");
-  }
-  {
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw,
-                           "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'coins' "
-                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
-  }
   std::unique_ptr<Prefs> store = Prefs::open(file);
-  ASSERT_TRUE(store->persistent()) << store->problem();
-  const PrefsWrite purchase[] = {{"dino3", std::string("true")}, {"coins", 1000}};
-  EXPECT_FALSE(store->setAll(purchase));
-  EXPECT_EQ(store->getString("dino3"), "false");
-  EXPECT_EQ(store->getInt("coins"), 5000);
-  EXPECT_TRUE(logContains("cannot store 'coins'"));
+  store->setInt("coins", 5000);
+  store->setString("dino3", "false");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-  // The store is usable afterwards: the transaction did not stay open.
-  store->setString("dino4", "true");
-  std::unique_ptr<Prefs> reopened = Prefs::open(file);
-  EXPECT_EQ(reopened->getString("dino4"), "true");
-  EXPECT_EQ(reopened->getString("dino3"), "false");
+  const PrefsWrite purchase[] = {{"dino3", std::string("true")}, {"coins", 1000}};
+  EXPECT_TRUE(store->setAll(purchase));
+  EXPECT_EQ(store->getString("dino3"), "true");
+  EXPECT_EQ(store->getInt("coins"), 1000);
+  EXPECT_EQ(store->waitingChanges(), 1u);
+
+  // What the file holds: the other program's view, read inside its own transaction.
+  const auto stored = [other](const char* sql) {
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(other, sql, -1, &select, nullptr);
+    std::string text = sqlite3_step(select) == SQLITE_ROW
+                           ? reinterpret_cast<const char*>(sqlite3_column_text(select, 0))
+                           : "";
+    sqlite3_finalize(select);
+    return text;
+  };
+  EXPECT_EQ(stored("SELECT sval FROM prefs WHERE key = 'dino3'"), "false");
+  EXPECT_EQ(stored("SELECT ival FROM prefs WHERE key = 'coins'"), "5000");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+
+  ASSERT_TRUE(store->flush(std::chrono::seconds(10)));
+  EXPECT_EQ(stored("SELECT sval FROM prefs WHERE key = 'dino3'"), "true");
+  EXPECT_EQ(stored("SELECT ival FROM prefs WHERE key = 'coins'"), "1000");
+  sqlite3_close(other);
 }
 
 TEST_F(PrefsBatch, AMemoryStoreTakesBatchesToo) {

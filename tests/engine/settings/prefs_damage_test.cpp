@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/settings/other_user.h"
 #include "engine/settings/prefs.h"
 #include "engine/settings/temp_dir.h"
 
@@ -61,9 +62,24 @@ void writeForeignDatabase(const fs::path& file) {
   sqlite3_close(db);
 }
 
+// A database made by another program from `sql`.
+std::function<void(const fs::path&)> databaseFrom(std::string sql) {
+  return [sql](const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  };
+}
+
+constexpr const char* kGameTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, ival INTEGER, sval TEXT);"
+    "INSERT INTO prefs VALUES('coins', 'int', 500, NULL);";
+
 struct DamageCase {
   const char* name;
   std::function<void(const fs::path&)> make;
+  const char* says;
   friend void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -89,6 +105,9 @@ TEST_P(DamagedFileTest, FileIsKeptAndRunGoesOnInMemory) {
     EXPECT_EQ(errorLinesContaining("settings: cannot use progress file '" + file.string() + "'"),
               1u);
     EXPECT_EQ(logLines().size(), 1u);
+    EXPECT_EQ(store->problem().find('\n'), std::string::npos) << store->problem();
+    EXPECT_EQ(store->problem().find("not an error"), std::string::npos) << store->problem();
+    EXPECT_NE(store->problem().find(GetParam().says), std::string::npos) << store->problem();
 
     store->setInt("coins", 300);
     store->setString("dino1", "true");
@@ -102,18 +121,22 @@ TEST_P(DamagedFileTest, FileIsKeptAndRunGoesOnInMemory) {
 INSTANTIATE_TEST_SUITE_P(
     Prefs, DamagedFileTest,
     ::testing::Values(
-        DamageCase{"RandomBytes", [](const fs::path& f) { writeBytes(f, randomBytes(8192)); }},
-        DamageCase{"TextFile", [](const fs::path& f) { writeBytes(f, "coins=500\n"); }},
+        DamageCase{"RandomBytes", [](const fs::path& f) { writeBytes(f, randomBytes(8192)); },
+                   "not a database"},
+        DamageCase{"TextFile", [](const fs::path& f) { writeBytes(f, "coins=500\n"); },
+                   "not a database"},
         DamageCase{"TruncatedToHalf",
                    [](const fs::path& f) {
                      writeRealDatabase(f);
                      truncateTo(f, 0.5);
-                   }},
+                   },
+                   "malformed"},
         DamageCase{"TruncatedInsideHeader",
                    [](const fs::path& f) {
                      writeRealDatabase(f);
                      fs::resize_file(f, 60);
-                   }},
+                   },
+                   "not a database"},
         DamageCase{"PagesOverwritten",
                    [](const fs::path& f) {
                      writeRealDatabase(f);
@@ -121,8 +144,33 @@ INSTANTIATE_TEST_SUITE_P(
                      const std::string noise = randomBytes(bytes.size() / 2);
                      bytes.replace(bytes.size() / 4, noise.size(), noise);
                      writeBytes(f, bytes);
-                   }},
-        DamageCase{"OtherProgramsDatabase", writeForeignDatabase}),
+                   },
+                   ""},
+        DamageCase{"OtherProgramsDatabase", writeForeignDatabase, "other data"},
+        DamageCase{"PrefsWithoutPrimaryKey",
+                   databaseFrom("CREATE TABLE prefs(key TEXT, kind TEXT NOT NULL, ival INTEGER, "
+                                "sval TEXT); INSERT INTO prefs VALUES('coins', 'int', 5, NULL);"),
+                   "not the game's"},
+        DamageCase{"PrefsWithOtherColumns",
+                   databaseFrom("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, "
+                                "ival TEXT, sval TEXT, extra BLOB)"),
+                   "not the game's"},
+        DamageCase{"OnlyAView", databaseFrom("CREATE VIEW v AS SELECT 1"), "view 'v'"},
+        DamageCase{"PrefsAndAnotherTable",
+                   databaseFrom(std::string(kGameTable) + "CREATE TABLE saves(slot INTEGER)"),
+                   "table 'saves'"},
+        DamageCase{"PrefsAndAnIndex",
+                   databaseFrom(std::string(kGameTable) + "CREATE INDEX byKind ON prefs(kind)"),
+                   "index 'byKind'"},
+        DamageCase{"PrefsAndATrigger",
+                   databaseFrom(std::string(kGameTable) +
+                                "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; "
+                                "END"),
+                   "trigger 't'"},
+        DamageCase{"PrefsWithoutRowid",
+                   databaseFrom("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, "
+                                "ival INTEGER, sval TEXT) WITHOUT ROWID"),
+                   "not the game's"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ProgressPathTest : public ::testing::Test {
@@ -158,38 +206,19 @@ TEST_F(ProgressPathTest, MissingFileIsCreatedButMissingFolderIsNot) {
 }
 
 TEST_F(ProgressPathTest, UnreadableFileIsKept) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const fs::path file = dir / "locked.db";
   writeRealDatabase(file);
   const std::string before = readBytes(file);
   fs::permissions(file, fs::perms::none);
-  std::unique_ptr<Prefs> store = Prefs::open(file);
-  EXPECT_FALSE(store->persistent());
+  fs::permissions(dir.path(), fs::perms::all);  // the other user's way in
+  const auto report = test::runAsOtherUser([&] {
+    std::unique_ptr<Prefs> store = Prefs::open(file);
+    return std::string(store->persistent() ? "persistent " : "memory ") + store->problem();
+  });
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(report);
+  EXPECT_EQ(*report, "memory cannot open it: Permission denied");
   EXPECT_EQ(readBytes(file), before);
-}
-
-// Another connection holds the write lock for longer than the store waits: the writes fail, one
-// line says so, and the game goes on.
-TEST_F(ProgressPathTest, FailingWritesLogOnceAndGoOn) {
-  const fs::path file = dir / "busy.db";
-  std::unique_ptr<Prefs> store = Prefs::open(file);
-  store->setInt("coins", 10);
-
-  sqlite3* blocker = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &blocker), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  clearLog();
-  store->setInt("coins", 20);
-  store->setInt("coins", 30);
-  EXPECT_EQ(errorLinesContaining("settings: cannot store 'coins'"), 1u);
-  EXPECT_EQ(store->getInt("coins"), 10);
-  sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(blocker);
-
-  store->setInt("coins", 40);
-  EXPECT_EQ(store->getInt("coins"), 40);
-  EXPECT_EQ(logLines().size(), 1u);
 }
 
 }  // namespace
