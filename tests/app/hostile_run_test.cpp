@@ -232,8 +232,9 @@ TEST_F(HostileRun, ASecondGameOnTheSameFileSaysSoAndStops) {
 // A good file that cannot be written: the run starts from the player's progress and says on
 // screen, once, that it will not be saved.
 TEST_F(HostileRun, AReadOnlyFileIsPlayedFromAndTheNoticeShowsOnce) {
-  progressWith(dir_ / "progress.db",
-               {{"coins", "'int', 4200, NULL"}, {"UnLckLevels1E", "'int', 6, NULL"}});
+  progressWith(dir_ / "progress.db", {{"coins", "'int', 4200, NULL"},
+                                      {"UnLckLevels1E", "'int', 6, NULL"},
+                                      {"UnLckdLevelsH", "'int', 1, NULL"}});
   const std::string before = readAll(dir_ / "progress.db");
   fs::permissions(dir_ / "progress.db",
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

@@ -141,6 +141,7 @@ TEST_F(DinoPage, OwnershipAndTheChoiceSurviveARestart) {
   press("DinoBuy");
   press("DinoPlay");
   world_.reset();
+  eng::setPrefs(nullptr);  // the first run ends and lets go of the file
 
   eng::setPrefs(eng::Prefs::open(file));  // a new run of the game
   openMenu();
