@@ -3,6 +3,7 @@
 // object ("Body/Neck/Head"; the empty path is the object itself). A track animates any of local
 // position, local rotation and local scale. Clips are built once by content and shared.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,9 +46,10 @@ class AnimationClip {
   float length() const;
   void setLength(float length) { length_ = length; }
 
-  // The track for `path`, made on first use.
+  // The track for `path`, made on first use. The reference stays good while more tracks are
+  // made, so a builder may hold several at once.
   ClipTrack& track(std::string_view path);
-  const std::vector<ClipTrack>& tracks() const { return tracks_; }
+  const std::deque<ClipTrack>& tracks() const { return tracks_; }
   const ClipTrack* rootTrack() const;
 
   // Where in the clip a playing time falls under `wrap`.
@@ -57,7 +59,7 @@ class AnimationClip {
   std::string name_;
   WrapMode wrap_;
   float length_;
-  std::vector<ClipTrack> tracks_;
+  std::deque<ClipTrack> tracks_;
 };
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;

@@ -248,11 +248,11 @@ void ClipMixer::apply(Transform& root) {
 void ClipMixer::accumulate(const AnimationState& state, const std::vector<int>& trackTargets) {
   const float t = state.localTime();
   const float w = state.weight_;
-  const std::vector<ClipTrack>& tracks = state.clip_->tracks();
-  for (std::size_t j = 0; j < tracks.size(); ++j) {
-    if (trackTargets[j] < 0) continue;
-    const ClipTrack& track = tracks[j];
-    Accumulator& acc = scratch_[trackTargets[j]];
+  std::size_t j = 0;
+  for (const ClipTrack& track : state.clip_->tracks()) {
+    const int target = trackTargets[j++];
+    if (target < 0) continue;
+    Accumulator& acc = scratch_[static_cast<std::size_t>(target)];
     if (!track.position.empty()) {
       acc.position += w * track.position.sample(t);
       acc.positionWeight += w;
@@ -260,7 +260,7 @@ void ClipMixer::accumulate(const AnimationState& state, const std::vector<int>& 
     if (!track.rotation.empty()) {
       vec4 q = asVec4(track.rotation.sample(t));
       // Keep every sample on the rest rotation's side so opposite signs do not cancel.
-      if (glm::dot(q, asVec4(targets_[trackTargets[j]].restRotation)) < 0) q = -q;
+      if (glm::dot(q, asVec4(targets_[static_cast<std::size_t>(target)].restRotation)) < 0) q = -q;
       acc.rotation += w * q;
       acc.rotationWeight += w;
     }

@@ -172,3 +172,20 @@ TEST_F(AnimationTest, InstantiatedRigAnimatesItsOwnChildren) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// Clip builders hold several tracks at once while they add keys.
+TEST(AnimationClipTracks, StayPutWhileMoreAreMade) {
+  AnimationClip clip("Run");
+  ClipTrack& first = clip.track("Body");
+  for (int i = 0; i < 40; ++i) clip.track("Part" + std::to_string(i));
+  first.positionKey(0, vec3(1, 2, 3));
+  ASSERT_EQ(clip.tracks().front().path, "Body");
+  EXPECT_EQ(clip.tracks().front().position.size(), 1u);
+  EXPECT_EQ(&clip.track("Body"), &first);
+}
+
+}  // namespace
+}  // namespace eng::test
