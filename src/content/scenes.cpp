@@ -62,6 +62,7 @@
 #include "level/level_fail_page.h"
 #include "level/level_missionpage.h"
 #include "level/levelcompletepage.h"
+#include "level/mission_panel_fit.h"
 #include "level/play_area.h"
 #include "menu/daily_reward_scroll.h"
 #include "menu/fps_display.h"
@@ -173,6 +174,7 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<HelpPopUp>();
   eng::behaviourClassOf<LevelFailPage>();
   eng::behaviourClassOf<LevelMissionpage>();
+  eng::behaviourClassOf<MissionPanelFit>();
   eng::behaviourClassOf<Levelcompletepage>();
   eng::behaviourClassOf<PlayArea>();
   eng::behaviourClassOf<MenuScript>();

@@ -76,6 +76,17 @@ eng::ui::Text& scoreText(eng::World& world, eng::GameObject& canvas) {
   return score;
 }
 
+// Under the score, on a plate of its own: "Target" over the count, both from the same left edge
+// (the line is written as "Target   ", a line break, then done " / " total).
+eng::ui::Text& targetLine(eng::World& world, eng::GameObject& canvas) {
+  eng::GameObject& back = panel(world, &canvas, "TargetPlate", {1, 1}, {-24, -86}, {170, 68});
+  image(back, {0.05f, 0.05f, 0.08f, 0.6f}, eng::UiShape::RoundedRectangle);
+  eng::ui::Text& line = text(panel(world, &back, "Text_TargetCount", {0, 0.5f}, {18, 0}, {140, 64}),
+                             "", 23, eng::HAlign::Left);
+  line.setColor({1, 1, 1, 0.95f});
+  return line;
+}
+
 void movementStick(eng::World& world, eng::GameObject& canvas) {
   eng::GameObject& stick = panel(world, &canvas, "MoveJoystick", {0, 0}, {60, 60}, {240, 240});
   auto& joystick = stick.addComponent<eng::Joystick>();
@@ -126,8 +137,7 @@ CityHud buildCityHud(eng::World& world) {
   hud.canvas = &canvas;
   hud.health = &healthBar(world, canvas);
   hud.score = &scoreText(world, canvas);
-  hud.targets = &text(panel(world, &canvas, "Text_TargetCount", {1, 1}, {-24, -90}, {300, 70}), "",
-                      24, eng::HAlign::Right);
+  hud.targets = &targetLine(world, canvas);
   hud.help = &text(panel(world, &canvas, "MyHelpText", {0, 1}, {24, -72}, {520, 30}), "", 16,
                    eng::HAlign::Left);
   hud.help->setColor({1, 1, 1, 0.6f});

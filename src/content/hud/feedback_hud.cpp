@@ -148,14 +148,15 @@ void hurtFeedback(eng::World& world, eng::GameObject& canvas) {
                  .getComponent<eng::AudioSource>();
 }
 
-// Left of the jump button, a little lower, within the same thumb's reach.
+// Above and right of the movement stick, within the left thumb's reach; the right side holds
+// the jump and fire buttons and the camera stick.
 void roarButton(eng::World& world, eng::GameObject& canvas, eng::GameObject& dinosaur) {
-  eng::GameObject& button = place(world, canvas, "RoarBtn", {1, 0}, {-206, 250}, {96, 96});
+  eng::GameObject& button = place(world, canvas, "RoarBtn", {0, 0}, {300, 250}, {90, 90});
   auto& look = button.addComponent<eng::ui::Image>();
   look.setColor({0.75f, 0.2f, 0.15f, 0.85f});
   look.setShape(eng::UiShape::Circle);
   auto& press = button.addComponent<eng::ui::Button>();
-  auto& label = place(world, button, "RoarLabel", {0.5f, 0.5f}, {0, 0}, {96, 40})
+  auto& label = place(world, button, "RoarLabel", {0.5f, 0.5f}, {0, 0}, {90, 40})
                     .addComponent<eng::ui::Text>();
   label.setText("ROAR");
   label.setFontSize(22);

@@ -29,6 +29,7 @@
 #include "level/level_fail_page.h"
 #include "level/level_missionpage.h"
 #include "level/levelcompletepage.h"
+#include "level/mission_panel_fit.h"
 #include "level/play_area.h"
 #include "menu/menu_script.h"
 
@@ -40,6 +41,13 @@ using eng::vec2;
 using eng::vec3;
 
 namespace {
+
+// The bottom strip the ad banner takes, in canvas units; HUD parts along the bottom stand on it.
+constexpr float kBannerStrip = 60;
+// The mission panel: narrow, so the road ahead stays in view, and as tall as its rows.
+constexpr float kPanelWidth = 440;
+constexpr float kRowPitch = 30;
+constexpr float kRowPadding = 10;
 
 // Only the map cameras draw this layer: the dinosaur's arrow.
 constexpr int kMapLayer = 20;
@@ -76,45 +84,56 @@ struct LevelHud {
 };
 
 // A HUD mission row: the icon, then a plate (child 0) and the line (child 1) to its right.
+// MissionPanelFit stacks the rows in use from the panel's top.
 eng::ui::Image& missionRow(eng::World& world, eng::GameObject& panel, int index) {
-  const float y = -16 - static_cast<float>(index) * 32;
+  const float y = -kRowPadding - static_cast<float>(index) * kRowPitch;
   eng::GameObject& row = anchored(world, panel, "MissionRow" + std::to_string(index), {0, 1},
-                                  {0, 1}, {16, y}, {28, 28});
+                                  {0, 1}, {14, y}, {26, 26});
   auto& icon = row.addComponent<eng::ui::Image>();
   icon.setSprite(clearSprite());
   icon.setRaycastTarget(false);
   eng::GameObject& plate =
-      anchored(world, row, "RowPlate", {1, 0.5f}, {0, 0.5f}, {8, 0}, {480, 28});
+      anchored(world, row, "RowPlate", {1, 0.5f}, {0, 0.5f}, {8, 0}, {kPanelWidth - 64, 26});
   auto& plateImage = plate.addComponent<eng::ui::Image>();
   plateImage.setColor(c::kPlate);
   plateImage.setShape(eng::UiShape::RoundedRectangle);
   plateImage.setCornerRadius(10);
   plateImage.setRaycastTarget(false);
-  eng::GameObject& line = anchored(world, row, "RowText", {1, 0.5f}, {0, 0.5f}, {16, 0}, {470, 28});
+  eng::GameObject& line =
+      anchored(world, row, "RowText", {1, 0.5f}, {0, 0.5f}, {16, 0}, {kPanelWidth - 76, 26});
   auto& text = line.addComponent<eng::ui::Text>();
-  text.setFontSize(21);
+  text.setFontSize(19);
   text.setBold(true);
   text.setAlignment(eng::HAlign::Left, eng::VAlign::Middle);
   return icon;
 }
 
 void missionPanel(eng::World& world, eng::GameObject& hud, LevelHud& made) {
-  // Slides between local heights 18 (tucked under the screen's edge) and 150 (open).
+  // The panel slides between local heights 18 (folded) and 150 (open) over a holder that
+  // stands on the banner strip, so neither the open rows nor the folded tab go under the ad.
+  eng::GameObject& holder = anchored(world, hud, "MissionPanelHolder", {0.5f, 0}, {0.5f, 0},
+                                     {0, kBannerStrip - 18}, {kPanelWidth, 0});
   eng::GameObject& panel =
-      anchored(world, hud, "MissionPanel", {0.5f, 0}, {0.5f, 1}, {0, 150}, {580, 148});
+      anchored(world, holder, "MissionPanel", {0.5f, 0}, {0.5f, 1}, {0, 150}, {kPanelWidth, 0});
   auto& back = panel.addComponent<eng::ui::Image>();
-  back.setColor({0.05f, 0.07f, 0.12f, 0.78f});
+  back.setColor({0.05f, 0.07f, 0.12f, 0.8f});
   back.setShape(eng::UiShape::RoundedRectangle);
-  back.setCornerRadius(18);
-  for (int i = 0; i < 4; ++i) made.rows[static_cast<std::size_t>(i)] = &missionRow(world, panel, i);
+  back.setCornerRadius(16);
+  auto& fit = panel.addComponent<MissionPanelFit>();
+  fit.RowPitch = kRowPitch;
+  fit.Padding = kRowPadding;
+  for (int i = 0; i < 4; ++i) {
+    made.rows[static_cast<std::size_t>(i)] = &missionRow(world, panel, i);
+    fit.Rows.emplace_back(made.rows[static_cast<std::size_t>(i)]->gameObject());
+  }
   eng::GameObject& tab =
-      anchored(world, panel, "MissionToggle", {0.5f, 1}, {0.5f, 0}, {0, -4}, {190, 40});
+      anchored(world, panel, "MissionToggle", {0.5f, 1}, {0.5f, 0}, {0, -2}, {180, 38});
   auto& tabImage = tab.addComponent<eng::ui::Image>();
   tabImage.setColor(c::kOrange);
   tabImage.setShape(eng::UiShape::RoundedRectangle);
   tabImage.setCornerRadius(14);
   tab.addComponent<eng::ui::Button>();
-  addText(world, &tab, "Label", "MISSIONS", {}, {.size = 24, .colour = c::kText, .bold = true});
+  addText(world, &tab, "Label", "MISSIONS", {}, {.size = 22, .colour = c::kText, .bold = true});
   made.panel = &panel;
   made.panelToggle = &tab;
 }
@@ -222,7 +241,7 @@ void wireBriefing(const BriefingPage& page, LevelMissionpage& mission) {
   for (eng::GameObject* row : page.rows) mission.MissionsObj_ui.emplace_back(row);
   mission.movefrom_obj = {page.card};
   mission.scalefrom_obj = {page.continueButton};
-  for (eng::GameObject* row : page.rows) mission.fromLeft_obj.emplace_back(row);
+  // The rows ride in on the card they sit on, rather than sliding in from off it.
   mission.fromDown_obj = {&page.time->gameObject()};
   buttonOf(*page.continueButton).bindClick(mission, &LevelMissionpage::ButtonClicks);
 }

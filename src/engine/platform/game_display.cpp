@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/png_writer.h"
 #include "engine/render/canvas.h"
+#include "engine/render/text_layout.h"
 
 namespace eng {
 
@@ -50,15 +51,20 @@ void GameDisplay::drawStats(int width, int height) {
   UiDrawList overlay;
   const CanvasScale canvas =
       canvasScale(overlay.referenceSize, overlay.matchWidthOrHeight, width, height);
-  UiImage panel;
-  panel.rect = {canvas.size.x * 0.5f - 170.0f, 8.0f, 340.0f, 86.0f};
-  panel.shape = UiShape::RoundedRectangle;
-  panel.color = {0, 0, 0, 0.55f};
   UiText text;
-  text.rect = {panel.rect.x + 10.0f, panel.rect.y + 4.0f, 320.0f, 78.0f};
   text.fontSize = 18;
   text.text = statsText(renderer_->stats(), smoothedFrame_);
   text.wrap = false;
+  // Measured as the UI lays it out, so the box holds every line whatever the numbers.
+  const TextLayout laid = layoutText(text, renderer_->fonts(), canvas.pixelsPerUnit);
+  const glm::vec2 size{laid.width, laid.height};
+  constexpr float kPad = 10.0f;
+  UiImage panel;
+  panel.rect = {canvas.size.x * 0.5f - size.x * 0.5f - kPad, 8.0f, size.x + 2 * kPad,
+                size.y + 2 * kPad};
+  panel.shape = UiShape::RoundedRectangle;
+  panel.color = {0, 0, 0, 0.55f};
+  text.rect = {panel.rect.x + kPad, panel.rect.y + kPad, size.x, size.y};
   overlay.add(panel);
   overlay.add(text);
   renderer_->drawOverlay(overlay, width, height);

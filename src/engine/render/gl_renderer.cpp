@@ -125,6 +125,10 @@ int GlRenderer::quality() const {
 const RenderStats& GlRenderer::stats() const {
   return state_->stats;
 }
+FontLibrary& GlRenderer::fonts() {
+  return state_->fonts;
+}
+
 const GraphicsInfo& GlRenderer::info() const {
   return state_->info;
 }

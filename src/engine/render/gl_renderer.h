@@ -14,6 +14,8 @@
 
 namespace eng {
 
+class FontLibrary;
+
 namespace gl {
 struct ShadowState;
 }
@@ -56,6 +58,8 @@ class GlRenderer {
 
   const RenderStats& stats() const;
   const GraphicsInfo& info() const;
+  // The UI's fonts, for measuring text before it is drawn.
+  FontLibrary& fonts();
 
  private:
   struct State;
