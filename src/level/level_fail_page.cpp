@@ -7,12 +7,11 @@
 void LevelFailPage::describe(eng::ClassInfo<LevelFailPage>& c) {
   c.name("LevelFailPage")
       .call("ButtonClicks", &LevelFailPage::ButtonClicks)
-      .field("val", &LevelFailPage::val);
+      .field("val", menu::entranceDistance<LevelFailPage>());
 }
 
 void LevelFailPage::onShown() {
-  menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
-                     {.firstDelay = 0.1f, .downDelay = 1.0f, .rightOffset = 1000}, home_);
+  playEntrance({.firstDelay = 0.1f, .downDelay = 1.0f, .rightOffset = 1000});
 }
 
 void LevelFailPage::ButtonClicks(eng::GameObject& button) {

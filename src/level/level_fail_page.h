@@ -10,20 +10,10 @@
 #include "engine/core/object.h"
 #include "menu/page_entrance.h"
 
-class LevelFailPage : public eng::Behaviour {
+class LevelFailPage : public eng::Behaviour, public menu::EntranceParts {
  public:
-  float val = 500;
-  std::vector<eng::Ref<eng::GameObject>> movefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromLeft_obj;
-  std::vector<eng::Ref<eng::GameObject>> scalefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromRight_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromDown_obj;
-
   static void describe(eng::ClassInfo<LevelFailPage>& c);
 
   void onShown();
   void ButtonClicks(eng::GameObject& button);
-
- private:
-  menu::EntranceHome home_;
 };

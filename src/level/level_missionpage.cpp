@@ -16,7 +16,7 @@ void LevelMissionpage::describe(eng::ClassInfo<LevelMissionpage>& c) {
       .call("TasksinLevel", &LevelMissionpage::TasksinLevel)
       .call("CheckMissionStart", &LevelMissionpage::CheckMissionStart)
       .call("ButtonClicks", &LevelMissionpage::ButtonClicks)
-      .field("val", &LevelMissionpage::val)
+      .field("val", menu::entranceDistance<LevelMissionpage>())
       .field("MissionTime_txt", &LevelMissionpage::MissionTime_txt)
       .field("MissionsObj_ui", &LevelMissionpage::MissionsObj_ui)
       .field("TotalTasksInlevels", &LevelMissionpage::TotalTasksInlevels)
@@ -26,8 +26,7 @@ void LevelMissionpage::describe(eng::ClassInfo<LevelMissionpage>& c) {
 
 void LevelMissionpage::onShown() {
   mee = *this;
-  menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
-                     {.firstDelay = 0.1f, .downDelay = 0.5f, .rightOffset = 1000}, home_);
+  playEntrance({.firstDelay = 0.1f, .downDelay = 0.5f, .rightOffset = 1000});
 }
 
 void LevelMissionpage::onFirstFrame() {

@@ -16,14 +16,8 @@ namespace eng::ui {
 class Text;
 }
 
-class LevelMissionpage : public eng::Behaviour {
+class LevelMissionpage : public eng::Behaviour, public menu::EntranceParts {
  public:
-  float val = 500;  // how far the parts travel in the entrance
-  std::vector<eng::Ref<eng::GameObject>> movefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromLeft_obj;
-  std::vector<eng::Ref<eng::GameObject>> scalefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromRight_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromDown_obj;
   eng::Ref<eng::ui::Text> MissionTime_txt;
 
   // The mission icons (content).
@@ -54,7 +48,4 @@ class LevelMissionpage : public eng::Behaviour {
 
   // The sprite field that holds `icon`.
   eng::TextureRef& iconSprite(level::MissionIcon icon);
-
- private:
-  menu::EntranceHome home_;
 };

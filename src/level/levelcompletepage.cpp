@@ -32,7 +32,7 @@ void Levelcompletepage::describe(eng::ClassInfo<Levelcompletepage>& c) {
       .call("CheckCompleteStart", &Levelcompletepage::CheckCompleteStart)
       .call("updateRewardTxt", &Levelcompletepage::updateRewardTxt)
       .call("ButtonClicks", &Levelcompletepage::ButtonClicks)
-      .field("val", &Levelcompletepage::val)
+      .field("val", menu::entranceDistance<Levelcompletepage>())
       .field("CoinsTxt", &Levelcompletepage::CoinsTxt)
       .field("LevelScore", &Levelcompletepage::LevelScore)
       .field("Coinsearned", &Levelcompletepage::Coinsearned)
@@ -43,8 +43,7 @@ void Levelcompletepage::describe(eng::ClassInfo<Levelcompletepage>& c) {
 
 void Levelcompletepage::onShown() {
   mee = *this;
-  menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
-                     {.firstDelay = 0.1f, .downDelay = 1.0f, .rightOffset = 1000}, home_);
+  playEntrance({.firstDelay = 0.1f, .downDelay = 1.0f, .rightOffset = 1000});
   level::clearLevelComplete(world());
   CheckCompleteStart();
 }

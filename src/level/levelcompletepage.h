@@ -14,14 +14,8 @@ namespace eng::ui {
 class Text;
 }
 
-class Levelcompletepage : public eng::Behaviour {
+class Levelcompletepage : public eng::Behaviour, public menu::EntranceParts {
  public:
-  float val = 500;
-  std::vector<eng::Ref<eng::GameObject>> movefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromLeft_obj;
-  std::vector<eng::Ref<eng::GameObject>> scalefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromRight_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromDown_obj;
   eng::Ref<eng::ui::Text> CoinsTxt;     // the wallet after payment
   eng::Ref<eng::ui::Text> LevelScore;   // level x 300
   eng::Ref<eng::ui::Text> Coinsearned;  // half the level score
@@ -36,9 +30,6 @@ class Levelcompletepage : public eng::Behaviour {
   void CheckCompleteStart();
   void updateRewardTxt();
   void ButtonClicks(eng::GameObject& button);
-
- private:
-  menu::EntranceHome home_;
 };
 
 namespace level {

@@ -17,7 +17,7 @@ void LevelSelectionPage::describe(eng::ClassInfo<LevelSelectionPage>& c) {
       .call("NextLevel", &LevelSelectionPage::NextLevel)
       .call("PrevLevel", &LevelSelectionPage::PrevLevel)
       .call("CheckLevelStart", &LevelSelectionPage::CheckLevelStart)
-      .field("val", &LevelSelectionPage::val)
+      .field("val", menu::entranceDistance<LevelSelectionPage>())
       .field("MissionNum_txt", &LevelSelectionPage::MissionNum_txt)
       .field("CoinsTxt", &LevelSelectionPage::CoinsTxt)
       .staticField("CurrentLevel", &CurrentLevel)
@@ -28,9 +28,7 @@ void LevelSelectionPage::onShown() {
   // Published when shown too, so the buttons find the page from its first frame on.
   mee = *this;
   CoinsTxt->setText(std::to_string(menu::wallet::balance()));
-  menu::playEntrance(
-      val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
-      {.order = menu::EntranceOrder::Cascade, .firstDelay = 0.8f, .rightOffset = 1600}, home_);
+  playEntrance({.order = menu::EntranceOrder::Cascade, .firstDelay = 0.8f, .rightOffset = 1600});
   CheckLevelStart();
 }
 

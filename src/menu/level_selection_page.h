@@ -17,14 +17,8 @@ class Button;
 class Text;
 }  // namespace eng::ui
 
-class LevelSelectionPage : public eng::Behaviour {
+class LevelSelectionPage : public eng::Behaviour, public menu::EntranceParts {
  public:
-  float val = 500;
-  std::vector<eng::Ref<eng::GameObject>> movefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromLeft_obj;
-  std::vector<eng::Ref<eng::GameObject>> scalefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromRight_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromDown_obj;
   // 0 previous level, 1 next level, 2 lock badge, 3 play.
   std::array<eng::Ref<eng::ui::Button>, 4> ClickButtons;
   eng::Ref<eng::ui::Text> MissionNum_txt;
@@ -44,7 +38,4 @@ class LevelSelectionPage : public eng::Behaviour {
   void NextLevel();
   void PrevLevel();
   void CheckLevelStart();
-
- private:
-  menu::EntranceHome home_;
 };

@@ -6,7 +6,7 @@
 
 void Menupage::describe(eng::ClassInfo<Menupage>& c) {
   c.name("Menupage")
-      .field("val", &Menupage::val)
+      .field("val", menu::entranceDistance<Menupage>())
       .field("CoinsTxt", &Menupage::CoinsTxt)
       .field("rateBtn", &Menupage::rateBtn);
 }
@@ -19,10 +19,8 @@ void Menupage::onFirstFrame() {
   started_ = true;
   CoinsTxt->setText(std::to_string(menu::wallet::balance()));
   if (eng::prefs().getString("rated") == "true") rateBtn->setActive(false);
-  menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
-                     {.order = menu::EntranceOrder::DropsFirst,
-                      .firstDelay = 0.1f,
-                      .downDelay = 1.0f,
-                      .rightOffset = 1000},
-                     home_);
+  playEntrance({.order = menu::EntranceOrder::DropsFirst,
+                .firstDelay = 0.1f,
+                .downDelay = 1.0f,
+                .rightOffset = 1000});
 }

@@ -14,14 +14,8 @@ namespace eng::ui {
 class Text;
 }
 
-class Menupage : public eng::Behaviour {
+class Menupage : public eng::Behaviour, public menu::EntranceParts {
  public:
-  float val = 500;
-  std::vector<eng::Ref<eng::GameObject>> movefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromLeft_obj;
-  std::vector<eng::Ref<eng::GameObject>> scalefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromRight_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromDown_obj;
   eng::Ref<eng::ui::Text> CoinsTxt;
   eng::Ref<eng::GameObject> rateBtn;
 
@@ -32,5 +26,4 @@ class Menupage : public eng::Behaviour {
 
  private:
   bool started_ = false;  // shown again after its first frame
-  menu::EntranceHome home_;
 };

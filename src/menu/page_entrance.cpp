@@ -71,4 +71,9 @@ void playEntrance(float distance, const EntranceGroups& groups, EntranceTiming t
   slideIn(groups.fromRight_obj, "x", timing.rightOffset, 0.6f, kRightStep, home);
 }
 
+void EntranceParts::playEntrance(EntranceTiming timing) {
+  menu::playEntrance(val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
+                     timing, home_);
+}
+
 }  // namespace menu

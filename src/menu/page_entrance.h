@@ -53,4 +53,28 @@ struct EntranceHome {
 void playEntrance(float distance, const EntranceGroups& groups, EntranceTiming timing,
                   EntranceHome& home);
 
+// What every page with the entrance carries: the distance and the five groups (content fills
+// them), and where its parts rest.
+class EntranceParts {
+ public:
+  float val = 500;
+  ObjectList movefrom_obj;
+  ObjectList fromLeft_obj;
+  ObjectList scalefrom_obj;
+  ObjectList fromRight_obj;
+  ObjectList fromDown_obj;
+
+ protected:
+  void playEntrance(EntranceTiming timing);
+
+ private:
+  EntranceHome home_;
+};
+
+// The page's `val` as a field of the page class, for its class table.
+template <class Page>
+constexpr float Page::*entranceDistance() {
+  return &Page::val;
+}
+
 }  // namespace menu

@@ -12,20 +12,11 @@ namespace eng::ui {
 class Text;
 }
 
-class StorePage : public eng::Behaviour {
+class StorePage : public eng::Behaviour, public menu::EntranceParts {
  public:
-  float val = 500;
-  std::vector<eng::Ref<eng::GameObject>> movefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromLeft_obj;
-  std::vector<eng::Ref<eng::GameObject>> scalefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromRight_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromDown_obj;
   eng::Ref<eng::ui::Text> CoinsTxt;
 
   static void describe(eng::ClassInfo<StorePage>& c);
 
   void onShown();
-
- private:
-  menu::EntranceHome home_;
 };

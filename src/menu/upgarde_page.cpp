@@ -17,7 +17,7 @@ void UpgardePage::describe(eng::ClassInfo<UpgardePage>& c) {
       .call("PrevDino", &UpgardePage::PrevDino)
       .call("checkBuy", &UpgardePage::checkBuy)
       .call("charSelect", &UpgardePage::charSelect)
-      .field("val", &UpgardePage::val)
+      .field("val", menu::entranceDistance<UpgardePage>())
       .field("DinoCount", &UpgardePage::DinoCount)
       .field("DinoPrice_txt", &UpgardePage::DinoPrice_txt)
       .field("DinoName_txt", &UpgardePage::DinoName_txt)
@@ -32,9 +32,7 @@ bool UpgardePage::locked(int position) {
 void UpgardePage::onShown() {
   CoinsTxt->setText(std::to_string(menu::wallet::balance()));
   mee = *this;
-  menu::playEntrance(
-      val, {movefrom_obj, scalefrom_obj, fromLeft_obj, fromDown_obj, fromRight_obj},
-      {.order = menu::EntranceOrder::Cascade, .firstDelay = 0.8f, .rightOffset = 1000}, home_);
+  playEntrance({.order = menu::EntranceOrder::Cascade, .firstDelay = 0.8f, .rightOffset = 1000});
   CheckDinoStart();
 }
 

@@ -22,16 +22,10 @@ class Text;
 }  // namespace ui
 }  // namespace eng
 
-class UpgardePage : public eng::Behaviour {
+class UpgardePage : public eng::Behaviour, public menu::EntranceParts {
  public:
   static constexpr int kDinoCount = 10;
 
-  float val = 500;
-  std::vector<eng::Ref<eng::GameObject>> movefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromLeft_obj;
-  std::vector<eng::Ref<eng::GameObject>> scalefrom_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromRight_obj;
-  std::vector<eng::Ref<eng::GameObject>> fromDown_obj;
   eng::Ref<eng::ui::Text> DinoPrice_txt;
   eng::Ref<eng::ui::Text> DinoName_txt;
   std::array<int, kDinoCount> Dino_prices{};
@@ -61,5 +55,4 @@ class UpgardePage : public eng::Behaviour {
 
  private:
   void showOwnership(bool isLocked);
-  menu::EntranceHome home_;
 };
