@@ -50,6 +50,7 @@
 #include "dino/roar_control.h"
 #include "dino/shake_on_show.h"
 #include "dino/statue.h"
+#include "forest/canopy_fader.h"
 #include "forest/dino_collider_f.h"
 #include "forest/dino_ctrl_f.h"
 #include "forest/forest_missionpage.h"
@@ -163,6 +164,7 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<RoarControl>();
   eng::behaviourClassOf<ShakeOnShow>();
   eng::behaviourClassOf<Statue>();
+  eng::behaviourClassOf<CanopyFader>();
   eng::behaviourClassOf<DinoCollider_F>();
   eng::behaviourClassOf<DinoCtrl_F>();
   eng::behaviourClassOf<ForestMissionpage>();

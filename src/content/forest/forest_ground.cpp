@@ -58,9 +58,11 @@ vec4 groundColour(vec2 at, float height) {
   vec4 colour = glm::mix(kWoodFloor, kMeadow, openness(at));
   if (std::sin(at.x * 0.05f) * std::cos(at.y * 0.043f) > 0.6f)
     colour = glm::mix(colour, kMoss, 0.5f);
-  const float wet = std::clamp((plan::kWaterLevel + 1.2f - height) / 1.2f, 0.0f, 1.0f);
-  colour = glm::mix(colour, kShore, wet);
-  if (height < plan::kWaterLevel - 0.8f) colour = kMud;
+  if (plan::nearWater(at)) {
+    const float wet = std::clamp((plan::kWaterLevel + 1.2f - height) / 1.2f, 0.0f, 1.0f);
+    colour = glm::mix(colour, kShore, wet);
+    if (height < plan::kWaterLevel - 0.8f) colour = kMud;
+  }
   const float hills = std::clamp((height - 8) / 30, 0.0f, 0.6f);
   colour = glm::mix(colour, kMoss, hills);
   const float m = mottle(at);

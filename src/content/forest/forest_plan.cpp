@@ -92,10 +92,13 @@ float groundHeight(vec2 at) {
   return h;
 }
 
+bool nearWater(vec2 at) {
+  return glm::distance(at, lake().centre) < lake().radius + kLakeShore ||
+         streamDistance(at) < kStreamWidth * 0.5f + kStreamBank;
+}
+
 bool underWater(vec2 at) {
-  const bool wet = glm::distance(at, lake().centre) < lake().radius + kLakeShore ||
-                   streamDistance(at) < kStreamWidth * 0.5f + kStreamBank;
-  return wet && groundHeight(at) < kWaterLevel;
+  return nearWater(at) && groundHeight(at) < kWaterLevel;
 }
 
 }  // namespace content::forest_plan

@@ -48,6 +48,8 @@ inline constexpr float kStartClear = 30;   // no trees this close to the start
 // The ground's height at x, z: rolling hills, the lake's basin, the stream's bed, the hills at
 // the edge.
 float groundHeight(eng::vec2 at);
+// Within the lake's basin or the stream's banks.
+bool nearWater(eng::vec2 at);
 // The lake or the stream covers this point (elsewhere no water fills the hollows).
 bool underWater(eng::vec2 at);
 // Distance to the stream's centre line.

@@ -14,6 +14,7 @@
 #include "content/scene_builders.h"
 #include "engine/core/world.h"
 #include "engine/settings/current_prefs.h"
+#include "forest/canopy_fader.h"
 #include "state/my_gameprefs.h"
 
 namespace content {
@@ -26,6 +27,7 @@ void buildForestGame(eng::World& world) {
   const FollowRig view = buildFollowRig(world);
   const ForestDino dino = buildForestDino(world);
   wireFollowRig(world, view, *dino.root);
+  view.camera->addComponent<CanopyFader>().Dinosaur = dino.root;
   buildForestHerds(world, *dino.root);
   buildForestScreens(world, level, *dino.handler);
   buildForestSounds(world);
