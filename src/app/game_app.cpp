@@ -23,6 +23,7 @@
 #include "engine/scene/scene_render_system.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/settings/prefs_path.h"
+#include "menu/first_run.h"
 #include "state/my_gameprefs.h"
 
 namespace app {
@@ -87,15 +88,19 @@ int closeProgress(int status) {
   return status;
 }
 
-// What the menu stores before it starts a level. A forest level is stored as the forest's
-// current level under the forest theme (any theme but 1), with the forest's first level open
-// as the menu's first run leaves it, so that completing it opens the next.
+// What the menu stores before it starts a level. A level started from the menu always has the
+// menu's first-run values behind it; without them the first later visit to the menu would take
+// the first-run marker for missing and empty the wallet the level paid into. A forest level is
+// stored as the forest's current level under the forest theme (any theme but 1).
 void storeCommandLineChoices(const RunOptions& options) {
   eng::Prefs& store = eng::prefs();
+  if (options.level) {
+    menu::storeCreationDefaults(store);
+    menu::storeFirstFrameDefaults(store);
+  }
   if (options.level && options.scene == kForestScene) {
     store.setInt(MyGameprefs::Current2Level, *options.level);
     store.setInt(MyGameprefs::GameTheme, kForestTheme);
-    if (!store.hasKey(MyGameprefs::UnLckLevels2)) store.setInt(MyGameprefs::UnLckLevels2, 1);
   } else if (options.level) {
     store.setInt(MyGameprefs::Current1Level, *options.level);
     store.setInt(MyGameprefs::GameTheme, 1);

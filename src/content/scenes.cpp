@@ -50,9 +50,9 @@
 #include "dino/roar_control.h"
 #include "dino/shake_on_show.h"
 #include "dino/statue.h"
-#include "forest/canopy_fader.h"
 #include "forest/dino_collider_f.h"
 #include "forest/dino_ctrl_f.h"
+#include "forest/forest_lens.h"
 #include "forest/forest_missionpage.h"
 #include "forest/forest_target_board.h"
 #include "forest/forest_task_script.h"
@@ -164,9 +164,9 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<RoarControl>();
   eng::behaviourClassOf<ShakeOnShow>();
   eng::behaviourClassOf<Statue>();
-  eng::behaviourClassOf<CanopyFader>();
   eng::behaviourClassOf<DinoCollider_F>();
   eng::behaviourClassOf<DinoCtrl_F>();
+  eng::behaviourClassOf<ForestLens>();
   eng::behaviourClassOf<ForestMissionpage>();
   eng::behaviourClassOf<ForestTargetBoard>();
   eng::behaviourClassOf<ForestTaskScript>();

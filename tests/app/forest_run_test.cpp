@@ -104,6 +104,18 @@ TEST_F(ForestRun, TheDemoScriptWinsLevelOne) {
   EXPECT_EQ(paid["prefs"]["UnLckLevels2F"], 2);
   EXPECT_EQ(paid["prefs"]["LevelScoreF"], score);
   EXPECT_EQ(paid["prefs"]["TotalScoreG"], score);
+
+  // The menu, opened on that store for the first time, keeps what the level paid.
+  app::RunOptions menu;
+  menu.headless = true;
+  menu.scene = "Menu";
+  menu.seconds = 1;
+  menu.prefsPath = (dir_ / "progress.db").string();
+  menu.dumpPath = (dir_ / "menu.json").string();
+  ASSERT_EQ(app::runGame(menu), 0);
+  const json after = json::parse(std::ifstream(*menu.dumpPath));
+  EXPECT_EQ(after["prefs"]["coins"], paid["prefs"]["coins"]);
+  EXPECT_EQ(after["prefs"]["UnLckLevels2F"], 2);
 }
 
 }  // namespace

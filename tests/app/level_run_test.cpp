@@ -70,7 +70,7 @@ TEST_F(LevelRun, TheFirstMinuteRunsOutIntoTheTimeUpPopup) {
   ASSERT_FALSE(message.is_null());
   EXPECT_EQ(message["text"], "Time Up!");
   EXPECT_EQ(message["visible"], true);
-  EXPECT_FALSE(dump["prefs"].contains("coins"));
+  EXPECT_EQ(dump["prefs"].value("coins", -1), 0);  // the wallet as the first run left it: unpaid
 }
 
 TEST_F(LevelRun, ClosingThePopupAndPressingHomeLandsInTheMenu) {

@@ -30,8 +30,7 @@ constexpr vec4 kWoodFloor{0.30f, 0.45f, 0.20f, 1};
 constexpr vec4 kMoss{0.24f, 0.38f, 0.18f, 1};
 constexpr vec4 kMud{0.47f, 0.40f, 0.27f, 1};
 constexpr vec4 kShore{0.74f, 0.69f, 0.50f, 1};
-constexpr vec4 kWater{0.18f, 0.42f, 0.62f, 1};
-constexpr float kWaterAlpha = 0.78f;
+constexpr vec4 kWater{0.22f, 0.46f, 0.64f, 1};
 
 vec2 gridPoint(int i, int j) {
   return {-plan::kGroundHalf + static_cast<float>(i) * kCell,
@@ -181,8 +180,8 @@ eng::GameObject& buildForestGround(eng::World& world) {
   ground.addComponent<eng::NavSurface>(grid.points, grid.triangles, kAreaForestFloor);
 
   eng::GameObject& water = world.createObject("Water", &ground.transform());
-  auto& surface = water.addComponent<eng::MeshRenderer>(waterMesh(), vec4(1, 1, 1, kWaterAlpha));
-  surface.setCastShadows(false);
+  // Opaque: the lake and the stream's pieces overlap where they meet.
+  water.addComponent<eng::MeshRenderer>(waterMesh()).setCastShadows(false);
   addWalls(world, ground);
   return ground;
 }

@@ -13,21 +13,32 @@
 #include "content/forest/forest_woods.h"
 #include "content/scene_builders.h"
 #include "engine/core/world.h"
+#include "engine/scene/camera.h"
 #include "engine/settings/current_prefs.h"
-#include "forest/canopy_fader.h"
+#include "forest/forest_lens.h"
 #include "state/my_gameprefs.h"
 
 namespace content {
 
+namespace {
+
+constexpr float kForestFarPlane = 380;  // a little past the forest's fog end
+
+}  // namespace
+
 void buildForestGame(eng::World& world) {
   const int level = eng::prefs().getInt(MyGameprefs::Current2Level);
   buildForestLighting(world);
-  buildForestGround(world);
+  eng::GameObject& ground = buildForestGround(world);
   buildForestWoods(world);
   const FollowRig view = buildFollowRig(world);
+  // Nothing shows through the haze beyond its end: no need to draw the far woods.
+  view.camera->getComponent<eng::Camera>()->setFarClipPlane(kForestFarPlane);
   const ForestDino dino = buildForestDino(world);
   wireFollowRig(world, view, *dino.root);
-  view.camera->addComponent<CanopyFader>().Dinosaur = dino.root;
+  auto& lens = view.camera->addComponent<ForestLens>();
+  lens.Dinosaur = dino.root;
+  lens.Ground = ground;
   buildForestHerds(world, *dino.root);
   buildForestScreens(world, level, *dino.handler);
   buildForestSounds(world);
