@@ -9,6 +9,32 @@ namespace {
 
 constexpr float kPopScale = 1.6f;
 constexpr float kPopSeconds = 0.18f;
+// Markers started this close in time and place stack up instead of printing over each other.
+constexpr double kStackSeconds = 0.3;
+constexpr float kStackNear = 0.08f;
+constexpr eng::vec2 kStackStep{0.035f, 0.05f};
+
+struct LastStart {
+  eng::vec2 at{-1};
+  double when = -1e9;
+  int stacked = 0;
+};
+LastStart& lastStart() {
+  static LastStart last;
+  return last;
+}
+
+// Where a marker starting at `at` goes so that it stays readable beside the one before.
+eng::vec2 unstacked(eng::vec2 at) {
+  LastStart& last = lastStart();
+  const double now = eng::time().unscaledTime();
+  const bool onTop = now - last.when < kStackSeconds && glm::distance(at, last.at) < kStackNear;
+  last.stacked = onTop ? last.stacked + 1 : 0;
+  if (!onTop) last.at = at;
+  last.when = now;
+  const float side = last.stacked % 2 ? 1.0f : -1.0f;
+  return at + eng::vec2(kStackStep.x * side, kStackStep.y) * static_cast<float>(last.stacked);
+}
 
 }  // namespace
 
@@ -28,6 +54,9 @@ void TextUpRise::onFirstFrame() {
   eng::vec3 start = place.localPosition();
   start.x = std::clamp(start.x, Margin, 1 - Margin);
   start.y = std::clamp(start.y, Lowest, Highest);
+  const eng::vec2 spread = unstacked({start.x, start.y});
+  start.x = spread.x;
+  start.y = std::min(spread.y, Highest);
   place.setLocalPosition(start);
 
   const eng::vec3 size = place.localScale();
