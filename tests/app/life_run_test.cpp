@@ -1,5 +1,6 @@
 // A minute of level 1 in the real game, headless: the state dump's census shows civilians,
-// vehicles and animals that have moved from where they started.
+// vehicles and animals that have moved from where they started, and no traffic has driven into
+// the dinosaur standing at its start.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,9 @@ TEST(LifeRun, AMinuteOfLevelOneMovesPeopleTrafficAndAnimals) {
   }
   EXPECT_NE(census["vehicleStarts"][0], census["vehiclePositions"][0]);
   EXPECT_NE(census["civilianStarts"][0], census["civilianPositions"][0]);
+
+  // The streets past the start carry no traffic, so a car never runs into the dinosaur there.
+  EXPECT_EQ(dump["statics"]["DinoCollider"]["myScript"]["Count_Vehicles"], 0);
 }
 
 }  // namespace

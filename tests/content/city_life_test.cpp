@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ambient/ho_move.h"
-#include "ambient/life_census.h"
 #include "ambient/navi_mesh_manager.h"
 #include "ambient/path_container.h"
 #include "ambient/people_running.h"
@@ -107,17 +106,6 @@ TEST_F(CityLife, EveryAgentCanDoItsJobAndNothingComplains) {
   const auto animals = world_->findComponents<RoamAnim1>();
   EXPECT_GE(animals.size(), 20u);
   for (const RoamAnim1* animal : animals) EXPECT_TRUE(animal->Dinos);
-}
-
-// Nobody starts on the dinosaur's street: no traffic runs past the level's start point.
-TEST_F(CityLife, NoTrafficDrivesIntoTheDinosaurWhileTheBriefingIsUp) {
-  content::test::runFrames(*world_, 60 * 20);
-  ASSERT_TRUE(LifeCensus::myScript);
-  EXPECT_GT(LifeCensus::myScript->movedVehicles, 30);
-  for (const eng::GameObject* object : world_->findAllWithTag("SecondHit")) {
-    EXPECT_NE(object->name(), "Car") << "a car ran into the dinosaur";
-    EXPECT_NE(object->name(), "Bus");
-  }
 }
 
 }  // namespace

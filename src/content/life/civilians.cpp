@@ -74,6 +74,20 @@ eng::ClipPtr gaitClip(const Gait& g) {
   return clip;
 }
 
+// Standing: breathing and a slow sway of the trunk, the limbs at rest. One track, so a crowd
+// of bystanders costs little.
+eng::ClipPtr idleClip() {
+  constexpr float period = 3.0f;
+  auto clip = std::make_shared<eng::AnimationClip>("Idle", eng::WrapMode::Loop, period);
+  eng::ClipTrack& hips = clip->track("Body/Hips");
+  for (int i = 0; i <= kKeys; ++i) {
+    const float t = period * static_cast<float>(i) / kKeys;
+    hips.positionKey(t, {0, rig::kHip + 0.012f * wave(t, period, 0), 0});
+    hips.eulerKey(t, {1.5f * wave(t, period, 0.25f), 3 * wave(t, period * 2, 0), 0});
+  }
+  return clip;
+}
+
 // Thrown onto its back: the whole figure tips over about its heels and lies still.
 eng::ClipPtr dieClip() {
   auto clip = std::make_shared<eng::AnimationClip>("Die", eng::WrapMode::ClampForever);
@@ -96,7 +110,7 @@ eng::ControllerPtr makeController(const char* defaultState, int pace) {
   c->addInteger("Pace", pace);
   c->addTrigger("DieAnim");
   c->addTrigger("CurrentAnimationtrig");
-  c->addState("Idle", gaitClip({"Idle", 3.0f, 0, 3, 0, 0.01f, 0}));
+  c->addState("Idle", idleClip());
   c->addState("Walk", gaitClip({"Walk", 1.1f, 28, 24, 5, 0.04f, 2}));
   c->addState("Run", gaitClip({"Run", 0.6f, 48, 45, 60, 0.09f, 12}));
   c->addState("Die", dieClip(), false);

@@ -41,12 +41,12 @@ void PhysicsWorld::State::afterStep() {
       collider.object->setActivationState(ISLAND_SLEEPING);
   }
   awakenedStatics.clear();
-  sleepingBodies = 0;
+  sleepers.clear();
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     const BodyRecord& body = bodies[slot];
     if (!body.alive || !body.dynamic()) continue;
     if (!body.rigid->isActive()) {
-      ++sleepingBodies;
+      sleepers.push_back(slot);
       continue;
     }
     moved.push_back(bodyId(slot));

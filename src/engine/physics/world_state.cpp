@@ -372,8 +372,20 @@ void PhysicsWorld::State::awaken(std::uint32_t colliderSlot) {
   awakenedStatics.push_back(colliderSlot);
   world().updateSingleAabb(object);
   // Traffic and walkers move many statics every step; the search only pays when someone sleeps.
-  if (sleepingBodies == 0) return;
+  if (sleepers.empty()) return;
   const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+  if (sleepers.size() <= kFewSleepers) {
+    for (const std::uint32_t slot : sleepers) {
+      if (slot >= bodies.size() || !bodies[slot].alive || !bodies[slot].rigid) continue;
+      btRigidBody& body = *bodies[slot].rigid;
+      const btBroadphaseProxy* other = body.getBroadphaseHandle();
+      if (other && TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, other->m_aabbMin,
+                                        other->m_aabbMax)) {
+        body.activate(true);
+      }
+    }
+    return;
+  }
   WakeSleepers wake;
   world().getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, wake);
 }
