@@ -22,14 +22,6 @@ float clamp01(float v) {
   return std::clamp(v, 0.0f, 1.0f);
 }
 
-// Moves `from` toward `to` the shorter way round, by `t` of the difference.
-float lerpAngle(float from, float to, float t) {
-  float delta = std::fmod(to - from, 360.0f);
-  if (delta < 0) delta += 360;
-  if (delta > 180) delta -= 360;
-  return from + delta * t;
-}
-
 // The contact that pressed the scene this frame inside the window, if any.
 const eng::PointerContact* scenePress(const CameraSmoothFollowWithRotation& rig,
                                       const eng::Input& in, const eng::ui::UiSystem* ui) {
@@ -184,7 +176,7 @@ void CameraSmoothFollowWithRotation::place(float dt) {
   const float wantedHeight = at.y + height;
   const eng::vec3 from = transform().position();
   const float yaw =
-      lerpAngle(transform().eulerAngles().y, wantedYaw, clamp01(rotationDamping * dt));
+      eng::lerpAngle(transform().eulerAngles().y, wantedYaw, clamp01(rotationDamping * dt));
 
   eng::vec3 position = at + eng::fromEuler({0, yaw, 0}) * eng::vec3(0, 0, -distance);
   position = glm::mix(position, at + eng::vec3(0, distance, 0), clamp01(dt * kPullUpRate));

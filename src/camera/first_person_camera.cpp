@@ -1,7 +1,6 @@
 #include "camera/first_person_camera.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "camera/gun_tilt.h"
 #include "dino/short_number.h"
@@ -17,14 +16,6 @@ constexpr float kTiltLimit = 27;
 constexpr float kTiltBack = 25;
 constexpr float kEaseRate = 0.25f;
 constexpr float kSightYaw = 6;
-
-// Moves an angle toward another the shorter way round.
-float easeAngle(float from, float to, float t) {
-  float delta = std::fmod(to - from, 360.0f);
-  if (delta > 180) delta -= 360;
-  if (delta < -180) delta += 360;
-  return from + delta * t;
-}
 
 }  // namespace
 
@@ -63,6 +54,7 @@ void FirstPersonCamera::onFrame() {
 void FirstPersonCamera::easeTilt(float dt) {
   const float t = std::clamp(dt * kEaseRate, 0.0f, 1.0f);
   const eng::vec3 now = transform().localEulerAngles();
-  transform().setLocalEulerAngles(
-      {easeAngle(now.x, PitchStored, t), easeAngle(now.y, kSightYaw, t), easeAngle(now.z, 0, t)});
+  transform().setLocalEulerAngles({eng::lerpAngle(now.x, PitchStored, t),
+                                   eng::lerpAngle(now.y, kSightYaw, t),
+                                   eng::lerpAngle(now.z, 0, t)});
 }

@@ -11,6 +11,12 @@ float wrapDegrees(float degrees) {
   return wrapped == 0.0f ? 0.0f : wrapped;   // no negative zero in read-backs
 }
 
+float lerpAngle(float from, float to, float t) {
+  float delta = wrapDegrees(to - from);
+  if (delta > 180) delta -= 360;
+  return from + delta * t;
+}
+
 quat fromEuler(vec3 degrees) {
   const vec3 r = glm::radians(degrees);
   const quat qx = glm::angleAxis(r.x, kRight);

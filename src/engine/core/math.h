@@ -26,5 +26,7 @@ vec3 toEuler(quat rotation);
 quat lookRotation(vec3 direction, vec3 up = kUp);
 // Wraps an angle in degrees into [0, 360).
 float wrapDegrees(float degrees);
+// Moves angle `from` toward `to` the shorter way round, by the share `t` of the difference.
+float lerpAngle(float from, float to, float t);
 
 }  // namespace eng

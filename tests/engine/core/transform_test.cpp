@@ -46,6 +46,19 @@ TEST(Euler, ReadsBackInZeroTo360) {
   }
 }
 
+TEST(Euler, LerpAngleGoesTheShorterWayRound) {
+  struct Case {
+    float from, to, t, expected;
+  };
+  const Case cases[] = {
+      {10, 50, 0.5f, 30}, {350, 10, 0.5f, 360}, {10, 350, 0.5f, 0},
+      {0, -5, 1, -5},     {359, -1, 1, 359},    {90, 270, 0.25f, 135},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(eng::lerpAngle(c.from, c.to, c.t), c.expected, 1e-4f) << c.from << " " << c.to;
+  }
+}
+
 TEST(Transform, HierarchyLocalAndWorld) {
   eng::World world;
   eng::GameObject& parent = world.createObject("parent");
