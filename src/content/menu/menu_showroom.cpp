@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/camera/drag_turn.h"
 #include "content/city/building_meshes.h"
 #include "content/dinos/dino_clips.h"
 #include "content/dinos/dino_kinds.h"
@@ -139,6 +140,7 @@ eng::GameObject& buildStand(eng::World& world, int index) {
   spin.yy = kTurnDegreesPerSecond;
   eng::GameObject& model = buildDinoModel(world, turntable.transform(), index);
   model.setActive(true);
+  addDragTurn(world, model);  // a drag over the dinosaur turns it further
   // The roster covers the right fifth of the screen: the dinosaur stands left of centre.
   frame(pose.transform(), worldBounds(model), 0.42f, -0.09f);
   stand.setActive(false);  // the dinosaur page shows one at a time
