@@ -13,10 +13,6 @@
 namespace dino::test {
 namespace {
 
-float yawDistance(float from, float to) {
-  return std::fmod(to - from + 540.0f, 360.0f) - 180.0f;
-}
-
 class DinoControls : public DinoScene {
  protected:
   void SetUp() override {

@@ -14,11 +14,6 @@
 namespace dino::test {
 namespace {
 
-// Signed degrees from one yaw to another, in -180..180.
-float yawDistance(float from, float to) {
-  return std::fmod(to - from + 540.0f, 360.0f) - 180.0f;
-}
-
 class DinoMovement : public DinoScene {
  protected:
   void SetUp() override {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +35,11 @@ class Rigidbody;
 namespace dino::test {
 
 inline constexpr float kFrame = 1.0f / 60;
+
+// Signed degrees from one yaw to another, in -180..180.
+inline float yawDistance(float from, float to) {
+  return std::fmod(to - from + 540.0f, 360.0f) - 180.0f;
+}
 
 class DinoScene : public ::testing::Test {
  public:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/hud_kit.h"
 #include "dino/dino_controller.h"
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"
@@ -22,17 +23,9 @@ namespace {
 
 constexpr vec2 kCanvas{1280, 800};
 
-// An element anchored at `anchor` (fractions of its parent) with its pivot there too.
 eng::GameObject& panel(eng::World& world, eng::GameObject* parent, std::string name, vec2 anchor,
                        vec2 position, vec2 size) {
-  eng::GameObject& object =
-      world.createObject(std::move(name), parent ? &parent->transform() : nullptr);
-  eng::ui::Element& element = eng::ui::element(object);
-  element.setAnchor(anchor);
-  element.setPivot(anchor);
-  element.setSize(size);
-  element.setAnchoredPosition(position);
-  return object;
+  return hud::anchoredAt(world, parent, std::move(name), anchor, position, size);
 }
 
 eng::ui::Image& image(eng::GameObject& object, vec4 color, eng::UiShape shape) {

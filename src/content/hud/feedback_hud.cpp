@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/city/prop_kit.h"
+#include "content/hud/hud_kit.h"
 #include "content/level_ui/icon_painter.h"
 #include "content/sounds/city_sounds.h"
 #include "dino/dino_sound_controller.h"
@@ -29,13 +30,7 @@ constexpr int kDustBursts = 6;
 
 eng::GameObject& place(eng::World& world, eng::GameObject& parent, std::string name, vec2 anchor,
                        vec2 position, vec2 size) {
-  eng::GameObject& object = world.createObject(std::move(name), &parent.transform());
-  eng::ui::Element& element = eng::ui::element(object);
-  element.setAnchor(anchor);
-  element.setPivot(anchor);
-  element.setSize(size);
-  element.setAnchoredPosition(position);
-  return object;
+  return hud::anchoredAt(world, &parent, std::move(name), anchor, position, size);
 }
 
 // Clear in the middle, deepening to red at the edges.

@@ -1,0 +1,20 @@
+#include "content/hud/hud_kit.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/element.h"
+
+namespace content::hud {
+
+eng::GameObject& anchoredAt(eng::World& world, eng::GameObject* parent, std::string name,
+                            eng::vec2 anchor, eng::vec2 position, eng::vec2 size) {
+  eng::GameObject& object =
+      world.createObject(std::move(name), parent ? &parent->transform() : nullptr);
+  eng::ui::Element& element = eng::ui::element(object);
+  element.setAnchor(anchor);
+  element.setPivot(anchor);
+  element.setSize(size);
+  element.setAnchoredPosition(position);
+  return object;
+}
+
+}  // namespace content::hud
