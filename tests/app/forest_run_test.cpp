@@ -30,12 +30,13 @@ class ForestRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
+  // `level` 0: none given.
   json run(int level, double seconds, const std::string& script = "") {
     eng::clearLog();
     app::RunOptions o;
     o.headless = true;
     o.scene = "Forest_Final";
-    o.level = level;
+    if (level > 0) o.level = level;
     o.seconds = seconds;
     o.prefsPath = (dir_ / "progress.db").string();
     o.dumpPath = (dir_ / "dump.json").string();
@@ -80,6 +81,12 @@ TEST_P(ForestLevelRun, TheSceneHoldsEveryKindTheLevelNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTen, ForestLevelRun, ::testing::Range(1, 11));
+
+TEST_F(ForestRun, WithoutALevelTheSceneOpensOnTheFirstForestLevel) {
+  const json dump = run(0, 0.1);
+  EXPECT_EQ(dump["statics"]["ForestTaskScript"]["myScript"]["CurrentLevel"], 1);
+  EXPECT_FALSE(dump["prefs"].contains("CurrentThemeLevelD"));
+}
 
 TEST_F(ForestRun, TheDemoScriptWinsLevelOne) {
   const std::string script = (fs::path(STOMP_SOURCE_DIR) / "scripts/demo/forest-level1.json");

@@ -16,6 +16,7 @@
 #include "engine/scene/camera.h"
 #include "engine/settings/current_prefs.h"
 #include "forest/forest_lens.h"
+#include "forest/forest_levels.h"
 #include "state/my_gameprefs.h"
 
 namespace content {
@@ -24,10 +25,17 @@ namespace {
 
 constexpr float kForestFarPlane = 380;  // a little past the forest's fog end
 
+// The stored forest level; the first one when the store names none (the scene loaded without
+// --level, or by hand).
+int storedForestLevel() {
+  const int stored = eng::prefs().getInt(MyGameprefs::Current2Level);
+  return forest::levelTable(stored) ? stored : 1;
+}
+
 }  // namespace
 
 void buildForestGame(eng::World& world) {
-  const int level = eng::prefs().getInt(MyGameprefs::Current2Level);
+  const int level = storedForestLevel();
   buildForestLighting(world);
   eng::GameObject& ground = buildForestGround(world);
   buildForestWoods(world);

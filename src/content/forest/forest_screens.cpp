@@ -10,6 +10,7 @@
 #include "content/level_ui/page_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/element.h"
 #include "engine/ui/text.h"
 #include "forest/dino_collider_f.h"
 #include "forest/forest_levels.h"
@@ -160,8 +161,13 @@ ForestScreens buildForestScreens(eng::World& world, int level, DinoCollider_F& k
   hud.pause->getComponent<eng::ui::Button>()->bindClick(area, &PlayArea::PauseClick);
   withButton(pause, "Home_btn",
              [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::HomePage); });
-  // Giving up goes through the city's level controller; the forest has none.
-  if (eng::Transform* giveUp = pause.transform().find("retryLevel")) {
+  // Giving up goes through the city's level controller; the forest has none. Home moves up into
+  // its place.
+  eng::Transform* giveUp = pause.transform().find("retryLevel");
+  eng::Transform* home = pause.transform().find("Home_btn");
+  if (giveUp && home) {
+    const eng::ui::Element& gap = eng::ui::element(giveUp->gameObject());
+    eng::ui::element(home->gameObject()).placeInFractions(gap.anchorMin(), gap.anchorMax());
     giveUp->gameObject().setActive(false);
   }
   return screens;
