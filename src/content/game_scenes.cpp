@@ -33,13 +33,11 @@ namespace content {
 
 namespace {
 
-// The mission targets' icons and radar pointers, and the route from the level's start past the
-// targets that hold still.
+// The mission targets' icons and radar pointers, and the route from the level's start past them.
 void addMissionMap(eng::World& world) {
   const int level = eng::prefs().getInt(MyGameprefs::Current1Level);
   std::vector<eng::vec2> stops;
   for (const eng::GameObject* target : addMissionRadars(world, level)) {
-    if (target->compareTag("Soldier")) continue;
     const eng::vec3 at = target->transform().position();
     stops.push_back({at.x, at.z});
   }

@@ -64,13 +64,14 @@ struct TargetTag {
   TargetKind kind;
   const char* tag;
 };
-// The tags under which each kind of target stands in the scene.
+// The tags under which the named targets of a mission stand in the scene: its statue, its
+// military tankers and its gunship (the boat kind's target). Soldiers come by the dozen and carry
+// their own map marker; a pointer each would bury the small map. Harbour boats count for the
+// boat kind too, but the mission names the gunship.
 constexpr TargetTag kTargetTags[] = {
     {TargetKind::Statue, "wallstatue"},
-    {TargetKind::Soldier, "Soldier"},
     {TargetKind::Tanker, "militarytanker"},
     {TargetKind::Boat, "MailBox"},
-    {TargetKind::Boat, "boat"},
 };
 
 vec4 colourOf(TargetKind kind) {
@@ -87,9 +88,12 @@ vec4 colourOf(TargetKind kind) {
   return vec4(1);
 }
 
-// Harbour boats count as the boat kind but look like boats, not like the gunship of the row.
-MissionIcon iconFor(const level::TargetRow& row, const char* tag) {
-  return std::string(tag) == "boat" ? MissionIcon::Boat : row.icon;
+// The plain map markers under a target give way to its mission icon.
+void hidePlainMarkers(eng::Transform& at) {
+  for (eng::Transform* child : at.children()) {
+    if (child->gameObject().name() == "MapMarker") child->gameObject().setActive(false);
+    hidePlainMarkers(*child);
+  }
 }
 
 // The nearest road centre line to `at` along one axis.
@@ -161,7 +165,8 @@ std::vector<eng::GameObject*> addMissionRadars(eng::World& world, int level) {
           std::find_if(mission->rows.begin(), mission->rows.end(),
                        [&](const level::TargetRow& r) { return r.kind == tagged.kind; });
       if (row == mission->rows.end()) continue;
-      addMissionRadar(world, *object, iconFor(*row, tagged.tag), colourOf(tagged.kind));
+      hidePlainMarkers(object->transform());
+      addMissionRadar(world, *object, row->icon, colourOf(tagged.kind));
       targets.push_back(object);
       break;
     }

@@ -24,9 +24,9 @@ inline constexpr int kMapLayer = 20;
 RadarHandler& addMissionRadar(eng::World& world, eng::GameObject& target, level::MissionIcon icon,
                               eng::vec4 colour);
 
-// Gives every mission target of city level `level` in the scene its icon and radar pointer:
-// statues, soldiers, military tankers and the boat kind (gunships and harbour boats), as the
-// level asks for them. Returns the targets in scene order.
+// Gives every named mission target of city level `level` in the scene its icon and radar
+// pointer, in place of its plain map marker: the statue, the military tankers and the gunship,
+// as the level asks for them. Returns the targets in scene order.
 std::vector<eng::GameObject*> addMissionRadars(eng::World& world, int level);
 
 // The route along the roads from `start` to each point of `stops` in turn, as map path points
