@@ -5,6 +5,8 @@
 
 #include "app/engine_systems.h"
 #include "camera/follow_lens.h"
+#include "camera/line_draw_tovi.h"
+#include "camera/radar_handler.h"
 #include "camera/see_through.h"
 #include "content/scenes.h"
 #include "engine/core/log.h"
@@ -13,9 +15,11 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/line_renderer.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/ui_queries.h"
+#include "level/level_table.h"
 
 namespace {
 
@@ -23,10 +27,12 @@ constexpr float kFrame = 1.0f / 60;
 
 class CityView : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { start(1); }
+  void start(int level) {
+    world.reset();
     eng::setLogEcho(false);
     eng::setPrefs(eng::Prefs::inMemory());
-    eng::prefs().setInt("CurrentThemeLevelC", 1);
+    eng::prefs().setInt("CurrentThemeLevelC", level);
     eng::prefs().setInt("GameThemeB", 1);
     world = std::make_unique<eng::World>(content::gameScenes());
     app::installEngineSystems(*world);
@@ -124,6 +130,37 @@ TEST_F(CityView, TheDinosaurStaysInSightWhenTheViewSwingsOverABuilding) {
   EXPECT_GT(inTheWay, 100) << "a building stood between the view and the dinosaur";
   EXPECT_EQ(hidden, 0);
   EXPECT_EQ(inside, 0);
+}
+
+// Every level's named targets are on the map with their pictograms and pointers, their plain
+// markers give way, and the route runs from the start past them.
+TEST_F(CityView, EachMissionsNamedTargetsAreOnTheMap) {
+  for (const int level : {1, 5, 7, 12}) {
+    start(level);
+    int statues = 0, tankers = 0, gunships = 0;
+    for (const RadarHandler* radar : world->findComponents<RadarHandler>()) {
+      const eng::GameObject& target = radar->gameObject();
+      statues += target.compareTag("wallstatue") ? 1 : 0;
+      tankers += target.compareTag("militarytanker") ? 1 : 0;
+      gunships += target.compareTag("MailBox") ? 1 : 0;
+      EXPECT_EQ(radar->MissionIcon->transform().parent(), nullptr) << level;
+      for (const auto& object : world->objects()) {
+        if (object->name() == "MapMarker" && object->transform().isChildOf(target.transform())) {
+          EXPECT_FALSE(object->activeInHierarchy()) << level;
+        }
+      }
+    }
+    for (const level::TargetRow& row : level::levelTargets(level)->rows) {
+      const int shown = row.kind == level::TargetKind::Statue   ? statues
+                        : row.kind == level::TargetKind::Tanker ? tankers
+                        : row.kind == level::TargetKind::Boat   ? gunships
+                                                                : row.required;
+      EXPECT_GE(shown, row.required) << "level " << level << " kind " << static_cast<int>(row.kind);
+    }
+    const auto* route = world->findComponent<LineDraw_Tovi>();
+    ASSERT_NE(route, nullptr) << level;
+    EXPECT_GE(route->LineObj->positionCount(), 4) << level;
+  }
 }
 
 }  // namespace
