@@ -82,6 +82,22 @@ eng::GameObject& makeVehicle(eng::World& world, eng::Transform* parent, const ch
   return vehicle;
 }
 
+struct Handling {
+  float speed, acceleration, turnRate, stoppingDistance;
+};
+
+// A navigation agent on the vehicle's areas that heads for one reference point after another.
+void roamBetween(eng::GameObject& vehicle, Handling h, eng::GameObject& referencePoints,
+                 std::uint32_t areaMask) {
+  auto& agent = vehicle.addComponent<eng::NavMeshAgent>();
+  agent.setSpeed(h.speed);
+  agent.setAcceleration(h.acceleration);
+  agent.setAngularSpeed(h.turnRate);
+  agent.setStoppingDistance(h.stoppingDistance);
+  agent.setAreaMask(areaMask);
+  vehicle.addComponent<NaviMeshManager>().RefPontObj = referencePoints;
+}
+
 }  // namespace
 
 eng::GameObject& placeTraffic(eng::World& world, eng::Transform* parent, TrafficKind kind,
@@ -111,14 +127,7 @@ eng::GameObject& placeRoamingCar(eng::World& world, eng::Transform* parent, int 
   eng::GameObject& car = makeVehicle(world, parent, "RoamingTaxi", "Vehicle", at, info.size,
                                      paint % 2 ? meshes::taxi() : meshes::car(paint), 1);
   addEngine(car, info.engine);
-  auto& agent = car.addComponent<eng::NavMeshAgent>();
-  agent.setSpeed(9);
-  agent.setAcceleration(5);
-  agent.setAngularSpeed(90);
-  agent.setStoppingDistance(3);
-  agent.setAreaMask(areaMask);
-  auto& roam = car.addComponent<NaviMeshManager>();
-  roam.RefPontObj = referencePoints;
+  roamBetween(car, {9, 5, 90, 3}, referencePoints, areaMask);
   return car;
 }
 
@@ -132,14 +141,7 @@ eng::GameObject& placeMovingBoat(eng::World& world, eng::Transform* parent, Plac
   swell.endPos = {0, 0.1f, 0};
   swell.speed = 1.3f;
   addEngine(boat, life_sounds::Engine::Boat);
-  auto& agent = boat.addComponent<eng::NavMeshAgent>();
-  agent.setSpeed(4);
-  agent.setAcceleration(1.5f);
-  agent.setAngularSpeed(40);
-  agent.setStoppingDistance(4);
-  agent.setAreaMask(areaMask);
-  auto& roam = boat.addComponent<NaviMeshManager>();
-  roam.RefPontObj = referencePoints;
+  roamBetween(boat, {4, 1.5f, 40, 4}, referencePoints, areaMask);
   return boat;
 }
 
