@@ -129,7 +129,6 @@ void CameraSmoothFollowWithRotation::onLateFrame() {
   if (startView || !target.alive() || !ShownFull) return;
   const float dt = eng::time().delta();
   dragInput(dt);
-  stickInput(dt);
   place(dt);
 }
 
@@ -160,13 +159,6 @@ void CameraSmoothFollowWithRotation::dragInput(float dt) {
   rotationOffSet.y -= xOffset;
   rotationOffSet.x = 0;
   height = std::clamp(height - yOffset, 0.0f, kMaxHeight);
-}
-
-// The camera stick (or a gamepad's right stick) swings the rig like a steady drag.
-void CameraSmoothFollowWithRotation::stickInput(float dt) {
-  const eng::Input& in = eng::input();
-  rotationOffSet.y -= in.stickAxis("CameraX") * stickYawSpeed * dt;
-  height = std::clamp(height - in.stickAxis("CameraY") * stickHeightSpeed * dt, 0.0f, kMaxHeight);
 }
 
 void CameraSmoothFollowWithRotation::place(float dt) {

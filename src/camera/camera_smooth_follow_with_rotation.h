@@ -1,8 +1,7 @@
 #pragma once
 // The follow rig of the city: trails `target` from behind at `distance` and `height`, damped
 // in yaw and height, always looking at it. The player swings it around and raises or lowers it
-// by dragging across the middle of the screen (the drag window), and with the camera stick or a
-// gamepad's right stick.
+// by dragging across the middle of the screen (the drag window).
 //
 // Following starts 0.3 s after the first frame ("makeCamMove" after 0.1 s, "shownful" 0.2 s
 // later). A drag is taken by a press that lands on the scene inside the window: a press on an
@@ -43,10 +42,6 @@ class CameraSmoothFollowWithRotation : public eng::Behaviour {
   float yOffset = 0;
   float mf_FreeHandResponse = 0.1f;  // momentum per pixel of drag
 
-  // The camera stick at full tilt: degrees of swing and units of height per second.
-  float stickYawSpeed = 90;
-  float stickHeightSpeed = 6;
-
   static constexpr float kDistance = 15;
   static constexpr float kHeight = 5.5f;
   static constexpr float kMaxHeight = 10;
@@ -70,7 +65,6 @@ class CameraSmoothFollowWithRotation : public eng::Behaviour {
   void setFollowValues();
   void setCulling();
   void dragInput(float dt);
-  void stickInput(float dt);
   void place(float dt);
 
   int dragPointer_ = 0;

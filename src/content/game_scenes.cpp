@@ -57,7 +57,7 @@ void buildCityGame(eng::World& world) {
 
   const FollowRig view = buildFollowRig(world);
   eng::GameObject& dino = buildPlayerDino(world, {view.rig, hud.health, hud.help, hud.score});
-  wireFollowRig(world, view, dino);
+  eng::GameObject& aim = wireFollowRig(world, view, dino);
   buildDistrictLife(world, firstDistrictPlan(), dino);
   bindJumpButton(hud, *dino.getComponent<DinoController>());
   buildFeedbackHud(world, *hud.canvas, dino);
@@ -65,7 +65,7 @@ void buildCityGame(eng::World& world) {
       buildLevelScreens(world, {&controller, hud.canvas, hud.targets, view.camera, &dino});
   addLegendMapGestures(world, *screens.legendMap, *screens.minimapCamera);
   buildCameraStick(world, *hud.canvas);
-  addAimingRigs(world, dino, *view.camera, *hud.canvas);
+  addAimingRigs(world, aim, *view.camera, *hud.canvas);
   eng::GameObject& opponents =
       buildLevelOpponents(world, eng::prefs().getInt(MyGameprefs::Current1Level));
   BulletType& bullets = buildProjectilePools(world, dino.transform().find("Dino")->gameObject());

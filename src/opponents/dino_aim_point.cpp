@@ -45,6 +45,7 @@ void DinoAimPoint::describe(eng::ClassInfo<DinoAimPoint>& c) {
       .field("Targets", &DinoAimPoint::Targets)
       .field("Reach", &DinoAimPoint::Reach)
       .field("ConeDegrees", &DinoAimPoint::ConeDegrees)
+      .field("Aim", &DinoAimPoint::Aim)
       .field("RestDistance", &DinoAimPoint::RestDistance);
 }
 
@@ -84,7 +85,7 @@ bool DinoAimPoint::inSight(const Candidate& target, eng::vec3 from) const {
 void DinoAimPoint::aim() {
   const DinoController& dino = *DinoController::myScript;
   const eng::Transform& body = dino.transform();
-  eng::vec3 heading = body.right();  // the dinosaur travels along its +X
+  eng::vec3 heading = Aim ? Aim->forward() : body.right();  // the dinosaur travels along its +X
   heading.y = 0;
   heading = glm::normalize(heading);
   const eng::vec3 from = Mouth ? Mouth->position() : body.position();

@@ -1,9 +1,9 @@
 #pragma once
 // The point the player dinosaur's own shots fly toward (its Dino_Obj's TargetPoint). While the
 // dinosaur fires, it moves onto the nearest opponent ahead that the mouth can see: within
-// `Reach` and within `ConeDegrees` of the dinosaur's heading. With nothing to aim at it rests
-// ahead on the street, so the volley lands in front of the dinosaur. The candidates are the
-// children of `Targets`, the holder of the level's opponents.
+// `Reach` and within `ConeDegrees` of the dinosaur's heading (or of where the player aims). With
+// nothing to aim at it rests ahead on the street, so the volley lands in front of the dinosaur. The
+// candidates are the children of `Targets`, the holder of the level's opponents.
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -17,6 +17,9 @@ class DinoAimPoint : public eng::Behaviour {
   eng::Ref<eng::GameObject> Targets;
   eng::Ref<eng::Transform> Mouth;  // where the sight test starts
   eng::Ref<BulletType> Bullets;    // aims only while its fire control is held
+  // Where the player aims (the aiming rig on the dinosaur): its forward takes the place of the
+  // dinosaur's heading, so turning the aim by a drag or the camera stick turns the volley.
+  eng::Ref<eng::Transform> Aim;
   float Reach = 130;
   float ConeDegrees = 28;
   float RestDistance = 45;  // ahead of the dinosaur when nothing is in sight

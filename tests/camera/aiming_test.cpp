@@ -15,6 +15,7 @@
 #include "engine/input/joystick.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/text.h"
+#include "opponents/dino_aim_point.h"
 
 namespace cam::test {
 namespace {
@@ -180,6 +181,31 @@ TEST_F(Aiming, TheCameraStickTurnsTheRigAndEasesTheSightTheShortWay) {
   const float sightPitch = sight.transform().localEulerAngles().x;
   EXPECT_GT(sightPitch, 350.0f);
   EXPECT_LT(sightPitch, 360.0f);
+}
+
+TEST_F(Aiming, TheVolleyGoesWhereTheRigAims) {
+  // Two soldiers, one ahead of the dinosaur (+X) and one off to its left (+Z).
+  eng::GameObject& targets = world->createObject("Opponents");
+  const auto soldier = [&](const char* name, eng::vec3 at) -> eng::GameObject& {
+    eng::GameObject& s = world->createObject(name, &targets.transform());
+    s.setTag("Soldier");
+    s.transform().setPosition(at);
+    return s;
+  };
+  soldier("Ahead", {40, 0, 0});
+  soldier("Left", {0, 0, 40});
+  auto& point = world->createObject("TargetPoint").addComponent<DinoAimPoint>();
+  point.Targets = targets;
+  point.Aim = rig->transform();
+  frames(1);
+  rig->transform().setLocalEulerAngles({0, 90, 0});  // straight ahead, as the city sets it
+  point.aim();
+  EXPECT_NEAR(point.transform().position().x, 40, 1e-3f);
+  // Aimed a quarter left (as a drag or the camera stick turns the rig): the other soldier.
+  rig->transform().setLocalEulerAngles({0, 0, 0});
+  point.aim();
+  EXPECT_NEAR(point.transform().position().z, 40, 1e-3f);
+  EXPECT_NEAR(point.transform().position().x, 0, 1e-3f);
 }
 
 TEST_F(Aiming, TheOriginTurnsWithTheCameraStickEveryFrame) {

@@ -5,6 +5,7 @@
 
 #include "camera/camera_smooth_follow_with_rotation.h"
 #include "camera_scene.h"
+#include "content/camera/aiming_rigs.h"
 #include "engine/input/input_system.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/element.h"
@@ -163,17 +164,20 @@ TEST_F(FollowRig, PressesOnAStickOrOnTheUiDoNotSwingIt) {
   }
 }
 
-TEST_F(FollowRig, TheCameraStickSwingsAndRaisesIt) {
+TEST_F(FollowRig, TheViewLooksWhereTheCameraStickAims) {
+  eng::GameObject& hud = world->createObject("HudCanvas");
+  content::addAimingRigs(*world, root->transform().find("DinoAim")->gameObject(), *rig.camera, hud);
+  auto& cameraStick = world->createObject("CameraJoystick").addComponent<eng::Joystick>();
+  cameraStick.centre = {1100, 180};
+  cameraStick.horizontalAxis = "CameraX";
+  cameraStick.verticalAxis = "CameraY";
   seconds(0.5f);
-  const float before = follow->rotationOffSet.y;
-  stick("CameraX", 1);
-  stick("CameraY", -1);
-  seconds(1);
+  stick("CameraX", 1);  // held full right for two seconds: 42 degrees of aim
+  seconds(2);
   stick("CameraX", 0);
-  stick("CameraY", 0);
-  frames(2);
-  EXPECT_NEAR(follow->rotationOffSet.y, before - follow->stickYawSpeed, 2);
-  EXPECT_EQ(follow->height, 10.0f);  // 5.5 plus 6 a second, held at the top
+  seconds(4);
+  const eng::vec3 back = look() - camera();
+  EXPECT_NEAR(glm::degrees(std::atan2(back.x, back.z)), 90 + 42 - 10, 0.5f);
 }
 
 }  // namespace

@@ -9,21 +9,11 @@
 
 namespace content {
 
-namespace {
-
-constexpr float kAhead = 90;  // the pivot's yaw on the dinosaur: its +Z along the +X it walks
-
-}  // namespace
-
-void addAimingRigs(eng::World& world, eng::GameObject& dinosaur, eng::GameObject& mainCamera,
+void addAimingRigs(eng::World& world, eng::GameObject& pivot, eng::GameObject& mainCamera,
                    eng::GameObject& hudCanvas) {
-  eng::GameObject& pivot = world.createObject("DinoAim", &dinosaur.transform());
-  pivot.transform().setLocalEulerAngles({0, kAhead, 0});
-  auto& controller = pivot.addComponent<Controller>();
-
   auto& touchAim = mainCamera.addComponent<CameraBehaviour>();
-  touchAim.controller = controller;
-  touchAim.x = kAhead;
+  touchAim.controller = *pivot.getComponent<Controller>();
+  touchAim.x = pivot.transform().localEulerAngles().y;  // aiming starts straight ahead
 
   // The sight's diagnostic line, kept for developers like the dinosaur's own, not drawn.
   eng::GameObject& line = world.createObject("Touchcount_txt", &hudCanvas.transform());

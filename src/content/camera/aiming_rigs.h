@@ -1,8 +1,8 @@
 #pragma once
-// The dinosaur's aiming rig: a pivot riding on the dinosaur, facing where it walks, that a
-// second finger dragged over the screen turns (CameraBehaviour on the main camera) and the
-// camera stick turns (FirstPersonCamera on the sight under the pivot), both tilting the
-// dinosaur's guns.
+// Aiming with the dinosaur's aiming pivot (DinoAim, made with the follow rig): a second finger
+// dragged over the screen turns it (CameraBehaviour on the main camera) and so does the camera
+// stick (FirstPersonCamera on the sight under the pivot); both tilt the dinosaur's guns. The
+// view and the volley follow the pivot.
 
 namespace eng {
 class GameObject;
@@ -11,7 +11,7 @@ class World;
 
 namespace content {
 
-void addAimingRigs(eng::World& world, eng::GameObject& dinosaur, eng::GameObject& mainCamera,
+void addAimingRigs(eng::World& world, eng::GameObject& aimPivot, eng::GameObject& mainCamera,
                    eng::GameObject& hudCanvas);
 
 }  // namespace content

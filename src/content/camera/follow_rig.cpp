@@ -4,6 +4,7 @@
 
 #include "camera/cam_script.h"
 #include "camera/camera_smooth_follow_with_rotation.h"
+#include "camera/controller.h"
 #include "camera/follow_lens.h"
 #include "camera/smoooth_camera.h"
 #include "content/dinos/dino_kinds.h"
@@ -19,6 +20,7 @@ namespace content {
 namespace {
 
 constexpr float kFarPlane = 700;
+constexpr float kAhead = 90;  // the pivot's yaw on the dinosaur: its +Z along the +X it walks
 
 constexpr float kDefaultLookHeight = 6;
 
@@ -56,11 +58,13 @@ FollowRig buildFollowRig(eng::World& world) {
   return made;
 }
 
-void wireFollowRig(eng::World& world, const FollowRig& rig, eng::GameObject& dinosaur) {
-  // Over the shown model's look point at its standing height, facing where the dinosaur walks
-  // (its +X), so a jump does not bob the view.
-  eng::GameObject& followed = world.createObject("FreeHandView", &dinosaur.transform());
-  followed.transform().setLocalEulerAngles({0, 90, 0});
+eng::GameObject& wireFollowRig(eng::World& world, const FollowRig& rig, eng::GameObject& dinosaur) {
+  // The aiming pivot faces where the dinosaur walks (its +X); the followed point rides on it over
+  // the shown model's look point at its standing height, so a jump does not bob the view.
+  eng::GameObject& aim = world.createObject("DinoAim", &dinosaur.transform());
+  aim.transform().setLocalEulerAngles({0, kAhead, 0});
+  aim.addComponent<Controller>();
+  eng::GameObject& followed = world.createObject("FreeHandView", &aim.transform());
   followed.addComponent<SmooothCamera>().Myheight = lookHeightOf(dinosaur);
 
   auto& follow = rig.rig->addComponent<CameraSmoothFollowWithRotation>();
@@ -76,6 +80,7 @@ void wireFollowRig(eng::World& world, const FollowRig& rig, eng::GameObject& din
       break;
     }
   }
+  return aim;
 }
 
 }  // namespace content

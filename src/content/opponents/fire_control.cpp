@@ -107,6 +107,9 @@ void armModel(Dino_Obj& record, BulletType& bullets, eng::GameObject& opponents)
   aim.Targets = opponents;
   aim.Bullets = bullets;
   if (!muzzles.empty()) aim.Mouth = muzzles[muzzles.size() / 2]->transform();
+  if (const eng::Transform* root = record.transform().parent()) {
+    if (eng::Transform* pivot = root->find("DinoAim")) aim.Aim = *pivot;
+  }
 }
 
 }  // namespace

@@ -178,6 +178,12 @@ void InputSystem::driveJoysticks(World& world) {
           stick->verticalAxis == "Vertical") {
         hold = input_.keyThumb();
       }
+      // A gamepad's right stick holds the camera stick the same way, so the camera behaviours
+      // that wait for the stick to be held see it held.
+      if (hold == vec2(0) && stick->isCameraStick()) {
+        hold = {input_.sticks_.value(stick->horizontalAxis, AxisSource::Gamepad),
+                input_.sticks_.value(stick->verticalAxis, AxisSource::Gamepad)};
+      }
     }
     if (stick->pointer() == Joystick::kScriptPointer) {
       if (hold == vec2(0)) {

@@ -36,7 +36,8 @@ class InputSystem final : public System {
   void injectScroll(float steps);
   void injectTouch(int fingerId, TouchPhase phase, vec2 position, float pressure = 1.0f);
   // SDL's names: "leftx", "lefty" (down positive), "rightx", "righty". The left stick drives
-  // the movement stick's axes and the virtual axes, the right stick the camera stick's.
+  // the movement stick's axes and the virtual axes, the right stick the camera stick's; off
+  // centre, the right stick holds the on-screen camera stick as a finger would.
   void injectGamepadAxis(std::string_view name, float value);
   // "a" presses Jump, "x" and the right trigger Fire1, "y" Fire2; any button counts for anyKey.
   void injectGamepadButton(std::string_view name, bool down);

@@ -152,6 +152,22 @@ TEST_F(JoystickTest, KeyboardThumbHoldsTheMovementStickUntilAFingerTakesIt) {
   EXPECT_EQ(move.pointer(), 4);
 }
 
+TEST_F(JoystickTest, AGamepadsRightStickHoldsTheCameraStick) {
+  system.injectGamepadAxis("rightx", 0.8f);
+  system.injectGamepadAxis("righty", -0.5f);  // SDL's up
+  frame();
+  EXPECT_TRUE(camera.pressed());
+  EXPECT_TRUE(Joystick::PointerMove);
+  EXPECT_FLOAT_EQ(in().stickAxis("CameraX"), 0.8f);
+  EXPECT_FLOAT_EQ(in().stickAxis("CameraY"), 0.5f);
+  EXPECT_FALSE(move.pressed());
+  system.injectGamepadAxis("rightx", 0);
+  system.injectGamepadAxis("righty", 0);
+  frame();
+  EXPECT_FALSE(camera.pressed());
+  EXPECT_FALSE(Joystick::PointerMove);
+}
+
 TEST_F(JoystickTest, HidingAHeldStickLetsGo) {
   touch(0, TouchPhase::Began, {1000, 200});
   ASSERT_TRUE(Joystick::PointerMove);
