@@ -10,7 +10,7 @@ namespace {
 class Ticker : public eng::Behaviour {
  public:
   int ticks = 0;
-  void onFrame() { ++ticks; }
+  void onFrame() override { ++ticks; }
 };
 
 class Caller : public eng::Behaviour {

@@ -1,7 +1,8 @@
 # Shared compile settings and the helpers that declare engine modules and test programs.
 
 add_library(stomp_options INTERFACE)
-target_compile_options(stomp_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(stomp_options INTERFACE -Wall -Wextra -Wpedantic -Wsuggest-override
+                                               -Woverloaded-virtual)
 if(STOMP_WERROR)
   target_compile_options(stomp_options INTERFACE -Werror)
 endif()
@@ -11,7 +12,8 @@ if(STOMP_SANITIZE)
   target_link_options(stomp_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# stomp_test(NAME DIR LIBS...): one GoogleTest program from every .cpp in DIR.
+# stomp_test(NAME DIR LIBS...): one GoogleTest program from every .cpp in DIR. Every program
+# shares one main, which resets every static field before each test.
 function(stomp_test name dir)
   if(NOT STOMP_TESTS)
     return()
@@ -23,7 +25,8 @@ function(stomp_test name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE STOMP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main stomp_options)
+  target_link_libraries(${name} PRIVATE ${ARGN} stomp_test_main GTest::gtest GTest::gmock
+                        stomp_options)
   set(environment "")
   # Mesa's GL driver is unloaded before LeakSanitizer looks, so its own leaks show up as
   # unattributable frames; programs that open a GL context run without leak checks.

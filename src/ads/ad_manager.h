@@ -9,6 +9,7 @@
 
 #include "engine/ads/ad_handles.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/static_field.h"
 
 class AdManager : public eng::Behaviour {
  public:
@@ -29,11 +30,11 @@ class AdManager : public eng::Behaviour {
   std::shared_ptr<eng::ads::RewardedAd> _rewardedAd;
   std::shared_ptr<eng::ads::AppOpenAd> _appOpenAd;
 
-  static inline eng::Ref<AdManager> _Instance;
+  static inline eng::Static<eng::Ref<AdManager>> _Instance;
 
   static void describe(eng::ClassInfo<AdManager>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
   eng::Routine callnextscene();
 
   void ShowBannerAd();

@@ -7,7 +7,7 @@ class Dummyadscall : public eng::Behaviour {
  public:
   static void describe(eng::ClassInfo<Dummyadscall>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
   void dummymenuad();
   void dummyrewardad();
 };

@@ -12,7 +12,7 @@ class AgentGait : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<AgentGait>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
   void FollowAgent();
 
   static int paceFor(float speed);

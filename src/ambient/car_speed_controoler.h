@@ -8,7 +8,7 @@ class CarSpeedControoler : public eng::Behaviour {
  public:
   static void describe(eng::ClassInfo<CarSpeedControoler>& c);
 
-  void onFirstFrame() {}
+  void onFirstFrame() override {}
   // The object's animation state machine plays at a random speed from 0.5 to 1.5.
   void ChangeSpeed();
 };

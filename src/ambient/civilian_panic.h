@@ -21,7 +21,7 @@ class CivilianPanic : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<CivilianPanic>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
   void LookAround();
 
   bool panicking() const { return panicking_; }

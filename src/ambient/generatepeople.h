@@ -14,7 +14,7 @@ class generatepeople : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<generatepeople>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
   void resetPeople();
 
   int nextSlot() const { return _count; }

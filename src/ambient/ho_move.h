@@ -73,7 +73,7 @@ class hoMove : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<hoMove>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
 
   void StartMove();
   void SetPath(eng::GameObject& newPath);

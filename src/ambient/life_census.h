@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 namespace eng {
 class GameObject;
@@ -18,7 +19,7 @@ class LifeCensus : public eng::Behaviour {
   static constexpr float kMoved = 1;  // units from the start that count as having moved
   static constexpr int kSamples = 3;
 
-  static inline eng::Ref<LifeCensus> myScript;
+  static inline eng::Static<eng::Ref<LifeCensus>> myScript;
 
   int civilians = 0;
   int vehicles = 0;
@@ -33,8 +34,8 @@ class LifeCensus : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<LifeCensus>& c);
 
-  void onCreate();
-  void onFirstFrame();
+  void onCreate() override;
+  void onFirstFrame() override;
   void Count();
 
  private:

@@ -27,7 +27,7 @@ class NaviMeshManager : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<NaviMeshManager>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
   void ChangeDestination();
   eng::vec3 RandomNavmeshLocation(float radius);
 

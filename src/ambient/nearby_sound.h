@@ -14,7 +14,7 @@ class NearbySound : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<NearbySound>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
   void UpdateVolume();
 
   // The volume at `distance`: full at 0, falling with the square of the remaining range.

@@ -19,8 +19,8 @@ class PeopleRunning : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<PeopleRunning>& c);
 
-  void onFirstFrame();
-  void onFrame();
+  void onFirstFrame() override;
+  void onFrame() override;
 
   void ONForward();
   void ONBack();

@@ -16,8 +16,8 @@ class pingPongMove : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<pingPongMove>& c);
 
-  void onFirstFrame();
-  void onFrame();
+  void onFirstFrame() override;
+  void onFrame() override;
 
  private:
   eng::vec3 qStart{0};

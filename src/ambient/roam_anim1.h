@@ -29,9 +29,9 @@ class RoamAnim1 : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<RoamAnim1>& c);
 
-  void onFirstFrame();
-  void onFrame();
-  void onContactBegin(const eng::ContactEvent& contact);
+  void onFirstFrame() override;
+  void onFrame() override;
+  void onContactBegin(const eng::ContactEvent& contact) override;
 
   void CallDied();
 

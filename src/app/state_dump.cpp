@@ -73,6 +73,17 @@ json staticsJson() {
   return statics;
 }
 
+// "Class.field" of every static that no longer holds its declared default.
+json changedStaticsJson() {
+  json changed = json::array();
+  for (const eng::BehaviourClass* cls : eng::behaviourClasses()) {
+    for (const eng::StaticEntry& field : cls->statics) {
+      if (field.changed && field.changed()) changed.push_back(cls->name + "." + field.name);
+    }
+  }
+  return changed;
+}
+
 json prefsJson() {
   json prefs = json::object();
   for (const eng::PrefsEntry& entry : eng::prefs().all()) {
@@ -126,6 +137,7 @@ json dumpState(const eng::World& world) {
           {"timeScale", time.scale()},
           {"prefs", prefsJson()},
           {"statics", staticsJson()},
+          {"changedStatics", changedStaticsJson()},
           {"ui", uiJson(world)},
           {"tags", tagsJson(world)},
           {"log", logJson()}};

@@ -20,7 +20,7 @@ class CamScript : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<CamScript>& c);
 
-  void onFirstFrame() { CamCount = 0; }
+  void onFirstFrame() override { CamCount = 0; }
   void BtnClick();
 
   // Where camera point `index` of the shown dinosaur sits seen from its point 0, in a frame whose

@@ -27,7 +27,7 @@ class CameraBehaviour : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<CameraBehaviour>& c);
 
-  void onFrame();
+  void onFrame() override;
   void Rotatearound(float _Multiperval);
   void Touchvalues(float _val);
 };

@@ -13,11 +13,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 #include "engine/core/transform.h"
 
 class CameraSmoothFollowWithRotation : public eng::Behaviour {
  public:
-  static inline eng::Ref<CameraSmoothFollowWithRotation> Instance;
+  static inline eng::Static<eng::Ref<CameraSmoothFollowWithRotation>> Instance;
 
   eng::Ref<eng::Transform> _tFreeHandView;  // the object to follow
   eng::Ref<eng::Transform> target;          // the object followed; none until the first frame
@@ -48,9 +49,9 @@ class CameraSmoothFollowWithRotation : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<CameraSmoothFollowWithRotation>& c);
 
-  void onCreate() { Instance = *this; }
-  void onFirstFrame();
-  void onLateFrame();
+  void onCreate() override { Instance = *this; }
+  void onFirstFrame() override;
+  void onLateFrame() override;
 
   void SetTargetForCameraToFollow();
   void SpriteFade(float value);

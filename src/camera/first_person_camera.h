@@ -20,7 +20,7 @@ class FirstPersonCamera : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<FirstPersonCamera>& c);
 
-  void onFrame();
+  void onFrame() override;
 
   float pitchStored() const { return PitchStored; }
 

@@ -31,8 +31,8 @@ class FollowLens : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<FollowLens>& c);
 
-  void onLateFrame();
-  void onHidden() { fader_.clear(); }
+  void onLateFrame() override;
+  void onHidden() override { fader_.clear(); }
 
   const WallFader& fader() const { return fader_; }
   // How far the view is pulled in from where the rig puts it.

@@ -22,6 +22,6 @@ class LineDraw_Tovi : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<LineDraw_Tovi>& c);
 
-  void onFirstFrame();
-  void onFrame();
+  void onFirstFrame() override;
+  void onFrame() override;
 };

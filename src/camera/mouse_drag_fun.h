@@ -25,9 +25,9 @@ class MouseDragFun : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<MouseDragFun>& c);
 
-  void onFrame();
-  void onPointerDown(const eng::PointerEvent& event);
-  void onPointerUp(const eng::PointerEvent& event);
+  void onFrame() override;
+  void onPointerDown(const eng::PointerEvent& event) override;
+  void onPointerUp(const eng::PointerEvent& event) override;
   void SwipeEnabler();
   void SwipeDisable();
 };

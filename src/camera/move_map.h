@@ -24,7 +24,7 @@ class MoveMap : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<MoveMap>& c);
 
-  void onFirstFrame();
-  void onPointerDown(const eng::PointerEvent& event);
-  void onPointerDrag(const eng::PointerEvent& event);
+  void onFirstFrame() override;
+  void onPointerDown(const eng::PointerEvent& event) override;
+  void onPointerDrag(const eng::PointerEvent& event) override;
 };

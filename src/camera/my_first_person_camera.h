@@ -13,7 +13,7 @@ class MyFirstPersonCamera : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<MyFirstPersonCamera>& c);
 
-  void onFrame();
+  void onFrame() override;
 
  private:
   float RotationSpeed = 15;

@@ -27,9 +27,9 @@ class RadarHandler : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<RadarHandler>& c);
 
-  void onFirstFrame() { ShowLocationIcon(); }
-  void onFrame();
-  void onDestroyed();
+  void onFirstFrame() override { ShowLocationIcon(); }
+  void onFrame() override;
+  void onDestroyed() override;
 
   void ShowLocationIcon();
   void updateLocationMission();

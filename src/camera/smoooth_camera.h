@@ -15,5 +15,5 @@ class SmooothCamera : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<SmooothCamera>& c);
 
-  void onLateFrame();
+  void onLateFrame() override;
 };

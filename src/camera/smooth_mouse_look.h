@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 #include "engine/core/transform.h"
 
 class SmoothMouseLook : public eng::Behaviour {
@@ -26,14 +27,14 @@ class SmoothMouseLook : public eng::Behaviour {
   float SenYMult = 1;
   bool MobileControll = false;
 
-  static inline float offsetX = 0;
-  static inline float offsetY = 0;
-  static inline eng::Ref<SmoothMouseLook> mee;
+  static inline eng::Static<float> offsetX{0};
+  static inline eng::Static<float> offsetY{0};
+  static inline eng::Static<eng::Ref<SmoothMouseLook>> mee;
 
   static void describe(eng::ClassInfo<SmoothMouseLook>& c);
 
-  void onFirstFrame();
-  void onFrame();
+  void onFirstFrame() override;
+  void onFrame() override;
   void ChangeMinMaxValues();
 
  private:

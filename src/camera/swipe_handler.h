@@ -42,8 +42,8 @@ class SwipeHandler : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<SwipeHandler>& c);
 
-  void onFirstFrame();
-  void onFrame();
+  void onFirstFrame() override;
+  void onFrame() override;
   void ButtonClick(eng::GameObject& button);
 
  private:

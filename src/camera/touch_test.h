@@ -22,5 +22,5 @@ class TouchTest : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<TouchTest>& c);
 
-  void onFrame();
+  void onFrame() override;
 };

@@ -12,5 +12,5 @@ class ApplyForce_obj : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<ApplyForce_obj>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
 };

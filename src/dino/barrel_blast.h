@@ -31,5 +31,5 @@ class BarrelBlast : public eng::Behaviour {
   // Deactivates the prop, and with it the blast box.
   void diablecoll();
 
-  void onTriggerEnter(const eng::TriggerEvent& event);
+  void onTriggerEnter(const eng::TriggerEvent& event) override;
 };

@@ -21,7 +21,7 @@ class BumpFeedback : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<BumpFeedback>& c);
 
-  void onContactBegin(const eng::ContactEvent& contact);
+  void onContactBegin(const eng::ContactEvent& contact) override;
 
   int bumps() const { return bumps_; }
 

@@ -19,6 +19,7 @@
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 class CityTaskScript;
 
@@ -32,13 +33,13 @@ class DinoCollider : public eng::Behaviour {
   static constexpr int kDebrisLayer = 15;
 
   // Shared by every handler for the life of the process.
-  static inline eng::Ref<DinoCollider> myScript;
-  static inline int Count_Statue = 0;
-  static inline int Count_Tanker = 0;
-  static inline int Count_Boats = 0;
-  static inline int Count_Soldier = 0;
-  static inline bool Is_LeveComplete = false;
-  static inline int DamageScore = 0;  // the level score frozen by the completion test
+  static inline eng::Static<eng::Ref<DinoCollider>> myScript;
+  static inline eng::Static<int> Count_Statue{0};
+  static inline eng::Static<int> Count_Tanker{0};
+  static inline eng::Static<int> Count_Boats{0};
+  static inline eng::Static<int> Count_Soldier{0};
+  static inline eng::Static<bool> Is_LeveComplete{false};
+  static inline eng::Static<int> DamageScore{0};  // the level score frozen by the completion test
 
   int Count_ElectroBox = 0;
   int Count_HouserTrailer = 0;
@@ -77,9 +78,9 @@ class DinoCollider : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<DinoCollider>& c);
 
-  void onCreate();
-  void onFirstFrame();
-  void onContactBegin(const eng::ContactEvent& contact);
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onContactBegin(const eng::ContactEvent& contact) override;
 
   // The contact table applied to `Obj`: every row in turn, against the tag `Obj` has by then.
   void CollionChecker(eng::GameObject& Obj);

@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 class Dino_Obj;
 
@@ -28,7 +29,7 @@ class Text;
 
 class DinoController : public eng::Behaviour {
  public:
-  static inline eng::Ref<DinoController> myScript;
+  static inline eng::Static<eng::Ref<DinoController>> myScript;
 
   eng::vec3 MoveDir{0};  // this frame's travel vector: the root's +X times MoveSpeed
   float MoveSpeed = 0;
@@ -52,10 +53,10 @@ class DinoController : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<DinoController>& c);
 
-  void onCreate();
-  void onFirstFrame();
-  void onFrame();
-  void onContactBegin(const eng::ContactEvent& contact);
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFrame() override;
+  void onContactBegin(const eng::ContactEvent& contact) override;
 
   void WalkForward();
   void RunForward();

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 class BulletGenrator;
 
@@ -24,9 +25,9 @@ class Dino_Obj : public eng::Behaviour {
   float DinoHealth = 100;
 
   // The model that ran its first frame last: the active one.
-  static inline eng::Ref<Dino_Obj> mee;
+  static inline eng::Static<eng::Ref<Dino_Obj>> mee;
 
   static void describe(eng::ClassInfo<Dino_Obj>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
 };

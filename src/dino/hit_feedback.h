@@ -15,12 +15,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 class DinoSoundController;
 
 class HitFeedback : public eng::Behaviour {
  public:
-  static inline eng::Ref<HitFeedback> myScript;
+  static inline eng::Static<eng::Ref<HitFeedback>> myScript;
 
   std::vector<eng::Ref<eng::GameObject>> Dust;  // hidden burst effects, used in turn
   float ShakePerPoint = 0.01f;                  // a 60-point hit shakes at 0.6
@@ -33,9 +34,9 @@ class HitFeedback : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<HitFeedback>& c);
 
-  void onCreate();
-  void onFrame();
-  void onDestroyed();
+  void onCreate() override;
+  void onFrame() override;
+  void onDestroyed() override;
 
   // A hit worth `points` at `where`.
   void Hit(int points, eng::vec3 where);

@@ -40,8 +40,8 @@ class Hit_Rdx : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<Hit_Rdx>& c);
 
-  void onFirstFrame() { isAlive = true; }
-  void onTriggerEnter(const eng::TriggerEvent& event);
+  void onFirstFrame() override { isAlive = true; }
+  void onTriggerEnter(const eng::TriggerEvent& event) override;
 
   void BlastandKill();
   void BlastObject();

@@ -10,6 +10,6 @@ class HitRdxTouch : public eng::Behaviour {
  public:
   static void describe(eng::ClassInfo<HitRdxTouch>& c);
 
-  void onContactBegin(const eng::ContactEvent& contact);
-  void onTriggerEnter(const eng::TriggerEvent& event);
+  void onContactBegin(const eng::ContactEvent& contact) override;
+  void onTriggerEnter(const eng::TriggerEvent& event) override;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -20,7 +21,7 @@ class Image;
 
 class HurtFeedback : public eng::Behaviour {
  public:
-  static inline eng::Ref<HurtFeedback> myScript;
+  static inline eng::Static<eng::Ref<HurtFeedback>> myScript;
 
   eng::Ref<eng::ui::Image> Vignette;    // over the whole screen, red toward the edges
   eng::Ref<eng::ui::Image> Hint;        // an arrow placed on the screen's rim
@@ -31,9 +32,9 @@ class HurtFeedback : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<HurtFeedback>& c);
 
-  void onCreate();
-  void onFirstFrame();
-  void onFrame();
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFrame() override;
 
   // A blast at `where` that may hurt the dinosaur this moment; the hint points there.
   static void NoteHazard(eng::vec3 where);
@@ -52,5 +53,5 @@ class HurtFeedback : public eng::Behaviour {
   bool aimed_ = false;
   float flash_ = 0;
   static inline eng::vec3 hazard_{0};
-  static inline double hazardAt_ = -1e9;
+  static inline eng::Static<double> hazardAt_{-1e9};
 };

@@ -13,5 +13,5 @@ class JumpButton : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<JumpButton>& c);
 
-  void onFrame();
+  void onFrame() override;
 };

@@ -16,7 +16,7 @@ class RoarControl : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<RoarControl>& c);
 
-  void onFrame();
+  void onFrame() override;
   void Roar();
 
   int roars() const { return roars_; }

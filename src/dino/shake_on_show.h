@@ -12,5 +12,5 @@ class ShakeOnShow : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<ShakeOnShow>& c);
 
-  void onShown();
+  void onShown() override;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 #include "forest/forest_levels.h"
 
 namespace eng::ui {
@@ -35,12 +36,12 @@ class DinoCollider_F : public eng::Behaviour {
   bool Is_LeveComplete = false;              // every required count has been reached
   eng::Ref<eng::ui::Text> Text_ScoreInGame;  // the HUD score, a plain number
 
-  static inline eng::Ref<DinoCollider_F> myScript;
+  static inline eng::Static<eng::Ref<DinoCollider_F>> myScript;
 
   static void describe(eng::ClassInfo<DinoCollider_F>& c);
 
-  void onFirstFrame();
-  void onContactBegin(const eng::ContactEvent& contact);
+  void onFirstFrame() override;
+  void onContactBegin(const eng::ContactEvent& contact) override;
 
   // Every rule in turn against the tag `Obj` has by then; `contact` names the two colliders.
   void ContactRules(eng::GameObject& Obj, const eng::ContactEvent& contact);

@@ -17,6 +17,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 class DinoCtrl_F : public eng::Behaviour {
  public:
@@ -28,14 +29,14 @@ class DinoCtrl_F : public eng::Behaviour {
   bool Is_Jump = false;
   int DinoCount = 0;  // index into MyDino
 
-  static inline eng::Ref<DinoCtrl_F> myScript;
+  static inline eng::Static<eng::Ref<DinoCtrl_F>> myScript;
 
   static void describe(eng::ClassInfo<DinoCtrl_F>& c);
 
-  void onCreate();
-  void onFirstFrame();
-  void onFrame();
-  void onContactBegin(const eng::ContactEvent& contact);
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFrame() override;
+  void onContactBegin(const eng::ContactEvent& contact) override;
 
   // An upward impulse of 3000 unless already jumping; "JumpFalse" ends the jump after 1 s.
   void JumpUp();

@@ -26,8 +26,8 @@ class ForestLens : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<ForestLens>& c);
 
-  void onLateFrame();
-  void onHidden() { fader_.clear(); }
+  void onLateFrame() override;
+  void onHidden() override { fader_.clear(); }
 
   const WallFader& fader() const { return fader_; }
 

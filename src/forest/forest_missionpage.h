@@ -37,8 +37,8 @@ class ForestMissionpage : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<ForestMissionpage>& c);
 
-  void onShown();
-  void onFirstFrame();
+  void onShown() override;
+  void onFirstFrame() override;
 
   // Fills the title, rows and time from the table for the tracker's level.
   void ShowTargets();

@@ -25,7 +25,7 @@ class ForestTargetBoard : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<ForestTargetBoard>& c);
 
-  void onFrame();
+  void onFrame() override;
 
  private:
   void showRows();

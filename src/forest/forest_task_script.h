@@ -5,6 +5,7 @@
 // countdown at the level's limit. Kill counters live in the forest contact handler.
 
 #include "engine/core/behaviour.h"
+#include "engine/core/static_field.h"
 #include "forest/forest_levels.h"
 
 class ForestTaskScript : public eng::Behaviour {
@@ -24,11 +25,11 @@ class ForestTaskScript : public eng::Behaviour {
   int TargetCount = 0;
   int TargetCountDone = 0;
 
-  static inline eng::Ref<ForestTaskScript> myScript;
+  static inline eng::Static<eng::Ref<ForestTaskScript>> myScript;
 
   static void describe(eng::ClassInfo<ForestTaskScript>& c);
 
-  void onCreate();
+  void onCreate() override;
 
   // The level's time and required counts; a level outside 1 to 10 sets nothing.
   void AssignTask();

@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 #include "level/level_table.h"
 
 class CityTaskScript : public eng::Behaviour {
@@ -77,12 +78,12 @@ class CityTaskScript : public eng::Behaviour {
   float min = 0;
   float sec = 0;
 
-  static inline eng::Ref<CityTaskScript> myScript;
+  static inline eng::Static<eng::Ref<CityTaskScript>> myScript;
 
   static void describe(eng::ClassInfo<CityTaskScript>& c);
 
-  void onCreate();
-  void onFirstFrame();
+  void onCreate() override;
+  void onFirstFrame() override;
 
   // Assigns the mission of the current level; once per level, from the level controller.
   void TaskIn();

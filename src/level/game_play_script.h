@@ -13,6 +13,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 namespace eng {
 class Camera;
@@ -36,13 +37,13 @@ class GamePlayScript : public eng::Behaviour {
   eng::Ref<eng::GameObject> DinoArrow;    // the dinosaur's marker on the map
   eng::Ref<eng::Camera> pointerCam;
 
-  static inline eng::Ref<GamePlayScript> mee;
-  static inline bool IsZoomed = false;
-  static inline bool dragBegin = false;  // a drag on the legend map is under way
+  static inline eng::Static<eng::Ref<GamePlayScript>> mee;
+  static inline eng::Static<bool> IsZoomed{false};
+  static inline eng::Static<bool> dragBegin{false};  // a drag on the legend map is under way
 
   static void describe(eng::ClassInfo<GamePlayScript>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
 
   void SetMissionData();
   void ArcadeMode();

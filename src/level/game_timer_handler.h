@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 namespace eng::ui {
 class Text;
@@ -27,13 +28,13 @@ class GameTimerHandler : public eng::Behaviour {
   float gameMode = 0;              // "GameModeA" as read on the first frame; 1 is arcade
   eng::Ref<eng::ui::Text> TimerTxt;
 
-  static inline eng::Ref<GameTimerHandler> myScript;
+  static inline eng::Static<eng::Ref<GameTimerHandler>> myScript;
 
   static void describe(eng::ClassInfo<GameTimerHandler>& c);
 
-  void onCreate();
-  void onFirstFrame();
-  void onFrame();
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFrame() override;
 
   // Continue after a failure: 60 more seconds from wherever the countdown stands.
   void watchVideoContinue();

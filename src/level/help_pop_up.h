@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 class HelpPopUp : public eng::Behaviour {
  public:
@@ -13,9 +14,9 @@ class HelpPopUp : public eng::Behaviour {
   eng::Ref<eng::GameObject> MissionUi;
 
   // The help page has been shown in this run of the app; survives scene loads.
-  static inline bool _popUpshown = false;
+  static inline eng::Static<bool> _popUpshown{false};
 
   static void describe(eng::ClassInfo<HelpPopUp>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
 };

@@ -14,6 +14,6 @@ class LevelFailPage : public eng::Behaviour, public menu::EntranceParts {
  public:
   static void describe(eng::ClassInfo<LevelFailPage>& c);
 
-  void onShown();
+  void onShown() override;
   void ButtonClicks(eng::GameObject& button);
 };

@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 #include "engine/render/texture.h"
 #include "level/level_table.h"
 #include "menu/page_entrance.h"
@@ -33,13 +34,13 @@ class LevelMissionpage : public eng::Behaviour, public menu::EntranceParts {
   std::vector<eng::TextureRef> MyLevelMissionSprite;
   int TotalTasksInlevels = 0;
 
-  static inline eng::Ref<LevelMissionpage> mee;
-  static inline bool gameStarted = false;
+  static inline eng::Static<eng::Ref<LevelMissionpage>> mee;
+  static inline eng::Static<bool> gameStarted{false};
 
   static void describe(eng::ClassInfo<LevelMissionpage>& c);
 
-  void onShown();
-  void onFirstFrame();
+  void onShown() override;
+  void onFirstFrame() override;
 
   // Copies the level's mission lines into the menu's TaskTextt and fills the rows.
   void TasksinLevel(int level);

@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 #include "menu/page_entrance.h"
 
 namespace eng::ui {
@@ -22,11 +23,11 @@ class Levelcompletepage : public eng::Behaviour, public menu::EntranceParts {
   eng::Ref<eng::ui::Text> RewardCoins;  // the total
   int TotalEarned = 0;
 
-  static inline eng::Ref<Levelcompletepage> mee;
+  static inline eng::Static<eng::Ref<Levelcompletepage>> mee;
 
   static void describe(eng::ClassInfo<Levelcompletepage>& c);
 
-  void onShown();
+  void onShown() override;
   void CheckCompleteStart();
   void updateRewardTxt();
   void ButtonClicks(eng::GameObject& button);

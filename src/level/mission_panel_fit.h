@@ -23,7 +23,7 @@ class MissionPanelFit : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<MissionPanelFit>& c);
 
-  void onFrame();
+  void onFrame() override;
 
   int rowsInUse() const { return rows_; }
 

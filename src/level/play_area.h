@@ -10,6 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 namespace eng {
 class AudioSource;
@@ -43,16 +44,16 @@ class PlayArea : public eng::Behaviour {
   eng::Ref<eng::GameObject> MissionCompletePage;
   eng::Ref<eng::ui::Text> Failmsg_txt;
 
-  static inline eng::Ref<PlayArea> mYScript;
+  static inline eng::Static<eng::Ref<PlayArea>> mYScript;
   // The mid-level mission-complete page is up: opponents hold their fire.
-  static inline bool IsIn_missionComplete = false;
+  static inline eng::Static<bool> IsIn_missionComplete{false};
   // The failure message the popup shows next: "Time Up!" or "You're Dead".
-  static inline std::string FailMsg;
+  static inline eng::Static<std::string> FailMsg;
 
   static void describe(eng::ClassInfo<PlayArea>& c);
 
-  void onCreate();
-  void onFirstFrame();
+  void onCreate() override;
+  void onFirstFrame() override;
 
   void removeMissionOut();
   void PauseClick();

@@ -32,7 +32,7 @@ class DragStrip : public eng::Behaviour {
   // The indicator's numbers are in its own units; this many world units make one.
   float IndicatorScale = 1;
 
-  void onFrame();
+  void onFrame() override;
 
  protected:
   // How one member of the family behaves.

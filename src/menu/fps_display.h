@@ -18,5 +18,5 @@ class FPSDisplay : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<FPSDisplay>& c);
 
-  void onFrame();
+  void onFrame() override;
 };

@@ -50,7 +50,7 @@ void LevelSelectionPage::PrevLevel() {
 
 void LevelSelectionPage::CheckLevelStart() {
   // The open-level count reaches 16 once the last level is done: the card then shows level 15.
-  CurrentLevel = std::clamp(CurrentLevel, 1, level::kLevelCount);
+  CurrentLevel = std::clamp(CurrentLevel.value(), 1, level::kLevelCount);
   const int shown = CurrentLevel;
   const int open = eng::prefs().getInt(MyGameprefs::UnLckLevels1);
   const bool locked = open < shown;

@@ -10,6 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 #include "menu/page_entrance.h"
 
 namespace eng::ui {
@@ -26,14 +27,14 @@ class LevelSelectionPage : public eng::Behaviour, public menu::EntranceParts {
   std::array<eng::Ref<eng::ui::Text>, 4> Missions_level;
   eng::Ref<eng::ui::Text> CoinsTxt;
 
-  static inline eng::Ref<LevelSelectionPage> mee;
+  static inline eng::Static<eng::Ref<LevelSelectionPage>> mee;
   // The level shown, 1..15; the menu sets it to the highest open level when it starts.
-  static inline int CurrentLevel = 1;
+  static inline eng::Static<int> CurrentLevel{1};
 
   static void describe(eng::ClassInfo<LevelSelectionPage>& c);
 
-  void onShown();
-  void onFirstFrame();
+  void onShown() override;
+  void onFirstFrame() override;
 
   void NextLevel();
   void PrevLevel();

@@ -9,5 +9,5 @@ class MenuBackKey : public eng::Behaviour {
  public:
   static void describe(eng::ClassInfo<MenuBackKey>& c) { c.name("MenuBackKey"); }
 
-  void onFrame();
+  void onFrame() override;
 };

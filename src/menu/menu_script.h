@@ -18,6 +18,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -60,20 +61,20 @@ class MenuScript : public eng::Behaviour {
   eng::Ref<eng::ui::Image> Level_imge;
 
   // ---- Process-wide. ----
-  static inline eng::Ref<MenuScript> myScript;
-  static inline bool ComingForLevels = false;
-  static inline std::string MainGameScene = "LurvoGamePlay";
-  static inline int TotalTasksInlevels = 0;
+  static inline eng::Static<eng::Ref<MenuScript>> myScript;
+  static inline eng::Static<bool> ComingForLevels{false};
+  static inline eng::Static<std::string> MainGameScene{"LurvoGamePlay"};
+  static inline eng::Static<int> TotalTasksInlevels{0};
   // The mission lines of the level being started; the briefing and the HUD rows read them.
-  static inline std::string TaskTextt[4];
+  static inline eng::Static<std::array<std::string, 4>> TaskTextt;
 
   // The level table, entry index = level - 1; kept for the whole process.
   static std::vector<Leveldata>& MissionsInLevel();
 
   static void describe(eng::ClassInfo<MenuScript>& c);
 
-  void onCreate();
-  void onFirstFrame();
+  void onCreate() override;
+  void onFirstFrame() override;
 
   void BUttonClick(eng::GameObject& button);
   void MakeButtonsWork();

@@ -21,8 +21,8 @@ class Menupage : public eng::Behaviour, public menu::EntranceParts {
 
   static void describe(eng::ClassInfo<Menupage>& c);
 
-  void onFirstFrame();
-  void onShown();
+  void onFirstFrame() override;
+  void onShown() override;
 
  private:
   bool started_ = false;  // shown again after its first frame

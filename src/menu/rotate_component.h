@@ -13,6 +13,6 @@ class rotateComponent : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<rotateComponent>& c);
 
-  void onFirstFrame();
-  void onFrame();
+  void onFirstFrame() override;
+  void onFrame() override;
 };

@@ -21,9 +21,9 @@ class ScaleObj : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<ScaleObj>& c);
 
-  void onFirstFrame();
-  void onShown();
-  void onHidden();
+  void onFirstFrame() override;
+  void onShown() override;
+  void onHidden() override;
 
  private:
   void play();

@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 namespace eng::ui {
 class Text;
@@ -13,11 +14,11 @@ class Sound_Kem : public eng::Behaviour {
  public:
   eng::Ref<eng::ui::Text> mytxt;
 
-  static inline bool Sound = false;
+  static inline eng::Static<bool> Sound{false};
 
   static void describe(eng::ClassInfo<Sound_Kem>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
   void BtnClick();
 
  private:

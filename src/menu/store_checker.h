@@ -19,8 +19,8 @@ class StoreChecker : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<StoreChecker>& c);
 
-  void onShown();
-  void onHidden();
+  void onShown() override;
+  void onHidden() override;
   void afterdelay();
 
  private:

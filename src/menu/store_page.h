@@ -18,5 +18,5 @@ class StorePage : public eng::Behaviour, public menu::EntranceParts {
 
   static void describe(eng::ClassInfo<StorePage>& c);
 
-  void onShown();
+  void onShown() override;
 };

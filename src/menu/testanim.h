@@ -7,6 +7,6 @@ class Testanim : public eng::Behaviour {
  public:
   static void describe(eng::ClassInfo<Testanim>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
   void changeAnim();
 };

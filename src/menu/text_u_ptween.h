@@ -12,7 +12,7 @@ class TextUPtween : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<TextUPtween>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
 
  private:
   void fly(float x, float y);

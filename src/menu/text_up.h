@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 class Text_Up : public eng::Behaviour {
  public:
@@ -19,11 +20,11 @@ class Text_Up : public eng::Behaviour {
   eng::Ref<eng::GameObject> Clone;
   eng::Ref<eng::GameObject> Clone2;  // the last marker made
 
-  static inline eng::Ref<Text_Up> myScript;
+  static inline eng::Static<eng::Ref<Text_Up>> myScript;
 
   static void describe(eng::ClassInfo<Text_Up>& c);
 
-  void onCreate();
+  void onCreate() override;
   // A marker for a hit worth `value` points at world `position`.
   void TextUpClone2(int value, eng::vec3 position);
 };

@@ -18,5 +18,5 @@ class TextUpRise : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<TextUpRise>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
 };

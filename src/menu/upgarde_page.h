@@ -12,6 +12,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 #include "menu/page_entrance.h"
 
 namespace eng {
@@ -38,11 +39,11 @@ class UpgardePage : public eng::Behaviour, public menu::EntranceParts {
   eng::Ref<eng::GameObject> SelectedMark;
   eng::Ref<eng::AudioSource> BuySound;
 
-  static inline eng::Ref<UpgardePage> mee;
+  static inline eng::Static<eng::Ref<UpgardePage>> mee;
 
   static void describe(eng::ClassInfo<UpgardePage>& c);
 
-  void onShown();
+  void onShown() override;
 
   void CheckDinoStart();
   void NextDino();

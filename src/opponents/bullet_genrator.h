@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "engine/core/static_field.h"
 
 namespace eng {
 class ParticleEffect;
@@ -17,10 +18,10 @@ class BulletGenrator : public eng::Behaviour {
 
   eng::Ref<eng::ParticleEffect> FireeEffect;  // muzzle flash
   // The next projectile of the dinosaur's pool, shared by every muzzle; wraps at kPoolSize.
-  static inline int mb_ulletCount = 0;
+  static inline eng::Static<int> mb_ulletCount{0};
 
   static void describe(eng::ClassInfo<BulletGenrator>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
   void shootBullet(const eng::Transform& pointObj);
 };

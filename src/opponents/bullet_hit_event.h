@@ -10,5 +10,5 @@ class BulletHitEvent : public eng::Behaviour {
  public:
   static void describe(eng::ClassInfo<BulletHitEvent>& c);
 
-  void onTriggerEnter(const eng::TriggerEvent& event);
+  void onTriggerEnter(const eng::TriggerEvent& event) override;
 };

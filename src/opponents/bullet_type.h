@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/static_field.h"
 
 namespace eng {
 class AudioSource;
@@ -29,11 +30,11 @@ class BulletType : public eng::Behaviour {
   eng::Ref<eng::GameObject> AllBullets_Ai;         // the opponents' pool
   eng::Ref<eng::AudioSource> Sound_Bullet;         // once per volley of the dinosaur
 
-  static inline eng::Ref<BulletType> mee;
+  static inline eng::Static<eng::Ref<BulletType>> mee;
 
   static void describe(eng::ClassInfo<BulletType>& c);
 
-  void onFirstFrame();
+  void onFirstFrame() override;
 
   // The fire control pressed and released.
   void StartShooting();

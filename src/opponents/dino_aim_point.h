@@ -26,7 +26,7 @@ class DinoAimPoint : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<DinoAimPoint>& c);
 
-  void onFrame();
+  void onFrame() override;
 
   // Moves the point now: onto the best target in sight, or to its rest.
   void aim();

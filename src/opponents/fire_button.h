@@ -15,7 +15,7 @@ class FireButton : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<FireButton>& c);
 
-  void onFrame();
+  void onFrame() override;
 
  private:
   static bool playOn();

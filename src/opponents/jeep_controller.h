@@ -48,9 +48,9 @@ class JeepController : public eng::Behaviour {
   eng::NavMeshAgent* Agent() const;
   void setAgent(eng::NavMeshAgent* value);
 
-  void onCreate();
-  void onFirstFrame();
-  void onFrame();
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFrame() override;
 
   // Named calls.
   void MoveTowardsObj();

@@ -8,5 +8,5 @@ class JeepWreck : public eng::Behaviour {
  public:
   static void describe(eng::ClassInfo<JeepWreck>& c);
 
-  void onShown();
+  void onShown() override;
 };

@@ -10,5 +10,5 @@ class MuzzleFlash : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<MuzzleFlash>& c);
 
-  void onCreate();
+  void onCreate() override;
 };

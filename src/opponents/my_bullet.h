@@ -28,9 +28,9 @@ class MyBullet : public DinoCollider {
 
   static void describe(eng::ClassInfo<MyBullet>& c);
 
-  void onFrame();
-  void onTriggerEnter(const eng::TriggerEvent& event);
-  void onContactBegin(const eng::ContactEvent& contact);
+  void onFrame() override;
+  void onTriggerEnter(const eng::TriggerEvent& event) override;
+  void onContactBegin(const eng::ContactEvent& contact) override;
   // Back to the pool: at the holder, still, hidden.
   void resetobj();
 

@@ -12,5 +12,5 @@ class RubbleCollider : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<RubbleCollider>& c);
 
-  void onShown();
+  void onShown() override;
 };

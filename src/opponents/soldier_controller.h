@@ -58,9 +58,9 @@ class SoldierController : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<SoldierController>& c);
 
-  void onCreate();
-  void onFirstFrame();
-  void onFrame();
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFrame() override;
 
   // Named calls.
   void StartSoldier();

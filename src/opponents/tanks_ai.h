@@ -60,8 +60,8 @@ class TanksAi : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<TanksAi>& c);
 
-  void onFirstFrame();
-  void onFrame();
+  void onFirstFrame() override;
+  void onFrame() override;
 
   // Named calls.
   void Settarget();

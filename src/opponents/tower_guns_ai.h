@@ -33,8 +33,8 @@ class TowerGunsAi : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<TowerGunsAi>& c);
 
-  void onFirstFrame();
-  void onFrame();
+  void onFirstFrame() override;
+  void onFrame() override;
 
   // Named calls.
   void shotNow();

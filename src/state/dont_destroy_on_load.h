@@ -7,5 +7,5 @@
 class DontDestroyOnLoad : public eng::Behaviour {
  public:
   static void describe(eng::ClassInfo<DontDestroyOnLoad>& c) { c.name("DontDestroyOnLoad"); }
-  void onCreate() { world().keepAcrossLoads(gameObject()); }
+  void onCreate() override { world().keepAcrossLoads(gameObject()); }
 };

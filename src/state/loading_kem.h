@@ -5,14 +5,15 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/static_field.h"
 
 class Loading_Kem : public eng::Behaviour {
  public:
   // The scene the loading scene must load; every departure overwrites it.
-  static inline std::string levelName = "Menu";
+  static inline eng::Static<std::string> levelName{"Menu"};
 
   static void describe(eng::ClassInfo<Loading_Kem>& c);
 
-  void onFrame();
+  void onFrame() override;
   void LoadLevel();
 };

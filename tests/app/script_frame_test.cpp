@@ -28,7 +28,7 @@ class EffectProbe : public eng::Behaviour {
   std::function<bool()> effect;
   int seenInFrame = -1;
 
-  void onFrame() {
+  void onFrame() override {
     if (seenInFrame < 0 && effect()) seenInFrame = static_cast<int>(eng::time().frameCount());
   }
 };

@@ -17,21 +17,9 @@
 
 namespace cam::test {
 
-namespace {
-
-void resetStatics() {
-  DinoController::myScript.reset();
-  Dino_Obj::mee.reset();
-  CameraSmoothFollowWithRotation::Instance.reset();
-  eng::Joystick::resetSharedFlags();
-}
-
-}  // namespace
-
 void CameraScene::SetUp() {
   eng::setLogEcho(false);
   eng::clearLog();
-  resetStatics();
   world = std::make_unique<eng::World>();
   input = &world->addSystem(std::make_unique<eng::InputSystem>());
   eng::PhysicsSystem::of(*world);
@@ -40,7 +28,6 @@ void CameraScene::SetUp() {
 
 void CameraScene::TearDown() {
   world.reset();
-  resetStatics();
 }
 
 void CameraScene::frames(int count) {

@@ -42,11 +42,6 @@ class Gestures : public CameraScene {
     marks = &world->createObject("MarkCamera", &map.transform()).addComponent<eng::Camera>();
     marks->setOrthographic(true);
     marks->setOrthographicSize(300);
-    GamePlayScript::dragBegin = false;
-  }
-  void TearDown() override {
-    GamePlayScript::dragBegin = false;
-    CameraScene::TearDown();
   }
   // A box before the main camera, filling the middle of the screen.
   eng::GameObject& screenBox(const char* name) {

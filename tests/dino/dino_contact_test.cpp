@@ -74,8 +74,8 @@ using Counter = std::function<int(const DinoCollider&)>;
 Counter own(int DinoCollider::*counter) {
   return [counter](const DinoCollider& h) { return h.*counter; };
 }
-Counter shared(const int* counter) {
-  return [counter](const DinoCollider&) { return *counter; };
+Counter shared(const eng::Static<int>* counter) {
+  return [counter](const DinoCollider&) { return counter->value(); };
 }
 using Dress = void (*)(DinoScene&, DinoCollider&, eng::GameObject&);
 using Verify = void (*)(const DinoCollider&, const eng::GameObject&);

@@ -25,27 +25,6 @@ eng::AudioClipPtr shortClip() {
   return clip;
 }
 
-// The statics of one level outlive the world; every test starts from the class set-up values.
-void resetStatics() {
-  DinoCollider::myScript.reset();
-  DinoCollider::Count_Statue = 0;
-  DinoCollider::Count_Tanker = 0;
-  DinoCollider::Count_Boats = 0;
-  DinoCollider::Count_Soldier = 0;
-  DinoCollider::Is_LeveComplete = false;
-  DinoCollider::DamageScore = 0;
-  DinoController::myScript.reset();
-  Dino_Obj::mee.reset();
-  CityTaskScript::myScript.reset();
-  GameTimerHandler::myScript.reset();
-  PlayArea::mYScript.reset();
-  PlayArea::IsIn_missionComplete = false;
-  Text_Up::myScript.reset();
-  HitFeedback::myScript.reset();
-  HurtFeedback::myScript.reset();
-  eng::Joystick::resetSharedFlags();
-}
-
 }  // namespace
 
 void DinoScene::SetUp() {
@@ -57,7 +36,8 @@ void DinoScene::SetUp() {
 
 void DinoScene::newWorld() {
   world.reset();
-  resetStatics();
+  // The statics of one level outlive the world: a new world starts from their defaults.
+  eng::resetStatics();
   propCount_ = 0;
   world = std::make_unique<eng::World>();
   input = &world->addSystem(std::make_unique<eng::InputSystem>());
@@ -67,7 +47,6 @@ void DinoScene::newWorld() {
 
 void DinoScene::TearDown() {
   world.reset();
-  resetStatics();
 }
 
 void DinoScene::frames(int count) {

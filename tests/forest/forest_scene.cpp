@@ -11,23 +11,10 @@
 
 namespace forest::test {
 
-namespace {
-
-void resetStatics() {
-  DinoCollider_F::myScript.reset();
-  DinoCtrl_F::myScript.reset();
-  ForestTaskScript::myScript.reset();
-  GameTimerHandler::myScript.reset();
-  PlayArea::mYScript.reset();
-}
-
-}  // namespace
-
 void ForestScene::SetUp() {
   eng::setLogEcho(false);
   eng::clearLog();
   eng::setPrefs(eng::Prefs::inMemory());
-  resetStatics();
   world = std::make_unique<eng::World>();
   input = &world->addSystem(std::make_unique<eng::InputSystem>());
   eng::PhysicsSystem::of(*world);
@@ -35,7 +22,6 @@ void ForestScene::SetUp() {
 
 void ForestScene::TearDown() {
   world.reset();
-  resetStatics();
 }
 
 void ForestScene::frames(int count) {

@@ -36,18 +36,6 @@ void buildSmallCity(eng::World& world) {
   dino.setActive(true);
 }
 
-void resetStatics() {
-  HelpPopUp::_popUpshown = false;
-  MenuScript::ComingForLevels = false;
-  for (std::string& line : MenuScript::TaskTextt) line.clear();
-  DinoCollider::Is_LeveComplete = false;
-  DinoCollider::DamageScore = 0;
-  DinoCollider::Count_Statue = DinoCollider::Count_Tanker = 0;
-  DinoCollider::Count_Boats = DinoCollider::Count_Soldier = 0;
-  PlayArea::FailMsg.clear();
-  Loading_Kem::levelName = "Menu";
-}
-
 eng::SceneRegistry fixtureScenes(bool realMenu) {
   eng::SceneRegistry scenes;
   scenes.add("Startup", [](eng::World&) {});
@@ -68,7 +56,6 @@ void LevelFixture::SetUp() {
   eng::setLogEcho(false);
   eng::clearLog();
   eng::setPrefs(nullptr);
-  resetStatics();
   world_ = std::make_unique<eng::World>(fixtureScenes(false));
   app::installEngineSystems(*world_);
 }
@@ -82,7 +69,6 @@ void LevelFixture::useRealMenu() {
 void LevelFixture::TearDown() {
   world_.reset();
   eng::setPrefs(nullptr);
-  resetStatics();
 }
 
 void LevelFixture::startLevel(int level) {

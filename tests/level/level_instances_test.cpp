@@ -18,20 +18,7 @@ namespace {
 
 class LevelInstances : public ::testing::Test {
  protected:
-  void SetUp() override {
-    eng::setLogEcho(false);
-    resetStatics();
-  }
-  void TearDown() override { resetStatics(); }
-
-  static void resetStatics() {
-    GameTimerHandler::myScript.reset();
-    CityTaskScript::myScript.reset();
-    PlayArea::mYScript.reset();
-    PlayArea::IsIn_missionComplete = false;
-    DinoCollider::myScript.reset();
-    DinoCollider::Count_Soldier = 0;
-  }
+  void SetUp() override { eng::setLogEcho(false); }
 
   // One game scene's level objects.
   void buildLevel(eng::World& world, const std::string& suffix) {

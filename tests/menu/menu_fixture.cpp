@@ -21,29 +21,17 @@ namespace {
 const char* const kPages[] = {"MainPage",     "LevelPage",  "DinoPage", "StorePage",
                               "SettingsPage", "RewardsPop", "NoCashPop"};
 
-void resetStatics() {
-  MenuScript::ComingForLevels = false;
-  MenuScript::TotalTasksInlevels = 0;
-  for (std::string& line : MenuScript::TaskTextt) line.clear();
-  LevelSelectionPage::CurrentLevel = 1;
-  Sound_Kem::Sound = false;
-  DinoCollider::Is_LeveComplete = false;
-  Loading_Kem::levelName = "Menu";
-}
-
 }  // namespace
 
 void MenuFixture::SetUp() {
   eng::setLogEcho(false);
   eng::clearLog();
   eng::setPrefs(nullptr);
-  resetStatics();
 }
 
 void MenuFixture::TearDown() {
   world_.reset();
   eng::setPrefs(nullptr);
-  resetStatics();
 }
 
 void MenuFixture::openMenu() {

@@ -195,7 +195,7 @@ TEST_F(MenuFlow, TheMissionLinesOfTheLevelStartedGoToTheLevelScene) {
   menu().TasksinLevel(5);
   table[4] = kept;
   EXPECT_EQ(MenuScript::TotalTasksInlevels, 2);
-  EXPECT_EQ((Strings{MenuScript::TaskTextt, MenuScript::TaskTextt + 4}),
+  EXPECT_EQ((Strings{MenuScript::TaskTextt.begin(), MenuScript::TaskTextt.end()}),
             (Strings{"A", "", "B", ""}));
   EXPECT_EQ(menu().Levelreward_txt->plainText(), "Level Reward  1500 coins");
 }

@@ -158,7 +158,6 @@ TEST_F(MenuHelpers, MoreGamesOpensTheMakersStorePage) {
   auto& more = world->createObject("More").addComponent<moreg>();
   more.Moregames();
   EXPECT_TRUE(eng::logContains("link: would open https://example.com/developer?id=stomp"));
-  AdManager::_Instance.reset();
 }
 
 }  // namespace

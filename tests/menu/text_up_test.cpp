@@ -23,7 +23,6 @@ class ScorePopUp : public ::testing::Test {
   void SetUp() override {
     eng::setLogEcho(false);
     eng::clearLog();
-    Text_Up::myScript.reset();
     world = std::make_unique<eng::World>();
     eng::tween::install(*world);
     camera = &world->createObject("Camera");
@@ -39,10 +38,7 @@ class ScorePopUp : public ::testing::Test {
     popups = &world->createObject("Popups").addComponent<Text_Up>();
     popups->MainText2 = marker;
   }
-  void TearDown() override {
-    world.reset();
-    Text_Up::myScript.reset();
-  }
+  void TearDown() override { world.reset(); }
 
   void seconds(float duration) {
     const int count = static_cast<int>(duration * 60 + 0.5f);

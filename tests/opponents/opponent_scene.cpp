@@ -69,29 +69,12 @@ void buildArena(eng::World& world) {
   dino.setActive(true);
 }
 
-void resetStatics() {
-  HelpPopUp::_popUpshown = false;
-  MenuScript::ComingForLevels = false;
-  for (std::string& line : MenuScript::TaskTextt) line.clear();
-  DinoCollider::Is_LeveComplete = false;
-  DinoCollider::DamageScore = 0;
-  DinoCollider::Count_Statue = DinoCollider::Count_Tanker = 0;
-  DinoCollider::Count_Boats = DinoCollider::Count_Soldier = 0;
-  PlayArea::FailMsg.clear();
-  PlayArea::IsIn_missionComplete = false;
-  LevelMissionpage::gameStarted = false;
-  BulletGenrator::mb_ulletCount = 0;
-  eng::Joystick::resetSharedFlags();
-  Loading_Kem::levelName = "Menu";
-}
-
 }  // namespace
 
 void OpponentScene::SetUp() {
   eng::setLogEcho(false);
   eng::clearLog();
   eng::setPrefs(nullptr);
-  resetStatics();
   eng::SceneRegistry scenes;
   scenes.add("Startup", [](eng::World&) {});
   scenes.add("Menu", [](eng::World& w) { w.createObject("MenuMarker"); });
@@ -105,7 +88,6 @@ void OpponentScene::SetUp() {
 void OpponentScene::TearDown() {
   world_.reset();
   eng::setPrefs(nullptr);
-  resetStatics();
 }
 
 void OpponentScene::startLevel(int level) {

@@ -22,5 +22,5 @@ class MinimapViewport : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<MinimapViewport>& c);
 
-  void onLateFrame();
+  void onLateFrame() override;
 };

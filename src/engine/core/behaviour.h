@@ -1,6 +1,6 @@
 #pragma once
-// Game logic components. A behaviour defines any of these public hooks and the engine calls
-// exactly the ones it defines (see behaviour_class.h):
+// Game logic components. A behaviour overrides any of these public hooks and the engine calls
+// exactly the ones its class overrides (see behaviour_class.h):
 //
 //   onCreate()        when its object is first active; siblings may not be created yet
 //   onFirstFrame()    once, before its first onFrame; runs in scene order
@@ -12,6 +12,10 @@
 //   onDestroyed()     before it is freed
 //   onContactBegin(const ContactEvent&), onTriggerEnter(const TriggerEvent&)
 //   onPointerDown/onPointerDrag/onPointerUp(const PointerEvent&) over its object's collider
+//
+// Hooks are public and marked `override`: a misspelt hook then fails to compile, and the build's
+// warnings (suggest-override, overloaded-virtual) catch a hook without it or with the wrong
+// parameters. A private or protected hook is a compile error too.
 //
 // A missing reference used in any hook, named call or routine step ends that one callback:
 // the engine logs it once and the next frame or contact starts afresh.
@@ -32,6 +36,21 @@ class Behaviour : public Component {
 
   const BehaviourClass& behaviourClass() const { return *type().behaviour; }
   std::string typeName() const override { return behaviourClass().name; }
+
+  // The hooks; only those a class overrides are ever called.
+  virtual void onCreate() {}
+  virtual void onFirstFrame() {}
+  virtual void onFrame() {}
+  virtual void onLateFrame() {}
+  virtual void onPhysicsStep() {}
+  virtual void onShown() {}
+  virtual void onHidden() {}
+  virtual void onDestroyed() {}
+  virtual void onContactBegin(const ContactEvent& /*contact*/) {}
+  virtual void onTriggerEnter(const TriggerEvent& /*trigger*/) {}
+  virtual void onPointerDown(const PointerEvent& /*pointer*/) {}
+  virtual void onPointerDrag(const PointerEvent& /*pointer*/) {}
+  virtual void onPointerUp(const PointerEvent& /*pointer*/) {}
 
   // Delayed and repeating calls by method name, in scaled time. They go on while the
   // behaviour is disabled or hidden and end with the object.

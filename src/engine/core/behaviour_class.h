@@ -12,9 +12,10 @@
 //         .instance("_Instance", &AdManager::_Instance);
 //   }
 //
-// Hooks are found from the class itself: a behaviour that has no `onFrame` is never called
-// every frame.
+// Hooks are found from the class itself: a behaviour that does not override `onFrame` is never
+// called every frame.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "engine/core/field_value.h"
 #include "engine/core/message.h"
 #include "engine/core/routine.h"
+#include "engine/core/static_field.h"
 
 namespace eng {
 
@@ -50,6 +52,7 @@ struct FieldEntry {
 struct StaticEntry {
   std::string name;
   std::function<FieldValue()> read;
+  std::function<bool()> changed;  // unset for constants
 };
 
 // The published instance of a class (its static `myScript`, `mee`, `_Instance`, ...).
@@ -142,6 +145,12 @@ FieldValue toFieldValue(const std::vector<T>& items) {
   return FieldValue{std::move(list)};
 }
 template <class T, std::size_t N>
+FieldValue toFieldValue(const std::array<T, N>& items) {
+  FieldList list;
+  for (const T& item : items) list.push_back(toFieldValue(item));
+  return FieldValue{std::move(list)};
+}
+template <class T, std::size_t N>
 FieldValue toFieldValue(const T (&items)[N]) {
   FieldList list;
   for (const T& item : items) list.push_back(toFieldValue(item));
@@ -219,22 +228,33 @@ class ClassInfo {
     return *this;
   }
 
-  // A static field of the class.
+  // A static field of the class, declared as an eng::Static with its default.
   template <class F>
-  ClassInfo& staticField(std::string fieldName, const F* variable) {
-    cls_.statics.push_back(
-        StaticEntry{std::move(fieldName), [variable] { return detail::toFieldValue(*variable); }});
+  ClassInfo& staticField(std::string fieldName, Static<F>* variable) {
+    cls_.statics.push_back(StaticEntry{
+        std::move(fieldName), [variable] { return detail::toFieldValue(variable->value()); },
+        [variable] { return variable->differsFromDefault(); }});
+    return *this;
+  }
+  // A constant of the class.
+  template <class F>
+  ClassInfo& staticField(std::string fieldName, F* constant) {
+    static_assert(std::is_const_v<F>,
+                  "a static that changes is an eng::Static<T>, declared with its default");
+    cls_.statics.push_back(StaticEntry{
+        std::move(fieldName), [constant] { return detail::toFieldValue(*constant); }, {}});
     return *this;
   }
 
   // The static through which the class publishes its live instance (a Ref or a pointer).
   template <class P>
-  ClassInfo& instance(std::string staticName, const P* variable) {
+  ClassInfo& instance(std::string staticName, Static<P>* variable) {
     cls_.instance = InstanceEntry{std::move(staticName), [variable]() -> Behaviour* {
+                                    const P& published = variable->value();
                                     if constexpr (std::is_pointer_v<P>) {
-                                      return *variable;
+                                      return published;
                                     } else {
-                                      return variable->get();
+                                      return published.get();
                                     }
                                   }};
     return *this;
@@ -244,41 +264,74 @@ class ClassInfo {
   BehaviourClass& cls_;
 };
 
+namespace detail {
+
+// True when T (or a behaviour class between T and Behaviour) overrides the hook whose member
+// pointer type is `Own`; `Base` is the type of Behaviour's own member pointer.
+template <class Own, class Base>
+inline constexpr bool overridden = !std::is_same_v<Own, Base>;
+
+}  // namespace detail
+
+// Fills the hook table from the hooks T overrides. The calls go through T, so a hook of the
+// wrong signature that hides Behaviour's fails to compile here instead of never being called.
 template <class T>
 void fillHooks(BehaviourClass& c) {
-  if constexpr (requires(T & t) { t.onCreate(); })
+  static_assert(
+      requires {
+        &T::onCreate;
+        &T::onFirstFrame;
+        &T::onFrame;
+        &T::onLateFrame;
+        &T::onPhysicsStep;
+        &T::onShown;
+        &T::onHidden;
+        &T::onDestroyed;
+        &T::onContactBegin;
+        &T::onTriggerEnter;
+        &T::onPointerDown;
+        &T::onPointerDrag;
+        &T::onPointerUp;
+      },
+      "behaviour hooks must be public");
+  using detail::overridden;
+  using Plain = void (Behaviour::*)();
+  using Contact = void (Behaviour::*)(const ContactEvent&);
+  using Trigger = void (Behaviour::*)(const TriggerEvent&);
+  using Pointer = void (Behaviour::*)(const PointerEvent&);
+  if constexpr (overridden<decltype(&T::onCreate), Plain>)
     c.onCreate = [](Behaviour& b) { static_cast<T&>(b).onCreate(); };
-  if constexpr (requires(T & t) { t.onFirstFrame(); })
+  if constexpr (overridden<decltype(&T::onFirstFrame), Plain>)
     c.onFirstFrame = [](Behaviour& b) { static_cast<T&>(b).onFirstFrame(); };
-  if constexpr (requires(T & t) { t.onFrame(); })
+  if constexpr (overridden<decltype(&T::onFrame), Plain>)
     c.onFrame = [](Behaviour& b) { static_cast<T&>(b).onFrame(); };
-  if constexpr (requires(T & t) { t.onLateFrame(); })
+  if constexpr (overridden<decltype(&T::onLateFrame), Plain>)
     c.onLateFrame = [](Behaviour& b) { static_cast<T&>(b).onLateFrame(); };
-  if constexpr (requires(T & t) { t.onPhysicsStep(); })
+  if constexpr (overridden<decltype(&T::onPhysicsStep), Plain>)
     c.onPhysicsStep = [](Behaviour& b) { static_cast<T&>(b).onPhysicsStep(); };
-  if constexpr (requires(T & t) { t.onShown(); })
+  if constexpr (overridden<decltype(&T::onShown), Plain>)
     c.onShown = [](Behaviour& b) { static_cast<T&>(b).onShown(); };
-  if constexpr (requires(T & t) { t.onHidden(); })
+  if constexpr (overridden<decltype(&T::onHidden), Plain>)
     c.onHidden = [](Behaviour& b) { static_cast<T&>(b).onHidden(); };
-  if constexpr (requires(T & t) { t.onDestroyed(); })
+  if constexpr (overridden<decltype(&T::onDestroyed), Plain>)
     c.onDestroyed = [](Behaviour& b) { static_cast<T&>(b).onDestroyed(); };
-  if constexpr (requires(T & t, const ContactEvent& e) { t.onContactBegin(e); })
+  if constexpr (overridden<decltype(&T::onContactBegin), Contact>)
     c.onContactBegin = [](Behaviour& b, const ContactEvent& e) {
       static_cast<T&>(b).onContactBegin(e);
     };
-  if constexpr (requires(T & t, const TriggerEvent& e) { t.onTriggerEnter(e); })
+  if constexpr (overridden<decltype(&T::onTriggerEnter), Trigger>)
     c.onTriggerEnter = [](Behaviour& b, const TriggerEvent& e) {
       static_cast<T&>(b).onTriggerEnter(e);
     };
-  if constexpr (requires(T & t, const PointerEvent& e) { t.onPointerDown(e); })
+  if constexpr (overridden<decltype(&T::onPointerDown), Pointer>)
     c.onPointerDown = [](Behaviour& b, const PointerEvent& e) {
       static_cast<T&>(b).onPointerDown(e);
     };
-  if constexpr (requires(T & t, const PointerEvent& e) { t.onPointerDrag(e); })
+  if constexpr (overridden<decltype(&T::onPointerDrag), Pointer>)
     c.onPointerDrag = [](Behaviour& b, const PointerEvent& e) {
       static_cast<T&>(b).onPointerDrag(e);
     };
-  if constexpr (requires(T & t, const PointerEvent& e) { t.onPointerUp(e); })
+  if constexpr (overridden<decltype(&T::onPointerUp), Pointer>)
     c.onPointerUp = [](Behaviour& b, const PointerEvent& e) { static_cast<T&>(b).onPointerUp(e); };
 }
 

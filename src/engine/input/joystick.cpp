@@ -18,12 +18,6 @@ void unregister(Joystick* stick) {
 
 }  // namespace
 
-void Joystick::resetSharedFlags() {
-  Isdraging = false;
-  PointerMove = false;
-  fingerIdJoystick = -1;
-}
-
 Joystick::Joystick(const Joystick& other)
     : Component(other),
       centre(other.centre),

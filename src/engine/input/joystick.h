@@ -22,6 +22,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/static_field.h"
 
 namespace eng {
 
@@ -38,11 +39,9 @@ struct JoystickView {
 
 class Joystick : public Component {
  public:
-  static inline bool Isdraging = false;
-  static inline bool PointerMove = false;
-  static inline std::int32_t fingerIdJoystick = -1;
-  // Back to the start values (tests, a fresh run).
-  static void resetSharedFlags();
+  static inline Static<bool> Isdraging{false};
+  static inline Static<bool> PointerMove{false};
+  static inline Static<std::int32_t> fingerIdJoystick{-1};
 
   static constexpr int kNoPointer = INT_MIN;
   static constexpr int kScriptPointer = INT_MIN + 1;  // a script holds the stick

@@ -32,7 +32,7 @@ class Stepper : public Behaviour {
  public:
   AudioSource* footstep = nullptr;
   std::vector<bool> heard;
-  void onFrame() {
+  void onFrame() override {
     if (time().frameCount() == 2) footstep->play();
     heard.push_back(footstep->isPlaying());
   }

@@ -11,7 +11,7 @@ class Chaser : public eng::Behaviour {
   eng::Ref<eng::GameObject> target;
   int before = 0;
   int after = 0;
-  void onFrame() {
+  void onFrame() override {
     ++before;
     target->transform().translate({1, 0, 0});  // throws once the target is gone
     ++after;
@@ -21,7 +21,7 @@ class Chaser : public eng::Behaviour {
 class Neighbour : public eng::Behaviour {
  public:
   int frames = 0;
-  void onFrame() { ++frames; }
+  void onFrame() override { ++frames; }
 };
 
 TEST(MissingReference, SkipsOnlyTheRestOfOneCallback) {
@@ -58,7 +58,7 @@ TEST(MissingReference, SkipsOnlyTheRestOfOneCallback) {
 class Grumbler : public eng::Behaviour {
  public:
   std::string complaint = "no model 99";
-  void onFrame() { throw eng::MissingReference(complaint); }
+  void onFrame() override { throw eng::MissingReference(complaint); }
 };
 
 std::size_t linesWith(const std::string& text) {
@@ -98,7 +98,7 @@ class Turret : public eng::Behaviour {
   eng::Ref<eng::GameObject> outside;
   std::vector<eng::Ref<eng::GameObject>> parts;
   int created = 0;
-  void onCreate() { ++created; }
+  void onCreate() override { ++created; }
 };
 
 TEST(Instantiate, RemapsReferencesInsideTheCopy) {

@@ -27,14 +27,14 @@ class Recorder : public eng::Behaviour {
         .call("Poke", &Recorder::Poke);
   }
 
-  void onCreate() { note("create"); }
-  void onFirstFrame() { note("first"); }
-  void onFrame() { note("frame"); }
-  void onLateFrame() { note("late"); }
-  void onPhysicsStep() { note("physics"); }
-  void onShown() { note("shown"); }
-  void onHidden() { note("hidden"); }
-  void onDestroyed() { note("destroyed"); }
+  void onCreate() override { note("create"); }
+  void onFirstFrame() override { note("first"); }
+  void onFrame() override { note("frame"); }
+  void onLateFrame() override { note("late"); }
+  void onPhysicsStep() override { note("physics"); }
+  void onShown() override { note("shown"); }
+  void onHidden() override { note("hidden"); }
+  void onDestroyed() override { note("destroyed"); }
 
   void Ping() {
     ++pings;

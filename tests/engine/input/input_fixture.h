@@ -12,11 +12,7 @@ namespace eng::test {
 
 class InputTest : public ::testing::Test {
  protected:
-  InputTest() : system(world.addSystem(std::make_unique<InputSystem>())) {
-    setLogEcho(false);
-    Joystick::resetSharedFlags();
-  }
-  ~InputTest() override { Joystick::resetSharedFlags(); }
+  InputTest() : system(world.addSystem(std::make_unique<InputSystem>())) { setLogEcho(false); }
 
   void frame(int count = 1) {
     for (int i = 0; i < count; ++i) world.frame(1.0f / 60.0f);

@@ -26,8 +26,12 @@ class HitLog : public Behaviour {
  public:
   static void describe(ClassInfo<HitLog>& c) { c.name("HitLog"); }
 
-  void onContactBegin(const ContactEvent& event) { note("contact", event.collider, *event.other); }
-  void onTriggerEnter(const TriggerEvent& event) { note("trigger", event.collider, *event.other); }
+  void onContactBegin(const ContactEvent& event) override {
+    note("contact", event.collider, *event.other);
+  }
+  void onTriggerEnter(const TriggerEvent& event) override {
+    note("trigger", event.collider, *event.other);
+  }
 
  private:
   void note(const char* kind, const Ref<Component>& collider, const GameObject& other) {
@@ -41,7 +45,7 @@ class Blaster : public Behaviour {
  public:
   static void describe(ClassInfo<Blaster>& c) { c.name("Blaster"); }
 
-  void onContactBegin(const ContactEvent&) {
+  void onContactBegin(const ContactEvent&) override {
     auto& box = *gameObject().getComponent<BoxCollider>();
     if (box.isTrigger()) return;
     box.setTrigger(true);
@@ -54,7 +58,7 @@ class Vanish : public Behaviour {
  public:
   static void describe(ClassInfo<Vanish>& c) { c.name("Vanish"); }
 
-  void onContactBegin(const ContactEvent&) { gameObject().setActive(false); }
+  void onContactBegin(const ContactEvent&) override { gameObject().setActive(false); }
 };
 
 class PhysicsSystemTest : public ::testing::Test {

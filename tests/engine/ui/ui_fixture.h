@@ -37,7 +37,6 @@ class UiTest : public ::testing::Test {
         ui(world.addSystem(std::make_unique<ui::UiSystem>(glm::ivec2(1280, 800)))) {
     setLogEcho(false);
     clearLog();
-    Joystick::resetSharedFlags();
   }
 
   void frame(int count = 1) {
