@@ -6,6 +6,7 @@
 
 #include "dino/dino_controller.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"
 #include "opponents/bullet_type.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kSightTests = 3;  // rays per aiming frame, nearest candidates first
 constexpr float kRestHeight = 1;
+constexpr float kShotSpeed = 200;  // a fireball's, for leading a moving target
 
 bool aimable(const eng::GameObject& object) {
   return object.compareTag("Soldier") || object.compareTag("militarytanker") ||
@@ -61,7 +63,7 @@ bool DinoAimPoint::candidate(const eng::GameObject& object, eng::vec3 from, eng:
     if (!tower || tower->IsBlasted) return false;
     target = &tower->gameObject();
   }
-  const eng::vec3 point = centreOf(*target);
+  eng::vec3 point = centreOf(*target);
   eng::vec3 flat = point - from;
   flat.y = 0;
   const float distance = glm::length(flat);
@@ -69,6 +71,9 @@ bool DinoAimPoint::candidate(const eng::GameObject& object, eng::vec3 from, eng:
   const float angle =
       glm::degrees(std::acos(std::clamp(glm::dot(flat / distance, heading), -1.0f, 1.0f)));
   if (angle > ConeDegrees) return false;
+  if (const auto* agent = target->getComponent<eng::NavMeshAgent>(); agent && agent->enabled()) {
+    point += agent->velocity() * (glm::length(point - from) / kShotSpeed);
+  }
   found = {point, target, distance * (1 + angle / ConeDegrees)};
   return true;
 }
@@ -104,6 +109,12 @@ void DinoAimPoint::aim() {
       transform().setPosition(found[static_cast<std::size_t>(i)].point);
       return;
     }
+  }
+  // Nothing in clear sight: the volley still goes toward the nearest, and smashes what stands
+  // in its way.
+  if (!found.empty()) {
+    transform().setPosition(found.front().point);
+    return;
   }
   eng::vec3 rest = body.position() + heading * RestDistance;
   rest.y = body.position().y + kRestHeight;

@@ -1,9 +1,10 @@
 #pragma once
 // The point the player dinosaur's own shots fly toward (its Dino_Obj's TargetPoint). While the
-// dinosaur fires, it moves onto the nearest opponent ahead that the mouth can see: within
-// `Reach` and within `ConeDegrees` of the dinosaur's heading (or of where the player aims). With
-// nothing to aim at it rests ahead on the street, so the volley lands in front of the dinosaur. The
-// candidates are the children of `Targets`, the holder of the level's opponents.
+// dinosaur fires, it moves onto the nearest opponent ahead, within `Reach` and within
+// `ConeDegrees` of the dinosaur's heading (or of where the player aims), preferring one the mouth
+// can see, and leads a moving one by the fireball's flight. With nothing to aim at it rests ahead
+// on the street, so the volley lands in front of the dinosaur. The candidates are the children of
+// `Targets`, the holder of the level's opponents.
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"

@@ -1,5 +1,6 @@
 #include "opponents/my_bullet.h"
 
+#include "dino/apply_force_obj.h"
 #include "dino/dino_controller.h"
 #include "dino/required.h"
 #include "engine/core/world.h"
@@ -41,9 +42,14 @@ void MyBullet::onFrame() {
 }
 
 // Two projectiles meeting in the air would otherwise blow each other up, and the dinosaur's own
-// shots leave from inside its body.
+// shots leave from inside its body. Spent things (wrecks, bodies, the pieces thrown out of them)
+// do not stop a shot either: the streets fill with them, and fire goes for what still stands.
 bool MyBullet::passesThrough(const eng::GameObject& other) const {
   if (other.getComponent<MyBullet>()) return true;
+  if (other.layer() == kDebrisLayer || other.compareTag("SecondHit") ||
+      other.compareTag("Finish") || other.getComponent<ApplyForce_obj>()) {
+    return true;
+  }
   const eng::Transform* pool = transform().parent();
   const bool fromDinosaur = BulletType::mee && pool == &BulletType::mee->AllBullets->transform();
   return fromDinosaur && other.getComponentInParent<DinoController>() != nullptr;
@@ -52,6 +58,8 @@ bool MyBullet::passesThrough(const eng::GameObject& other) const {
 void MyBullet::onTriggerEnter(const eng::TriggerEvent& event) {
   eng::GameObject& other = *event.other;
   if (passesThrough(other) || other.compareTag("StreetLight")) return;
+  std::printf("   hit %s [%s] at %.0f,%.1f,%.0f\n", other.name().c_str(), other.tag().c_str(),
+              transform().position().x, transform().position().y, transform().position().z);
   hit(other);
   canMove = false;
   ExploPtcl->setActive(true);

@@ -8,7 +8,8 @@
 //
 // Projectiles sit on the debris layer, where the table's projectile-only rows apply (electric
 // boxes, oil tankers), and never publish themselves as the contact handler. They pass through
-// each other, and the dinosaur's own projectiles pass through the dinosaur.
+// each other and through spent debris, and the dinosaur's own projectiles pass through the
+// dinosaur.
 
 #include "dino/dino_collider.h"
 #include "engine/core/events.h"

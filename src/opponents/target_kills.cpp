@@ -3,17 +3,22 @@
 #include "dino/dino_collider.h"
 #include "dino/required.h"
 #include "engine/audio/audio_source.h"
+#include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
 #include "level/city_task_script.h"
 #include "menu/text_up.h"
+#include "state/my_gameprefs.h"
 
 namespace opponents {
 
-// The HUD shows the new score at once, not only at the dinosaur's next knock.
+// The HUD and the stored level score show the new score at once, not only at the dinosaur's
+// next knock.
 void addLevelScore(int points) {
   DinoCollider& handler = *DinoCollider::myScript;
   handler.ScoreInGame += points;
-  if (handler.Text_ScoreInGame) handler.showScore();
+  if (!handler.Text_ScoreInGame) return;
+  handler.showScore();
+  eng::prefs().setInt(MyGameprefs::LevelScore, handler.ScoreInGame);
 }
 
 void popUpScore(int points, eng::vec3 position) {

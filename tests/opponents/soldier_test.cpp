@@ -58,7 +58,9 @@ TEST_F(Soldiers, WakeByDistanceBeforePlayAndByThemselvesAfterTheBriefing) {
       {"auto-start, far away", {400, 0.15f, 0}, true, false},
   };
   std::vector<SoldierController*> made;
-  for (const Case& c : cases) made.push_back(&soldier(c.at, {.autoStart = c.autoStart}));
+  for (const Case& c : cases) {
+    made.push_back(&soldier(c.at, {.wakeDistance = 150, .autoStart = c.autoStart}));
+  }
   runSeconds(3);
   for (std::size_t i = 0; i < made.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
@@ -77,7 +79,7 @@ TEST_F(Soldiers, WakeByDistanceBeforePlayAndByThemselvesAfterTheBriefing) {
 }
 
 TEST_F(Soldiers, ChaseStopAtShootingRangeAndRunAgain) {
-  SoldierController& s = soldier({0, 0.15f, 140}, {.walkSpeed = 20});
+  SoldierController& s = soldier({0, 0.15f, 140}, {.walkSpeed = 20, .wakeDistance = 150});
   beginPlay();
   runSeconds(2.5f);
   EXPECT_EQ(anim(s), 5) << "running";
@@ -200,7 +202,7 @@ TEST_F(Soldiers, EachDeathCountsOnceHoweverItComes) {
 }
 
 TEST_F(Soldiers, TheFirstFrameOfALevelCompleteStopsTheAgent) {
-  SoldierController& s = soldier({0, 0.15f, 140}, {.walkSpeed = 12});
+  SoldierController& s = soldier({0, 0.15f, 140}, {.walkSpeed = 12, .wakeDistance = 150});
   beginPlay();
   runSeconds(3);
   ASSERT_TRUE(flag(s, "isMoving"));

@@ -60,8 +60,8 @@ class Vehicles : public OpponentScene {
 };
 
 TEST_F(Vehicles, ATankWakesAt180AndFiresItsFirstShellAFifthOfASecondLater) {
-  TanksAi& far = tank({0, 0, 180.5f}, {.fixedPost = true});
-  TanksAi& near = tankFacing({140, 0, 0}, {.damage = 3, .fixedPost = true});
+  TanksAi& far = tank({0, 0, 180.5f}, {.wakeDistance = 180, .fixedPost = true});
+  TanksAi& near = tankFacing({140, 0, 0}, {.damage = 3, .wakeDistance = 180, .fixedPost = true});
   runFrames(1);
   EXPECT_FALSE(far.StartedFollowing);
   EXPECT_TRUE(near.StartedFollowing) << "also before the level has started";
@@ -76,7 +76,7 @@ TEST_F(Vehicles, ATankWakesAt180AndFiresItsFirstShellAFifthOfASecondLater) {
 }
 
 TEST_F(Vehicles, TheTenthFireballBlowsUpATankOnce) {
-  TanksAi& t = tank({0, 0, 200});
+  TanksAi& t = tank({0, 0, 200}, {.health = 100});
   eng::GameObject& body = t.gameObject();
   runFrames(2);
   for (int i = 0; i < 9; ++i) t.RecieveDamage(0);
@@ -183,38 +183,40 @@ TEST_F(Vehicles, AJeepDrivesUpStopsShortAndSwingsItsGunAtAHundredDegreesASecond)
 
 TEST_F(Vehicles, ATowerFiresWithinEightyUnitsOnlyWithAClearLineOfFire) {
   TowerGunsAi& gun = tower({60, 0.15f, 0});
+  const float hit = 100 - gun.DamagePercent;
   runSeconds(1.05f);
   EXPECT_EQ(shellsOut(), 1);
   EXPECT_FLOAT_EQ(health(), 100);
   runSeconds(0.5f);
-  EXPECT_FLOAT_EQ(health(), 96);
+  EXPECT_FLOAT_EQ(health(), hit);
 
   eng::GameObject& cover = wall({30, 8, 0}, {1, 20, 20});
   runSeconds(4);
   EXPECT_FALSE(flag(gun, "DinoVisible"));
-  EXPECT_FLOAT_EQ(health(), 96);
+  EXPECT_FLOAT_EQ(health(), hit);
   eng::destroy(cover);
 
   placeDino({-30, 0.2f, 0});  // 90 units off
   runSeconds(4);
   EXPECT_FALSE(flag(gun, "StartShooting"));
-  EXPECT_FLOAT_EQ(health(), 96);
+  EXPECT_FLOAT_EQ(health(), hit);
 }
 
 TEST_F(Vehicles, ADestroyedTowerFallsSilentButItsLastShotLands) {
   TowerGunsAi& gun = tower({60, 0.15f, 0});
+  const float hit = 100 - gun.DamagePercent;
   runSeconds(1.05f);
   ASSERT_EQ(shellsOut(), 1);
-  for (int i = 0; i < 10; ++i) gun.RecieveDamage();
+  while (!gun.IsBlasted) gun.RecieveDamage();
   EXPECT_TRUE(gun.IsBlasted);
   EXPECT_EQ(gun.gameObject().tag(), "SecondHit");
   EXPECT_TRUE(gun.BlastEffect->activeSelf());
   const eng::quat facing = gun.transform().rotation();
   runSeconds(0.5f);
-  EXPECT_FLOAT_EQ(health(), 96);
+  EXPECT_FLOAT_EQ(health(), hit);
   placeDino({40, 0.2f, 30});
   runSeconds(5);
-  EXPECT_FLOAT_EQ(health(), 96);
+  EXPECT_FLOAT_EQ(health(), hit);
   EXPECT_NEAR(glm::dot(gun.transform().rotation(), facing), 1, 1e-5) << "it no longer turns";
 }
 
@@ -229,7 +231,7 @@ TEST_F(Vehicles, TheDinosaursFireballsWearATowerHeadDown) {
   shot.canMove = true;
   shot.gameObject().setActive(true);
   runSeconds(0.3f);
-  EXPECT_FLOAT_EQ(gun.TankHealth, 90);
+  EXPECT_FLOAT_EQ(gun.TankHealth, gun.TankMainHealth - dino().MakeDamage);
 }
 
 TEST_F(Vehicles, AJeepStopsWhenTheLevelCompletes) {

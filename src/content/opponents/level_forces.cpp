@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/city/district.h"
+#include "content/city/explosive_props.h"
 #include "content/opponents/jeep_prefab.h"
 #include "content/opponents/soldier_prefab.h"
 #include "content/opponents/tank_prefabs.h"
@@ -40,8 +41,8 @@ struct LevelPlan {
   float statueAt;
 };
 
-constexpr float kFirstContact = 190;  // nothing that shoots stands closer to the start
-constexpr float kStatueBack = 150;    // a statue stands this far along the route (unless told)
+constexpr float kFirstContact = 190;    // nothing that shoots stands closer to the start
+constexpr float kGunshipAltitude = 14;  // clear of the dinosaur's head
 
 const std::array<LevelPlan, 15>& plans() {
   using F = Force;
@@ -160,11 +161,13 @@ void placeVehicles(const LevelPlan& plan, int level, std::vector<Post>& posts) {
     posts.push_back(postAt(Force::Jeep, along(plan.route, length - 20 - 30 * static_cast<float>(j)),
                            j % 2 ? 3.0f : -3.0f, 180));
   }
+  // Gunships hover over the crossings, clear of the buildings and of the dinosaur's head.
   for (int h = 0; h < plan.gunships; ++h) {
-    const float s = kFirstContact + 60 +
-                    (length - kFirstContact - 80) * static_cast<float>(h) /
-                        static_cast<float>(std::max(1, plan.gunships));
-    posts.push_back(postAt(Force::Gunship, along(plan.route, s), h % 2 ? 18.0f : -18.0f, 180));
+    const float s =
+        junctionNear(plan.route, kFirstContact + 60 +
+                                     (length - kFirstContact - 80) * static_cast<float>(h) /
+                                         static_cast<float>(std::max(1, plan.gunships)));
+    posts.push_back(postAt(Force::Gunship, along(plan.route, s), 0, 180));
   }
 }
 
@@ -179,6 +182,16 @@ void placeTowers(const LevelPlan& plan, int level, std::vector<Post>& posts) {
   }
 }
 
+// Health pick-ups every so often along the way, on alternate sides of the road.
+void placePickUps(const LevelPlan& plan, std::vector<Post>& posts) {
+  constexpr float kEvery = 110;
+  const float length = routeLength(plan.route);
+  int n = 0;
+  for (float s = 150; s < length; s += kEvery, ++n) {
+    posts.push_back(postAt(Force::Breath, along(plan.route, s), n % 2 ? 5.0f : -5.0f, 0));
+  }
+}
+
 std::vector<Post> layOut(int level) {
   const LevelPlan& plan = plans()[static_cast<std::size_t>(level - 1)];
   std::vector<Post> posts;
@@ -188,6 +201,7 @@ std::vector<Post> layOut(int level) {
   placeSquads(plan, level, posts);
   placeVehicles(plan, level, posts);
   placeTowers(plan, level, posts);
+  placePickUps(plan, posts);
   return posts;
 }
 
@@ -237,7 +251,10 @@ void place(eng::World& world, eng::GameObject& holder, const Post& post, vec2 at
       break;
     }
     case Force::Gunship:
-      placeGunship(world, parent, {{at.x, 10, at.y}, yaw});
+      placeGunship(world, parent, {{at.x, kGunshipAltitude, at.y}, yaw});
+      break;
+    case Force::Breath:
+      placeBreath(world, parent, {{at.x, 0, at.y}, yaw});
       break;
   }
 }
@@ -264,6 +281,20 @@ vec2 postPosition(int level, const Post& post) {
   const vec2 ahead{std::cos(heading), -std::sin(heading)};
   const vec2 left{std::sin(heading), std::cos(heading)};
   return start.position + ahead * post.ahead + left * post.left;
+}
+
+std::vector<vec2> levelRoute(int level) {
+  std::vector<vec2> points;
+  if (level < 1 || level > 15) return points;
+  const std::vector<Leg>& route = plans()[static_cast<std::size_t>(level - 1)].route;
+  float s = 0;
+  points.push_back(postPosition(level, {Force::Soldier, 0, 0}));
+  for (const Leg& leg : route) {
+    s += leg.length;
+    const RoutePoint p = along(route, s);
+    points.push_back(postPosition(level, {Force::Soldier, p.at.x, p.at.y}));
+  }
+  return points;
 }
 
 eng::GameObject& buildLevelOpponents(eng::World& world, int level) {

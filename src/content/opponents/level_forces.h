@@ -27,6 +27,7 @@ enum class Force {
   GoldenStatue,
   GrandStatue,
   Gunship,  // the helicopter of the mission (a "MailBox" target)
+  Breath,   // not an opponent: a health pick-up along the way
 };
 
 // A post in the start's own frame: `ahead` along the start heading, `left` across it.
@@ -42,6 +43,10 @@ const std::vector<Post>& levelPosts(int level);
 
 // The world position (x, z) of a post of `level`.
 eng::vec2 postPosition(int level, const Post& post);
+
+// The roads a level's fight runs along, as world points (x, z) from its start point: the start,
+// each turn, the far end.
+std::vector<eng::vec2> levelRoute(int level);
 
 // Builds the level's opponents under one holder and returns the holder.
 eng::GameObject& buildLevelOpponents(eng::World& world, int level);

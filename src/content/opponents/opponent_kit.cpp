@@ -11,7 +11,8 @@ namespace content {
 
 namespace {
 
-constexpr float kBarThickness = 0.3f;
+constexpr float kBarAspect = 0.18f;  // thickness over width
+constexpr float kBarRim = 0.06f;     // of the back showing round the fill, per unit of width
 constexpr float kMarkerHeight = 30;  // over roofs, under the map cameras
 
 }  // namespace
@@ -21,13 +22,13 @@ eng::GameObject& addHealthBar(eng::World& world, eng::GameObject& owner, float h
   eng::GameObject& holder = world.createObject("HealthBar", &owner.transform());
   holder.transform().setLocalPosition({0, height, 0});
   eng::GameObject& back = world.createObject("HealthBack", &holder.transform());
-  auto& backSprite = back.addComponent<eng::SpriteRenderer>(opponent_meshes::barTexture(),
-                                                            eng::vec2(width, kBarThickness));
+  const eng::vec2 size{width, width * kBarAspect};
+  auto& backSprite = back.addComponent<eng::SpriteRenderer>(opponent_meshes::barTexture(), size);
   backSprite.setColor({0.08f, 0.08f, 0.10f, 0.85f});
   // Drawn after the back, which shares its distance from the camera.
   eng::GameObject& fill = world.createObject("HealthObj", &holder.transform());
-  auto& fillSprite = fill.addComponent<eng::SpriteRenderer>(
-      opponent_meshes::barTexture(), eng::vec2(width - 0.12f, kBarThickness - 0.12f));
+  auto& fillSprite = fill.addComponent<eng::SpriteRenderer>(opponent_meshes::barTexture(),
+                                                            size - eng::vec2(width * kBarRim));
   fillSprite.setColor({0.95f, 0.22f, 0.16f, 1});
   return fill;
 }

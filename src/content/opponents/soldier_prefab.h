@@ -9,11 +9,11 @@ namespace content {
 
 // Designer values of one soldier.
 struct SoldierSetup {
-  float health = 30;         // three of the dinosaur's fireballs
-  float walkSpeed = 5;       // a walking dinosaur outpaces it
-  float shootPeriod = 2.5f;  // seconds between shots
-  float damage = 1.5f;       // health off the dinosaur per landed shot
-  int wakeDistance = 150;
+  float health = 20;       // two of the dinosaur's fireballs
+  float walkSpeed = 5;     // a walking dinosaur outpaces it
+  float shootPeriod = 3;   // seconds between shots
+  float damage = 0.5f;     // health off the dinosaur per landed shot
+  int wakeDistance = 120;  // straight-line distance at which it wakes
   bool autoStart = false;  // starts after the briefing wherever the dinosaur is
   bool fixedPost = false;  // holds its post and fires from there
   int variant = 0;         // varies the voice of its rifle

@@ -100,7 +100,8 @@ eng::GameObject& placeTank(eng::World& world, eng::Transform* parent, Placement 
   ai.DamagePercent = setup.damage;
   ai.AutoStart = setup.autoStart;
   ai.IsFixedPostion = setup.fixedPost;
-  ai.HealthObj = addHealthBar(world, tank, 3.8f, 3.0f);
+  ai.MakeMoveFromDistance = setup.wakeDistance;
+  ai.HealthObj = addHealthBar(world, tank, 4.2f, 5.0f);
   ai.m_agent = agent;
   ai.RefPoint = pivot;
   ai.Uperpart_obj = turret;
@@ -127,9 +128,9 @@ eng::GameObject& placeStatue(eng::World& world, eng::Transform* parent, StatueKi
     float health;
   };
   const Look look = kind == StatueKind::Wall
-                        ? Look{om::wallStatue(), {{0, 3.4f, 0}, {10.6f, 6.8f, 2.0f}}, 100}
+                        ? Look{om::wallStatue(), {{0, 3.4f, 0}, {10.6f, 6.8f, 2.0f}}, 80}
                     : kind == StatueKind::Golden
-                        ? Look{om::goldenStatue(), {{0, 3.6f, 0}, {4.0f, 7.2f, 4.0f}}, 100}
+                        ? Look{om::goldenStatue(), {{0, 3.6f, 0}, {4.0f, 7.2f, 4.0f}}, 80}
                         : Look{om::grandStatue(), {{0, 6.0f, 0}, {5.6f, 12.0f, 5.6f}}, 120};
   eng::GameObject& statue = makeTarget(world, parent, "Statue", "wallstatue", at, look.box);
   auto& ai = statue.addComponent<TanksAi>();
@@ -141,7 +142,7 @@ eng::GameObject& placeStatue(eng::World& world, eng::Transform* parent, StatueKi
   meshChild(world, intact, "Figure", look.mesh);
   addMapMarker(world, intact, kTargetMark, 10);
   ai.DestroyObj = intact;
-  ai.HealthObj = addHealthBar(world, statue, look.box.size.y + 1.2f, 4.0f);
+  ai.HealthObj = addHealthBar(world, statue, look.box.size.y + 1.5f, 6.0f);
   BlastLook blast;
   blast.size = 2.6f;
   blast.effectsAt = {0, look.box.size.y * 0.4f, 0};
@@ -161,8 +162,9 @@ eng::GameObject& placeGunship(eng::World& world, eng::Transform* parent, Placeme
   auto& ai = ship.addComponent<TanksAi>();
   ai.Istanker = false;
   ai.IsFixedPostion = true;  // it holds its spot and opens fire once play starts
+  ai.TankMainHealth = ai.TankHealth = 60;
   ai.ShootRate = 3;
-  ai.DamagePercent = 2;
+  ai.DamagePercent = 1.5f;
   ai.CoorectionHeight = kDinoAimHeight;
   eng::GameObject& intact = world.createObject("Intact", &ship.transform());
   meshChild(world, intact, "Fuselage", om::helicopterBody());
@@ -172,7 +174,7 @@ eng::GameObject& placeGunship(eng::World& world, eng::Transform* parent, Placeme
   addMuzzle(world, gun, {0, 0, 1.4f}, 0.9f, ai);
   ai.RefPoint = gun;
   ai.DestroyObj = intact;
-  ai.HealthObj = addHealthBar(world, ship, 3.2f, 3.0f);
+  ai.HealthObj = addHealthBar(world, ship, 3.4f, 5.0f);
   ai.Sound_Shot = addSound(world, ship, "ShotSound", sounds::gunBurst(), 0.45f);
   auto& spin = ship.addComponent<eng::Animation>();
   spin.addClip(rotorSpin());

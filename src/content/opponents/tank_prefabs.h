@@ -8,11 +8,12 @@
 namespace content {
 
 struct TankSetup {
-  float health = 100;   // ten of the dinosaur's fireballs
-  float speed = 6;      // slower than a walking dinosaur
-  float shootRate = 3;  // seconds between shells
-  float damage = 3;     // health off the dinosaur per landed shell
-  float standOff = 45;  // it stops this far from the dinosaur along its path
+  float health = 60;       // six of the dinosaur's fireballs: two volleys
+  float speed = 6;         // slower than a walking dinosaur
+  float shootRate = 3;     // seconds between shells
+  float damage = 1.5f;     // health off the dinosaur per landed shell
+  float standOff = 45;     // it stops this far from the dinosaur along its path
+  int wakeDistance = 140;  // its line of fire reaches 30 less
   bool autoStart = false;
   bool fixedPost = false;  // a dug-in gun: turns and fires but never drives
   int variant = 0;

@@ -33,7 +33,8 @@ eng::GameObject& placeTower(eng::World& world, eng::Transform* parent, Placement
   gun.firepoint = muzzle;
   gun.fireEffect = muzzle.addComponent<eng::ParticleEffect>(muzzleFlashLook(1.2f), false);
   gun.DamagePercent = damage;
-  gun.HealthObj = addHealthBar(world, tower, om::kTowerHeight + 1.6f, 2.6f);
+  gun.TankMainHealth = gun.TankHealth = 60;
+  gun.HealthObj = addHealthBar(world, tower, om::kTowerHeight + 1.8f, 4.0f);
   gun.Sound_Shot = addSound(world, head, "ShotSound", sounds::gunBurst(), 0.45f, 0.8f);
   eng::GameObject& blast = addVariant(world, head, "BlastEffect", nullptr, false);
   addEffect(world, blast, "Explosion", explosionLook(1.6f), false, {0, 0, 0}).setActive(true);

@@ -8,6 +8,6 @@
 namespace content {
 
 eng::GameObject& placeTower(eng::World& world, eng::Transform* parent, Placement at,
-                            float damage = 4);
+                            float damage = 2);
 
 }  // namespace content
