@@ -1,7 +1,7 @@
 // The follow camera's work per frame in the full city: the rig's step (drag input, damping,
-// placement) and the lens (keeping out of buildings, the rays to the dinosaur that pick the
-// buildings to see through, and the fades). Measured where nothing is in the way and where the
-// dinosaur stands between towers with one faded. Goal: well under 0.1 ms a frame.
+// placement) and the lens (keeping out of buildings, the lines to the dinosaur that pick the
+// buildings to see through, and the fades). Measured where nothing is in the way and with the
+// view swung over a building that stands in the way. Goal: well under 0.1 ms a frame.
 
 #include <benchmark/benchmark.h>
 
@@ -39,17 +39,30 @@ struct City {
   void run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.frame(kFrame);
   }
-  // Turns the dinosaur about and walks it into the alley between the towers of its block,
-  // where the tower beside it stands between the camera and its flank.
-  void walkIntoTheAlley() {
+  void sticks(float horizontal, float vertical, float seconds) {
     auto& input = *world.system<eng::InputSystem>();
-    input.setStickAxis("Horizontal", -1);
-    run(1.5f);
-    input.setStickAxis("Horizontal", 0);
-    input.setStickAxis("Vertical", 0.5f);
-    run(5);
-    input.setStickAxis("Vertical", 0);
-    run(1);
+    input.setStickAxis("Horizontal", horizontal);
+    input.setStickAxis("Vertical", vertical);
+    run(seconds);
+  }
+  // Turns the dinosaur about, stops it on the sidewalk before a low tower and drags the view
+  // round over the tower's roof, so the tower stands between the view and the dinosaur.
+  void swingOverABuilding() {
+    sticks(-1, 0, 1.5f);
+    sticks(0, 0.5f, 1.1f);
+    sticks(-1, 0, 1.5f);
+    sticks(0, 0.5f, 2.2f);
+    sticks(0, 0, 0.3f);
+    auto& input = *world.system<eng::InputSystem>();
+    input.injectPointer({800, 400}, 0, eng::PointerAction::Move);
+    input.injectPointer({800, 400}, 0, eng::PointerAction::Down);
+    run(0.1f);
+    for (int i = 1; i <= 18; ++i) {
+      input.injectPointer({800.0f - 22 * static_cast<float>(i), 400}, 0, eng::PointerAction::Move);
+      run(0.05f);
+    }
+    input.injectPointer({404, 400}, 0, eng::PointerAction::Up);
+    run(2);
   }
   eng::World world;
   CameraSmoothFollowWithRotation* rig = nullptr;
@@ -70,12 +83,12 @@ void FollowRigAndSeeThroughOnTheStreet(benchmark::State& state) {
 }
 BENCHMARK(FollowRigAndSeeThroughOnTheStreet)->Unit(benchmark::kMicrosecond);
 
-void FollowRigAndSeeThroughBetweenTowers(benchmark::State& state) {
+void FollowRigAndSeeThroughOverABuilding(benchmark::State& state) {
   City city;
-  city.walkIntoTheAlley();
+  city.swingOverABuilding();
   step(state, city);
 }
-BENCHMARK(FollowRigAndSeeThroughBetweenTowers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FollowRigAndSeeThroughOverABuilding)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

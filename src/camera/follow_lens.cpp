@@ -7,22 +7,25 @@
 #include "camera/see_through.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics_system.h"
 
 namespace {
 
 constexpr float kNearest = 1.0f;     // the view comes no closer to the followed point
 constexpr float kBodyInset = 0.75f;  // a body box's corners drawn in toward its middle
 
-// Whether a world point lies inside a box collider.
-bool insideBox(const eng::BoxCollider& box, eng::vec3 point) {
-  const eng::vec3 local = box.transform().inverseTransformPoint(point) - box.center();
-  const eng::vec3 half = box.size() * 0.5f;
-  return std::abs(local.x) < half.x && std::abs(local.y) < half.y && std::abs(local.z) < half.z;
-}
+struct Sphere {
+  eng::vec3 centre{0};
+  float radius = 0;
+};
 
-bool isBuilding(const eng::SceneRayHit& hit) {
-  return hit.object && !hit.body && hit.object->getComponent<SeeThrough>();
+// A sphere round every point.
+Sphere around(const std::vector<eng::vec3>& points) {
+  eng::vec3 low = points.front(), high = points.front();
+  for (const eng::vec3 p : points) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  return {(low + high) * 0.5f, glm::length(high - low) * 0.5f};
 }
 
 }  // namespace
@@ -48,7 +51,12 @@ void FollowLens::onLateFrame() {
   const eng::vec3 toView = wanted - look;
   const float reach = glm::length(toView);
   if (reach < 1e-3f) return;
-  const float clear = clearDistance(look, toView / reach, reach);
+  std::vector<eng::vec3> points = dinosaurPoints(look);
+  points.push_back(wanted);
+  gatherNearby(points);
+  points.pop_back();
+
+  const float clear = clearDistance(look, wanted, reach);
   // Into the clear at once; back out gently, so leaving a wall does not jolt the view.
   const float wantedPull = reach - clear;
   if (wantedPull >= pulledIn_) {
@@ -60,20 +68,36 @@ void FollowLens::onLateFrame() {
   const eng::vec3 eye = look + toView / reach * std::max(reach - pulledIn_, kNearest);
   transform().setPosition(eye);
   transform().lookAt(look);
-  fadeWallsInTheWay(eye, look, eng::time().delta());
+  fadeWallsInTheWay(eye, points, eng::time().delta());
+}
+
+// The buildings of this world whose bounds reach the stretch of the city the view's lines run
+// through: every test of the frame is made against these few.
+void FollowLens::gatherNearby(const std::vector<eng::vec3>& points) {
+  nearby_.clear();
+  const Sphere reach = around(points);
+  for (SeeThrough* building : SeeThrough::live()) {
+    if (&building->world() != &world()) continue;
+    const SeeThrough::SightBox& box = building->sightBox();
+    if (box.radius < 0) continue;
+    const float apart = reach.radius + box.radius;
+    const eng::vec3 offset = box.sphereCentre - reach.centre;
+    if (glm::dot(offset, offset) <= apart * apart) nearby_.push_back(building);
+  }
 }
 
 // How far from the followed point, along the line to the view, the view may stand: all the way
 // unless it would end inside a building, then just in front of that building's wall.
-float FollowLens::clearDistance(eng::vec3 look, eng::vec3 toView, float reach) const {
-  const eng::vec3 wanted = look + toView * reach;
-  for (const eng::SceneRayHit& hit : eng::raycastAll(look, toView, reach)) {
-    if (!isBuilding(hit)) continue;
-    const auto* box = dynamic_cast<const eng::BoxCollider*>(hit.collider);
-    if (box && !insideBox(*box, wanted)) continue;  // the view passes through it
-    return std::max(hit.distance - Clearance, kNearest);
+float FollowLens::clearDistance(eng::vec3 look, eng::vec3 wanted, float reach) const {
+  float clear = reach;
+  for (SeeThrough* building : nearby_) {
+    const SeeThrough::SightBox& box = building->sightBox();
+    if (!contains(box, wanted)) continue;  // the view passes through it, or misses it
+    if (const std::optional<float> entry = entryAlong(box, look, wanted)) {
+      clear = std::min(clear, std::max(*entry * reach - Clearance, kNearest));
+    }
   }
-  return reach;
+  return clear;
 }
 
 // Where the dinosaur shows from the camera: the followed point, the middle of its body and the
@@ -93,18 +117,14 @@ std::vector<eng::vec3> FollowLens::dinosaurPoints(eng::vec3 look) const {
   return points;
 }
 
-void FollowLens::fadeWallsInTheWay(eng::vec3 eye, eng::vec3 look, float dt) {
+void FollowLens::fadeWallsInTheWay(eng::vec3 eye, const std::vector<eng::vec3>& points, float dt) {
   inTheWay_.clear();
-  for (const eng::vec3 point : dinosaurPoints(look)) {
-    const eng::vec3 toPoint = point - eye;
-    const float length = glm::length(toPoint);
-    if (length < 1e-3f) continue;
-    for (const eng::SceneRayHit& hit : eng::raycastAll(eye, toPoint, length)) {
-      if (!isBuilding(hit)) continue;
-      if (std::find(inTheWay_.begin(), inTheWay_.end(), hit.object) == inTheWay_.end()) {
-        inTheWay_.push_back(hit.object);
-      }
-    }
+  for (SeeThrough* building : nearby_) {
+    const SeeThrough::SightBox& box = building->sightBox();
+    const bool across = std::any_of(points.begin(), points.end(), [&](eng::vec3 point) {
+      return entryAlong(box, eye, point).has_value();
+    });
+    if (across) inTheWay_.push_back(&building->gameObject());
   }
   fader_.update(inTheWay_, dt);
 }

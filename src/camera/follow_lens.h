@@ -17,6 +17,7 @@
 #include "engine/core/object.h"
 
 class CameraSmoothFollowWithRotation;
+class SeeThrough;
 
 namespace eng {
 class BoxCollider;
@@ -40,11 +41,13 @@ class FollowLens : public eng::Behaviour {
 
  private:
   eng::vec3 lookPoint() const;
-  float clearDistance(eng::vec3 look, eng::vec3 toView, float reach) const;
+  void gatherNearby(const std::vector<eng::vec3>& points);
+  float clearDistance(eng::vec3 look, eng::vec3 wanted, float reach) const;
   std::vector<eng::vec3> dinosaurPoints(eng::vec3 look) const;
-  void fadeWallsInTheWay(eng::vec3 eye, eng::vec3 look, float dt);
+  void fadeWallsInTheWay(eng::vec3 eye, const std::vector<eng::vec3>& points, float dt);
 
   WallFader fader_;
   float pulledIn_ = 0;
+  std::vector<SeeThrough*> nearby_;
   std::vector<eng::GameObject*> inTheWay_;
 };
