@@ -28,9 +28,9 @@ class SeeThrough : public eng::Behaviour {
   // Every shown building of every world.
   static const std::vector<SeeThrough*>& live();
 
-  void onShown();
-  void onHidden();
-  void onDestroyed() { onHidden(); }
+  void onShown() override;
+  void onHidden() override;
+  void onDestroyed() override { onHidden(); }
 
   const SightBox& sightBox();
 
