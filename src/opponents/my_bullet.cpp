@@ -58,8 +58,6 @@ bool MyBullet::passesThrough(const eng::GameObject& other) const {
 void MyBullet::onTriggerEnter(const eng::TriggerEvent& event) {
   eng::GameObject& other = *event.other;
   if (passesThrough(other) || other.compareTag("StreetLight")) return;
-  std::printf("   hit %s [%s] at %.0f,%.1f,%.0f\n", other.name().c_str(), other.tag().c_str(),
-              transform().position().x, transform().position().y, transform().position().z);
   hit(other);
   canMove = false;
   ExploPtcl->setActive(true);
