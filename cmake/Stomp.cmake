@@ -11,6 +11,10 @@ if(STOMP_SANITIZE)
                                                  -fno-sanitize-recover=undefined)
   target_link_options(stomp_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(STOMP_TSAN)
+  target_compile_options(stomp_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(stomp_options INTERFACE -fsanitize=thread)
+endif()
 
 # stomp_test(NAME DIR LIBS...): one GoogleTest program from every .cpp in DIR. Every program
 # shares one main, which resets every static field before each test.

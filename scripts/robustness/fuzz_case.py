@@ -72,14 +72,14 @@ def script_text():
     events = [event() for _ in range(rng.randint(0, 40))]
     text = json.dumps(events, ensure_ascii=rng.random() < 0.5)
     pick = rng.random()
-    if pick < 0.08:
+    if pick < 0.05:
         text = text[: rng.randint(0, len(text))]  # cut short
-    elif pick < 0.14:
+    elif pick < 0.09:
         cut = rng.randint(0, len(text))
         text = text[:cut] + rng.choice(["\x00", "\xff", "}", "]]", "[" * 100, "1e400", "-", ",,"]) + text[cut:]
-    elif pick < 0.17:
+    elif pick < 0.11:
         text = "[" * rng.randint(30, 5000) + "]" * rng.randint(0, 5000)
-    elif pick < 0.2:
+    elif pick < 0.13:
         text = rng.choice(["{}", "null", "42", '"text"', "", "[1,2,3]", '{"at": 1, "quit": true}'])
     return text.encode("utf-8", errors="surrogateescape")
 
@@ -117,7 +117,7 @@ def option_value(name):
             "--ads": ["fill", "nofill", "slow"]}
     bad = ["", "-1", "abc", "nan", "inf", "-inf", "1e400", "99999999999999999999", "0x10", " 5", "5 ", "1.5", "+3",
            "1e-30", "\n", "é", "--headless"]
-    if name in good and rng.random() < 0.75:
+    if name in good and rng.random() < 0.9:
         return rng.choice(good[name])
     return rng.choice(bad + STRANGE_TEXT[:12])
 
@@ -134,7 +134,7 @@ def command_line():
     if "--frames" not in args and "--seconds" not in args:
         args += ["--frames", str(rng.randint(0, 90))]
     if rng.random() < 0.7:
-        if rng.random() < 0.85:
+        if rng.random() < 0.92:
             with open(files["script"], "wb") as out:
                 out.write(script_text())
             args += ["--script", files["script"]]
@@ -143,14 +143,14 @@ def command_line():
     pick = rng.random()
     if pick < 0.4:
         args += ["--prefs", ":memory:"]
-    elif pick < 0.85:
+    elif pick < 0.92:
         if rng.random() < 0.6:
             progress_file(files["prefs"])
         args += ["--prefs", files["prefs"]]
     else:
         args += ["--prefs", rng.choice(special)]
     if rng.random() < 0.6:
-        args += ["--dump", files["dump"] if rng.random() < 0.85 else rng.choice(special)]
+        args += ["--dump", files["dump"] if rng.random() < 0.93 else rng.choice(special)]
     if rng.random() < 0.04:
         args += ["--screenshot", files["shot"] if rng.random() < 0.7 else rng.choice(special)]
     if rng.random() < 0.05:

@@ -36,11 +36,6 @@ std::string writeProblem(const fs::path& file, sqlite3* db) {
   return sqlite::errorText(db);
 }
 
-bool isLock(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 // Only called once the file has passed the check: from here on writing is allowed.
 std::optional<std::string> prepareForWriting(sqlite3* db, const fs::path& file) {
   if (sqlite3_db_readonly(db, "main") == 1) return writeProblem(file, db);
@@ -57,7 +52,7 @@ std::optional<std::string> prepareForWriting(sqlite3* db, const fs::path& file) 
   const int rc = probe ? sqlite3_step(probe.get()) : sqlite3_errcode(db);
   if (rc == SQLITE_DONE) {
     sqlite::exec(db, "ROLLBACK");
-  } else if (!isLock(rc)) {
+  } else if (!sqlite::isLockError(rc)) {
     return writeProblem(file, db);
   }
   sqlite3_busy_timeout(db, kFrameWaitMs);
@@ -74,7 +69,7 @@ Prefs::Prefs(sqlite::Db db, PrefsSql sql, fs::path file)
     : db_(std::move(db)), sql_(std::move(sql)), file_(std::move(file)) {}
 
 Prefs::~Prefs() {
-  if (writer_ && !writer_->flush(kCloseWait)) {
+  if (writer_ && !gaveUp_ && !writer_->flush(kCloseWait)) {
     logError("settings: " + std::to_string(writer_->waitingCount()) +
              " changes could not be written to " + shownPath(file_));
   }
@@ -268,7 +263,9 @@ std::size_t Prefs::waitingChanges() const {
 }
 
 bool Prefs::flush(std::chrono::milliseconds limit) {
-  return !writer_ || writer_->flush(limit);
+  if (!writer_ || writer_->flush(limit)) return true;
+  gaveUp_ = true;  // the caller has been told; closing does not wait again
+  return false;
 }
 
 void Prefs::reportFailure(bool& failing, int rc, std::string_view action, std::string_view key) {

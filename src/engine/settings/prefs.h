@@ -78,7 +78,8 @@ class Prefs {
   std::string savingProblem() const;
   // Changes waiting for the file.
   std::size_t waitingChanges() const;
-  // Waits up to `limit` for the waiting changes; false when some still wait.
+  // Waits up to `limit` for the waiting changes; false when some still wait, and then closing
+  // the store does not wait for them again.
   bool flush(std::chrono::milliseconds limit);
 
  private:
@@ -107,6 +108,7 @@ class Prefs {
   bool readFailing_ = false;
   bool writeFailing_ = false;
   bool waitingReported_ = false;
+  bool gaveUp_ = false;
   // Set for a file that is not in use (say why, on screen, once).
   std::string notice_;
 };

@@ -17,11 +17,6 @@ int onWalCommit(void* writer, sqlite3*, const char*, int pages) {
   return SQLITE_OK;
 }
 
-bool isLock(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 // A change that sets one key replaces a change just before it that set the same key alone:
 // a long lock then costs one waiting change per key, not one per score update.
 bool replacesLast(const std::deque<PrefsChange>& queue, const PrefsChange& change) {
@@ -114,7 +109,7 @@ void PrefsWriter::run() {
       lock.unlock();
       const int rc = writeOldest();
       lock.lock();
-      if (rc != SQLITE_OK && !isLock(rc)) {
+      if (rc != SQLITE_OK && !sqlite::isLockError(rc)) {
         wake_.wait_for(lock, kRetryAfterFailure, [this] { return stopping_; });
       }
       continue;
@@ -137,7 +132,7 @@ int PrefsWriter::writeOldest() {
     waiting_.store(queue_.size(), std::memory_order_release);
     failure_.clear();
     if (queue_.empty()) drained_.notify_all();
-  } else if (!isLock(rc)) {
+  } else if (!sqlite::isLockError(rc)) {
     failure_ = printable(sqlite::errorText(db_.get()));
   }
   return rc;

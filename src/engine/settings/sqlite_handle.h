@@ -44,4 +44,7 @@ std::string columnText(sqlite3_stmt* statement, int column);
 // Resets and clears bindings so a kept statement can be reused.
 void rewind(sqlite3_stmt* statement);
 
+// The failure was another connection's lock, which goes away by itself.
+bool isLockError(int rc);
+
 }  // namespace eng::sqlite
