@@ -4,7 +4,8 @@
 // up health when low. It reports, per level, whether it won, in how long, with how much health
 // left and what it killed. It takes a few minutes, so it does not run with the suite; run it with
 //   build/release/src/test_opponents --gtest_also_run_disabled_tests --gtest_filter='LevelBot*'
-// (BOT_LEVEL=n plays one level, BOT_TRACE=1 prints what the bot does every two seconds).
+// (BOT_LEVEL=n plays one level, BOT_TRACE=1 prints what the bot does every two seconds,
+// BOT_RECORD=dir writes each game's inputs as dir/bot-levelN.json, a script that replays it).
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/engine_systems.h"
 #include "content/scenes.h"
@@ -50,11 +54,22 @@ struct Outcome {
   std::array<int, 4> kills{};  // statues, soldiers, tankers, boats
 };
 
-class Bot {
+// Plays between the ad callbacks and the input system, where a script's events land, and keeps
+// what it did as script events: replayed with `stomp --script`, they play the same game.
+class Bot final : public eng::System {
  public:
   explicit Bot(eng::World& world) : world_(world), input_(*world.system<eng::InputSystem>()) {}
 
-  void step(float now) {
+  int order() const override { return -95; }
+  void readInput(eng::World& world) override {
+    step(static_cast<float>(world.time().unscaledTime()), world.time().unscaledTime());
+  }
+
+  const std::vector<std::string>& events() const { return events_; }
+
+ private:
+  void step(float now, double stamp) {
+    at_ = stamp;
     if (!started_) return start(now);
     DinoController& dino = *DinoController::myScript;
     const vec3 at = dino.transform().position();
@@ -87,9 +102,8 @@ class Bot {
 
  private:
   void start(float now) {
-    if (now > 0.5f && !helpClosed_)
-      helpClosed_ = eng::ui::clickButton(world_, "HelpcloseBtn") || now > 1;
-    if (now > 1.5f) continued_ = continued_ || eng::ui::clickButton(world_, "MissionContinue");
+    if (now > 0.5f && !helpClosed_) helpClosed_ = click("HelpcloseBtn") || now > 1;
+    if (now > 1.5f && !continued_) continued_ = click("MissionContinue");
     started_ = continued_ && LevelMissionpage::gameStarted;
   }
 
@@ -207,12 +221,38 @@ class Bot {
     lastCheck_ = now;
   }
 
+  bool click(const char* button) {
+    if (!eng::ui::clickButton(world_, button)) return false;
+    record("\"click\": \"" + std::string(button) + "\"");
+    return true;
+  }
+
+  // Sticks move in steps of a hundredth, so the recorded script holds what was played.
   void hold(float ahead, float turn, bool fire) {
     walking_ = ahead > 0.3f;
-    input_.setStickAxis("Vertical", ahead);
-    input_.setStickAxis("Horizontal", turn);
-    if (fire != firing_) input_.setVirtualButton("Fire1", fire);
+    ahead = std::round(ahead * 100) / 100;
+    turn = std::round(turn * 100) / 100;
+    if (ahead != ahead_ || turn != turn_) {
+      input_.setStickAxis("Vertical", ahead);
+      input_.setStickAxis("Horizontal", turn);
+      char axes[96];
+      std::snprintf(axes, sizeof axes, "\"stick\": {\"Vertical\": %.2f, \"Horizontal\": %.2f}",
+                    ahead, turn);
+      record(axes);
+      ahead_ = ahead;
+      turn_ = turn;
+    }
+    if (fire != firing_) {
+      input_.setVirtualButton("Fire1", fire);
+      record(std::string(fire ? "\"button_down\"" : "\"button_up\"") + ": \"Fire1\"");
+    }
     firing_ = fire;
+  }
+
+  void record(const std::string& action) {
+    char at[40];
+    std::snprintf(at, sizeof at, "{\"at\": %.9f, ", at_);
+    events_.push_back(at + action + "}");
   }
 
   eng::World& world_;
@@ -229,6 +269,10 @@ class Bot {
   vec3 lastAt_{0};
   const eng::GameObject* lastTarget_ = nullptr;
   std::vector<vec3> path_;
+  double at_ = 0;
+  float ahead_ = 0;
+  float turn_ = 0;
+  std::vector<std::string> events_;
 };
 
 Outcome play(int level) {
@@ -240,12 +284,11 @@ Outcome play(int level) {
   app::installEngineSystems(world);
   eng::prefs().setInt("CurrentThemeLevelC", level);
   eng::prefs().setInt("GameThemeB", 1);
+  Bot& bot = world.addSystem(std::make_unique<Bot>(world));
   world.loadSceneNow("LurvoGamePlay");
-  Bot bot(world);
   Outcome outcome;
   const float limit = static_cast<float>(CityTaskScript::myScript ? 400 : 0);
   for (float t = 0; t < limit; t += kDt) {
-    bot.step(t);
     world.frame(kDt);
     if (DinoCollider::Is_LeveComplete) {
       outcome.won = true;
@@ -259,6 +302,14 @@ Outcome play(int level) {
   outcome.kills = {DinoCollider::Count_Statue, DinoCollider::Count_Soldier,
                    DinoCollider::Count_Tanker, DinoCollider::Count_Boats};
   if (!outcome.won) outcome.seconds = GameTimerHandler::myScript->mf_LevelCompleteTimer;
+  if (const char* dir = std::getenv("BOT_RECORD")) {
+    std::ofstream out(std::string(dir) + "/bot-level" + std::to_string(level) + ".json");
+    out << "[\n";
+    for (std::size_t i = 0; i < bot.events().size(); ++i) {
+      out << "  " << bot.events()[i] << (i + 1 < bot.events().size() ? ",\n" : "\n");
+    }
+    out << "]\n";
+  }
   DinoCollider::Is_LeveComplete = false;
   return outcome;
 }

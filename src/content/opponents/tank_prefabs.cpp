@@ -55,6 +55,13 @@ eng::GameObject& addMuzzle(eng::World& world, eng::GameObject& parent, vec3 at, 
   return muzzle;
 }
 
+// The wreck's low box in place of the whole opponent's, once the blast shows.
+void addSlab(eng::GameObject& blast, eng::vec3 centre, eng::vec3 size) {
+  auto& slab = blast.addComponent<RubbleCollider>();
+  slab.RubbleCentre = centre;
+  slab.RubbleSize = size;
+}
+
 // The rotor turning three times a second.
 eng::ClipPtr rotorSpin() {
   static const eng::ClipPtr clip = [] {
@@ -115,7 +122,7 @@ eng::GameObject& placeTank(eng::World& world, eng::Transform* parent, Placement 
   look.wreck = meshes::scorchedWreck({3.0f, 1.7f, 6.6f});
   look.pieces = {{om::tankTurret(), {0, kTurretHeight, 0}},
                  {om::tankBarrel(), {0, kTurretHeight + kMantlet.y, kMantlet.z}}};
-  addBlast(world, tank, look, ai);
+  addSlab(addBlast(world, tank, look, ai), {0, 0.1f, 0}, {3.4f, 0.2f, 6.8f});
   tank.setActive(true);
   return tank;
 }
@@ -151,7 +158,7 @@ eng::GameObject& placeStatue(eng::World& world, eng::Transform* parent, StatueKi
   blast.pieces = {{meshes::debrisChunk(), {1, look.box.size.y * 0.6f, 0}},
                   {meshes::debrisChunk(), {-1, look.box.size.y * 0.7f, 0.3f}},
                   {meshes::debrisChunk(), {0, look.box.size.y * 0.9f, -0.3f}}};
-  addBlast(world, statue, blast, ai).addComponent<RubbleCollider>();
+  addSlab(addBlast(world, statue, blast, ai), {0, 0.1f, 0}, {look.box.size.x * 0.5f, 0.2f, 3});
   statue.setActive(true);
   return statue;
 }
@@ -184,7 +191,7 @@ eng::GameObject& placeGunship(eng::World& world, eng::Transform* parent, Placeme
   blast.wreck = meshes::scorchedWreck({2.4f, 2.4f, 5.0f});
   blast.wreckAt = {0, -1.4f, 0.2f};
   blast.pieces = {{om::helicopterRotor(), {0, 1.9f, 0}}};
-  addBlast(world, ship, blast, ai);
+  addSlab(addBlast(world, ship, blast, ai), {0, -2.0f, 0}, {3, 0.2f, 8});
   ship.setActive(true);
   return ship;
 }
