@@ -11,7 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/tween/fadeable.h"
+#include "engine/core/fadeable.h"
 #include "engine/tween/path_tween.h"
 #include "engine/tween/tweens.h"
 

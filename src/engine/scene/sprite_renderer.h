@@ -4,13 +4,14 @@
 // by the object's world scale.
 
 #include "engine/core/component.h"
+#include "engine/core/fadeable.h"
 #include "engine/core/math.h"
 #include "engine/render/frame_data.h"
 #include "engine/scene/live_list.h"
 
 namespace eng {
 
-class SpriteRenderer final : public Component {
+class SpriteRenderer final : public Component, public Fadeable {
  public:
   SpriteRenderer() = default;
   explicit SpriteRenderer(TextureRef texture, vec2 size = vec2(1))
@@ -22,6 +23,9 @@ class SpriteRenderer final : public Component {
   void setTexture(TextureRef texture) { texture_ = std::move(texture); }
   vec4 color() const { return color_; }
   void setColor(vec4 color) { color_ = color; }
+  // Fade tweens drive the colour's alpha.
+  float alpha() const override { return color_.a; }
+  void setAlpha(float alpha) override { color_.a = alpha; }
   // World units before the object's scale.
   vec2 size() const { return size_; }
   void setSize(vec2 size) { size_ = size; }

@@ -21,8 +21,8 @@ namespace eng::tween {
 
 class TweenSystem final : public System {
  public:
-  // The world's tween system, added on first use. Worlds that run content should add it up
-  // front (see install in tweens.h): adding a system while the world walks its systems is unsafe.
+  // The world's tween system, added on first use (see install in tweens.h). One added while the
+  // world walks its systems joins once that walk is over.
   static TweenSystem& of(World& world);
 
   void afterRoutines(World& world) override;

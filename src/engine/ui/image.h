@@ -7,7 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_draw.h"
-#include "engine/tween/fadeable.h"
+#include "engine/core/fadeable.h"
 
 namespace eng::ui {
 

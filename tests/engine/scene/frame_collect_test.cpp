@@ -5,6 +5,7 @@
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_lighting.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/tween/tweens.h"
 #include "scene_fixture.h"
 
 namespace eng::test {
@@ -193,6 +194,27 @@ TEST_F(FrameCollect, SpriteSizeFollowsScaleAndFlatSpritesKeepTheirRotation) {
   EXPECT_FALSE(s.billboard);
   EXPECT_LT(glm::distance(s.orientation * vec3(0, 0, 1), vec3(0, -1, 0)), 1e-5f);
   EXPECT_EQ(s.uvRect, vec4(1, 0, 0, 1));
+}
+
+// Map markers and glows fade out as UI does: a fade reaches every sprite below the object and
+// the frame carries the faded colour.
+TEST_F(FrameCollect, FadeTweensFadeSprites) {
+  tween::install(world);
+  GameObject& marker = object("marker");
+  SpriteRenderer& own = marker.addComponent<SpriteRenderer>(nullptr);
+  own.setColor({1, 0, 0, 0.8f});
+  GameObject& glow = object("glow", vec3(0), &marker.transform());
+  SpriteRenderer& below = glow.addComponent<SpriteRenderer>(nullptr);
+  tween::fadeTo(marker, tween::Options().set("alpha", 0.0f).set("time", 0.5f).set("easetype",
+                                                                                    "linear"));
+  for (int i = 0; i < 16; ++i) step();  // the first step counts no time
+  EXPECT_NEAR(own.alpha(), 0.4f, 0.02f);  // half way, from its own alpha
+  EXPECT_NEAR(below.alpha(), 0.5f, 0.02f);
+  for (int i = 0; i < 16; ++i) step();
+  const FrameData& frame = frames.back();
+  ASSERT_EQ(frame.sprites.size(), 2u);
+  for (const WorldSprite& s : frame.sprites) EXPECT_EQ(s.color.a, 0.0f);
+  EXPECT_EQ(vec3(own.color()), vec3(1, 0, 0));  // the colour itself stays
 }
 
 TEST_F(FrameCollect, FirstLiveSceneLightingWinsElseTheDefaults) {

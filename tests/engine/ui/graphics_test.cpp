@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/tween/fadeable.h"
+#include "engine/core/fadeable.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_queries.h"
 #include "ui_fixture.h"

@@ -4,7 +4,8 @@
 //
 //   class Image : public eng::Component, public eng::Fadeable { ... };
 //
-// and fades then reach it on its own object and on the objects below.
+// and fades then reach it on its own object and on the objects below. It lives in core so that
+// the modules that draw (ui, scene) and the tweens that fade need not know each other.
 
 namespace eng {
 
