@@ -128,7 +128,7 @@ struct OurCity {
     if (steps % kStepsPerKick == 0)
       for (std::size_t i = 0; i < props.size(); ++i)
         world.addForce(props[i], kick(static_cast<int>(i), steps), eng::ForceMode::VelocityChange);
-    world.step(eng::kFixedStep);
+    world.step(eng::Time::kPhysicsStep);
     ++steps;
   }
 };
@@ -205,7 +205,7 @@ struct RawCity {
         props[i]->activate(true);
       }
     }
-    world.stepSimulation(eng::kFixedStep, 0, eng::kFixedStep);
+    world.stepSimulation(eng::Time::kPhysicsStep, 0, eng::Time::kPhysicsStep);
     ++steps;
   }
 };
@@ -239,7 +239,7 @@ struct SceneCity {
     if (steps % kStepsPerKick == 0)
       for (std::size_t i = 0; i < props.size(); ++i)
         props[i]->addForce(kick(static_cast<int>(i), steps), eng::ForceMode::VelocityChange);
-    eng::PhysicsSystem::of(world).physicsStep(world, eng::kFixedStep);
+    eng::PhysicsSystem::of(world).physicsStep(world, eng::Time::kPhysicsStep);
     ++steps;
   }
 };

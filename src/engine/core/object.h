@@ -14,21 +14,12 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/slot_id.h"
+
 namespace eng {
 
-struct ObjectId {
-  std::uint32_t slot = 0;
-  std::uint32_t generation = 0;  // 0 never names a live object
-
-  bool isNull() const { return generation == 0; }
-  friend bool operator==(ObjectId, ObjectId) = default;
-};
-
-struct ObjectIdHash {
-  std::size_t operator()(ObjectId id) const noexcept {
-    return (static_cast<std::size_t>(id.slot) << 32) ^ id.generation;
-  }
-};
+using ObjectId = SlotId<struct ObjectTag>;
+using ObjectIdHash = SlotIdHash;
 
 class MissingReference : public std::runtime_error {
  public:

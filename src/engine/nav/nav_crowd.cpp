@@ -101,8 +101,8 @@ NavCrowd::~NavCrowd() {
 }
 
 NavCrowd::Agent* NavCrowd::find(NavAgentId id) {
-  if (!id || id.index >= agents_.size()) return nullptr;
-  Agent& agent = agents_[id.index];
+  if (!id || id.slot >= agents_.size()) return nullptr;
+  Agent& agent = agents_[id.slot];
   return agent.used && agent.generation == id.generation ? &agent : nullptr;
 }
 

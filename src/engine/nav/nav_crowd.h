@@ -19,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include "DetourCrowd.h"
+#include "engine/core/slot_id.h"
 #include "engine/nav/nav_input.h"
 #include "engine/nav/nav_mesh.h"
 
@@ -36,13 +37,7 @@ struct NavAgentParams {
   std::uint32_t areaMask = kNavAllAreas;
 };
 
-// Generation-counted, so an id of a removed agent never reaches its slot's next occupant.
-struct NavAgentId {
-  std::uint32_t index = 0;
-  std::uint32_t generation = 0;  // 0: no agent
-  explicit operator bool() const { return generation != 0; }
-  bool operator==(const NavAgentId&) const = default;
-};
+using NavAgentId = SlotId<struct NavAgentTag>;
 
 struct NavCrowdSettings {
   int maxAgents = 256;

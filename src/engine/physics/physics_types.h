@@ -3,33 +3,17 @@
 // rotations are quaternions. Colliders and bodies are named by generation-counted ids, so an id
 // kept past removal reads as missing instead of naming a newcomer in the same slot.
 
-#include <compare>
 #include <cstdint>
 
 #include "engine/core/layers.h"
-
 #include "engine/core/math.h"
+#include "engine/core/slot_id.h"
+#include "engine/core/time.h"
 
 namespace eng {
 
-struct ColliderId {
-  std::uint32_t slot = 0;
-  std::uint32_t generation = 0;  // 0 never names a live collider
-
-  bool isNull() const { return generation == 0; }
-  friend auto operator<=>(ColliderId, ColliderId) = default;
-};
-
-struct BodyId {
-  std::uint32_t slot = 0;
-  std::uint32_t generation = 0;  // 0 never names a live body
-
-  bool isNull() const { return generation == 0; }
-  friend auto operator<=>(BodyId, BodyId) = default;
-};
-
-// The step length the frame loop drives the world with.
-inline constexpr float kFixedStep = 0.02f;
+using ColliderId = SlotId<struct ColliderTag>;
+using BodyId = SlotId<struct BodyTag>;
 
 // World pose of a collider or body: scale stretches box sizes, centres and mesh vertices.
 struct Pose {

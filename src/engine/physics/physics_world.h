@@ -109,7 +109,7 @@ class PhysicsWorld {
   bool collisionIgnored(ColliderId a, ColliderId b) const;
 
   // Exactly one simulation step of `dt` seconds, then event detection.
-  void step(float dt = kFixedStep);
+  void step(float dt = Time::kPhysicsStep);
   std::span<const ContactBegin> contactBegins() const;
   std::span<const TriggerEnter> triggerEnters() const;
   // Dynamic bodies that moved in the last step (awake ones), for syncing transforms back.

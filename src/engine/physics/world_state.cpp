@@ -13,7 +13,7 @@ namespace {
 // Unity-style drag (v /= 1 + drag * dt each step) as Bullet's per-second damping factor.
 btScalar dampingFor(float drag) {
   if (drag <= 0) return 0;
-  return btScalar(1.0 - std::pow(1.0 + drag * kFixedStep, -1.0 / kFixedStep));
+  return btScalar(1.0 - std::pow(1.0 + drag * Time::kPhysicsStep, -1.0 / Time::kPhysicsStep));
 }
 
 btVector3 freedom(AxisFlags frozen) {

@@ -259,7 +259,7 @@ TEST_F(NavCrowdTest, RemovedAgentsIdsGoStale) {
   crowd.removeAgent(a);
   EXPECT_FALSE(crowd.contains(a));
   const NavAgentId c = *crowd.addAgent({-5, 0, 0});
-  EXPECT_EQ(c.index, a.index);
+  EXPECT_EQ(c.slot, a.slot);
   EXPECT_NE(c, a);
   EXPECT_FALSE(crowd.setDestination(a, {0, 0, 10}));
   EXPECT_TRUE(crowd.contains(b));

@@ -51,7 +51,7 @@ class PhysicsTest : public ::testing::Test {
       triggers.insert(triggers.end(), world.triggerEnters().begin(), world.triggerEnters().end());
     }
   }
-  void runSeconds(float seconds) { run(static_cast<int>(seconds / kFixedStep + 0.5f)); }
+  void runSeconds(float seconds) { run(static_cast<int>(seconds / Time::kPhysicsStep + 0.5f)); }
 
   // Contacts gathered so far between two colliders, in either order.
   int contactsBetween(ColliderId x, ColliderId y) const {
