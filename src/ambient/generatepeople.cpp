@@ -1,7 +1,7 @@
 #include "ambient/generatepeople.h"
 
-#include "dino/required.h"
 #include "engine/anim/animator.h"
+#include "engine/core/required.h"
 
 void generatepeople::describe(eng::ClassInfo<generatepeople>& c) {
   c.name("generatepeople").call("resetPeople", &generatepeople::resetPeople);
@@ -14,10 +14,10 @@ void generatepeople::onFirstFrame() {
 
 void generatepeople::resetPeople() {
   if (_count >= kSlots) _count = 0;
-  eng::GameObject& civilian = dino::requireChild(gameObject(), static_cast<std::size_t>(_count));
+  eng::GameObject& civilian = eng::requireChild(gameObject(), static_cast<std::size_t>(_count));
   ++_count;
   if (civilian.activeSelf()) return;
   civilian.transform().setLocalPosition(eng::vec3(0));
   civilian.setActive(true);
-  dino::requireComponent<eng::Animator>(civilian).setTrigger("CurrentAnimationtrig");
+  eng::requireComponent<eng::Animator>(civilian).setTrigger("CurrentAnimationtrig");
 }

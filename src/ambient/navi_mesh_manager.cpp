@@ -1,7 +1,7 @@
 #include "ambient/navi_mesh_manager.h"
 
-#include "dino/required.h"
 #include "engine/core/random.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_system.h"
@@ -45,6 +45,6 @@ eng::vec3 NaviMeshManager::RandomNavmeshLocation(float radius) {
     return nav->mesh().samplePosition(around, radius, kPedestrianAreas).value_or(eng::vec3(0));
   }
   const int pick = eng::random().range(0, kReferencePoints);
-  goal = dino::requireChild(*RefPontObj, static_cast<std::size_t>(pick));
+  goal = eng::requireChild(*RefPontObj, static_cast<std::size_t>(pick));
   return goal->transform().position();
 }

@@ -1,8 +1,9 @@
 #include "ambient/roam_anim1.h"
 
-#include "dino/required.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/required.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void RoamAnim1::react() {
   const eng::vec3 heading = Is_ToFixAngle ? body.forward() : -body.forward();
   body.setPosition(body.position() + heading * (Animal1Speed * eng::time().delta()));
   if (SpeedToLook <= kLookMax) SpeedToLook += kLookStep;
-  auto& clips = dino::requireComponent<eng::Animation>(*Animal1);
+  auto& clips = eng::requireComponent<eng::Animation>(*Animal1);
   if (Is_Hunt) {
     clips.crossFade("RunNew");
     Animal1Speed = kHuntSpeed;
@@ -75,14 +76,14 @@ void RoamAnim1::turn() {
 }
 
 void RoamAnim1::playDeath() {
-  dino::requireComponent<eng::Animation>(*Animal1).play("DieNew");
+  eng::requireComponent<eng::Animation>(*Animal1).play("DieNew");
   loopCall(gameObject(), false);
 }
 
 void RoamAnim1::CallDied() {
   playDeath();
-  dino::requireChild(*Animal1, 1).setActive(true);
-  dino::requireChild(*Animal1, 0).setActive(false);
+  eng::requireChild(*Animal1, 1).setActive(true);
+  eng::requireChild(*Animal1, 0).setActive(false);
   Is_Died = true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 
@@ -28,10 +28,9 @@ void CamScript::describe(eng::ClassInfo<CamScript>& c) {
 eng::vec3 CamScript::pointFromFirst(int index) {
   const Dino_Obj& model = *DinoController::myScript->MainDino_player;
   const auto& points = model.CamPos;
-  const eng::vec3 first = dino::requireElement(points, 0, "CamPos").transform().position();
-  const eng::vec3 point = dino::requireElement(points, static_cast<std::size_t>(index), "CamPos")
-                              .transform()
-                              .position();
+  const eng::vec3 first = eng::requireElement(points, 0, "CamPos").transform().position();
+  const eng::vec3 point =
+      eng::requireElement(points, static_cast<std::size_t>(index), "CamPos").transform().position();
   return glm::inverse(headingFrame(model.transform())) * (point - first);
 }
 

@@ -2,8 +2,8 @@
 
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
-#include "dino/required.h"
 #include "engine/core/math.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 
 namespace camera {
@@ -12,7 +12,7 @@ void tiltGuns(float pitch) {
   const auto& guns = DinoController::myScript->MainDino_player->MyCannon;
   for (std::size_t i = 0; i < 3; ++i) {
     const float roll = i == 1 ? 0.0f : 180.0f;
-    dino::requireElement(guns, i, "MyCannon").transform().setLocalEulerAngles({pitch, 270, roll});
+    eng::requireElement(guns, i, "MyCannon").transform().setLocalEulerAngles({pitch, 270, roll});
   }
 }
 

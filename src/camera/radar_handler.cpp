@@ -2,7 +2,7 @@
 
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/scene/sprite_renderer.h"
 
@@ -52,8 +52,8 @@ void RadarHandler::updateLocationMission() {
   pointer.setPosition({dino.x, kIconHeight, dino.z});
   pointer.lookAt(icon.position());
   const float distance = glm::distance(icon.position(), pointer.position());
-  const eng::GameObject& arrow = dino::requireChild(dino::requireChild(*RadarRef, 0), 0);
-  dino::requireComponent<eng::SpriteRenderer>(arrow).setEnabled(distance > kFarAway);
+  const eng::GameObject& arrow = eng::requireChild(eng::requireChild(*RadarRef, 0), 0);
+  eng::requireComponent<eng::SpriteRenderer>(arrow).setEnabled(distance > kFarAway);
 }
 
 bool RadarHandler::spent() const {

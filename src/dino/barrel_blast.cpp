@@ -6,7 +6,7 @@
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
 #include "dino/prop_effects.h"
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
@@ -40,7 +40,7 @@ void BarrelBlast::MakeBlast() {
     // The effect leaves the prop where it stands: the prop itself is switched off in a moment.
     props::releaseEffect(*BlastEffect);
     DestroyBlasterArrow->setActive(false);
-    eng::BoxCollider& box = dino::requireComponent<eng::BoxCollider>(prop);
+    eng::BoxCollider& box = eng::requireComponent<eng::BoxCollider>(prop);
     box.setTrigger(true);
     box.setSize(box.size() + eng::vec3(kBlastBoxGrowth));
     prop.setTag("SecondHit");
@@ -67,9 +67,9 @@ void BarrelBlast::onTriggerEnter(const eng::TriggerEvent& event) {
   eng::GameObject& reached = *event.other;
   const int damage = 2 * DamagePercent;
   if (reached.compareTag("militarytanker") || reached.compareTag("wallstatue")) {
-    dino::requireComponent<TanksAi>(reached).RecieveDamage(damage);
+    eng::requireComponent<TanksAi>(reached).RecieveDamage(damage);
   } else if (reached.compareTag("Soldier")) {
-    dino::requireComponent<SoldierController>(reached).RecieveDamage(damage);
+    eng::requireComponent<SoldierController>(reached).RecieveDamage(damage);
   } else if (!reached.compareTag("breath") && !reached.compareTag("Untagged")) {
     // The dinosaur's contact table scores whatever the blast reaches as its own hit; a hydrant
     // reached this way blows up in turn.

@@ -7,9 +7,9 @@
 
 #include "ambient/navi_mesh_manager.h"
 #include "dino/dino_controller.h"
-#include "dino/required.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
@@ -96,14 +96,14 @@ void DinoCollider::targetStep(int count, RequiredCount required, MissionRow row,
   if (refreshScore && Text_ScoreInGame) showScore();
   const eng::Ref<eng::GameObject>& tick = task.*row;
   eng::Ref<eng::ui::Text> text;
-  if (tick) text = &dino::requireComponent<eng::ui::Text>(dino::requireChild(*tick, 1));
+  if (tick) text = &eng::requireComponent<eng::ui::Text>(eng::requireChild(*tick, 1));
   CheckDataObj(tick, text, count, needed, data);
 }
 
 void DinoCollider::stopMovers(eng::GameObject& obj) {
   if (auto* agent = obj.getComponent<eng::NavMeshAgent>()) {
     agent->setEnabled(false);
-    dino::requireComponent<NaviMeshManager>(obj).setEnabled(false);
+    eng::requireComponent<NaviMeshManager>(obj).setEnabled(false);
   }
   if (auto* animator = obj.getComponent<eng::Animator>()) animator->setEnabled(false);
 }

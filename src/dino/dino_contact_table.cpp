@@ -13,10 +13,10 @@
 #include "dino/dino_collider.h"
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
-#include "dino/required.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
@@ -40,7 +40,7 @@ PlayArea& screens() {
   return *PlayArea::mYScript;
 }
 void show(GameObject& obj, std::size_t child, bool active) {
-  dino::requireChild(obj, child).setActive(active);
+  eng::requireChild(obj, child).setActive(active);
 }
 
 void breathe(GameObject& obj) {
@@ -52,7 +52,7 @@ void breathe(GameObject& obj) {
 }
 
 void callDied(GameObject& obj) {
-  dino::requireComponent<RoamAnim1>(obj).CallDied();
+  eng::requireComponent<RoamAnim1>(obj).CallDied();
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ const std::vector<DinoCollider::Row>& DinoCollider::contactTable() {
        [](DinoCollider& h, GameObject& obj) {
          h.addScore(10);
          h.popUp(10, obj);
-         BarrelBlast& blast = dino::requireComponent<BarrelBlast>(obj);
+         BarrelBlast& blast = eng::requireComponent<BarrelBlast>(obj);
          blast.MakeBlast();
          play(screens().Sound_Blast1);
          if (!h.onDebrisLayer()) blast.ShotDino();  // a projectile's blast spares the dinosaur
@@ -97,7 +97,7 @@ const std::vector<DinoCollider::Row>& DinoCollider::contactTable() {
          h.addScore(10);
          h.popUp(10, obj);
          play(screens().Sound_Human);
-         if (!h.onDebrisLayer()) dino::requireComponent<SoldierController>(obj).RecieveDamage(100);
+         if (!h.onDebrisLayer()) eng::requireComponent<SoldierController>(obj).RecieveDamage(100);
          h.targetStep(Count_Soldier, &Task::Count_Soldier, &Task::TickObj_Soldier, h.SoldierData);
        }},
       {"WoodFench", W::Bodiless,
@@ -133,9 +133,9 @@ const std::vector<DinoCollider::Row>& DinoCollider::contactTable() {
          h.addScore(8);
          h.popUp(8, obj);
          const int pick = eng::random().range(0, kTreeSounds);
-         if (h.Sound_Tree.size() < kTreeSounds) dino::missing("Sound_Tree needs three sounds");
+         if (h.Sound_Tree.size() < kTreeSounds) eng::missing("Sound_Tree needs three sounds");
          const GameObject& sound = *h.Sound_Tree[pick];
-         h.AddSound(obj, dino::requireComponent<eng::AudioSource>(sound).clip());
+         h.AddSound(obj, eng::requireComponent<eng::AudioSource>(sound).clip());
          h.knock(20, obj);
        }},
       {"Tree_Fat", W::Bodiless,
@@ -215,7 +215,7 @@ const std::vector<DinoCollider::Row>& DinoCollider::contactTable() {
       {"Vehicle", W::Bodiless,
        [](DinoCollider& h, GameObject& obj) {
          if (auto* mover = obj.getComponent<hoMove>()) mover->Stop();
-         dino::requireComponent<eng::AudioSource>(*h.Sound_Car).play();
+         eng::requireComponent<eng::AudioSource>(*h.Sound_Car).play();
          h.addScore(30);
          h.Count_Vehicles += 1;
          h.popUp(30, obj);
@@ -281,12 +281,12 @@ const std::vector<DinoCollider::Row>& DinoCollider::contactTable() {
       // A soldier still standing after row 3 (or one that already has a body) gets this too.
       {"Soldier", W::Always,
        [](DinoCollider&, GameObject& obj) {
-         dino::requireComponent<SoldierController>(obj).RecieveDamage(1000);
+         eng::requireComponent<SoldierController>(obj).RecieveDamage(1000);
        }},
       {"People", W::Bodiless,
        [](DinoCollider& h, GameObject& obj) {
          if (auto* runner = obj.getComponent<PeopleRunning>()) runner->setEnabled(false);
-         eng::Animator& animator = dino::requireComponent<eng::Animator>(obj);
+         eng::Animator& animator = eng::requireComponent<eng::Animator>(obj);
          animator.setTrigger("DieAnim");
          animator.setApplyRootMotion(true);
          if (auto* agent = obj.getComponent<eng::NavMeshAgent>()) agent->setEnabled(false);

@@ -4,9 +4,9 @@
 
 #include "dino/dino_obj.h"
 #include "dino/model_clips.h"
-#include "dino/required.h"
 #include "dino/short_number.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
@@ -80,20 +80,20 @@ void DinoController::onCreate() {
 // A stored selection or level outside the designer arrays stops the placement where it is
 // needed: no model shown, or the model shown where the scene put the dinosaur.
 void DinoController::placeAtLevelStart() {
-  if (DinoCount < 0) dino::missing("SelectedDinoG names no model in MyDino");
-  eng::GameObject& model = dino::requireElement(MyDino, DinoCount, "MyDino");
-  MainDino_player = &dino::requireComponent<Dino_Obj>(model);
+  if (DinoCount < 0) eng::missing("SelectedDinoG names no model in MyDino");
+  eng::GameObject& model = eng::requireElement(MyDino, DinoCount, "MyDino");
+  MainDino_player = &eng::requireComponent<Dino_Obj>(model);
   model.setActive(true);
 
   const int level = eng::prefs().getInt(MyGameprefs::Current1Level);
-  if (level < 1) dino::missing("CurrentThemeLevelC names no start point in LevelsObj");
-  const eng::GameObject& startTemplate = dino::requireElement(LevelsObj, level - 1, "LevelsObj");
+  if (level < 1) eng::missing("CurrentThemeLevelC names no start point in LevelsObj");
+  const eng::GameObject& startTemplate = eng::requireElement(LevelsObj, level - 1, "LevelsObj");
   eng::GameObject& start = world().instantiate(startTemplate);
   start.transform().setParent(&MyDinoPlaces->transform(), true);
   start.setActive(true);
 
   eng::Transform* root = model.transform().parent();
-  if (!root) dino::missing("the selected model has no dinosaur root");
+  if (!root) eng::missing("the selected model has no dinosaur root");
   root->setPosition(start.transform().position());
   root->setRotation(start.transform().rotation());
 }
@@ -103,7 +103,7 @@ void DinoController::onFirstFrame() {
   Is_Jump = false;
   eng::input().setMultiTouch(true);
   const eng::Transform& camPoint =
-      dino::requireElement(MainDino_player->CamPos, 0, "CamPos").transform();
+      eng::requireElement(MainDino_player->CamPos, 0, "CamPos").transform();
   MyCameraa->transform().setPosition(camPoint.position());
   MyCameraa->transform().setRotation(camPoint.rotation());
 }
@@ -151,7 +151,7 @@ void DinoController::walkStep(float vertical) {
   WalkForward();
   IsForward = true;
   // Each silent frame of walking books one more footstep; several may be pending at once.
-  if (!dino::requireComponent<eng::AudioSource>(*Sound_FootStep).isPlaying()) {
+  if (!eng::requireComponent<eng::AudioSource>(*Sound_FootStep).isPlaying()) {
     invoke("FootStep", kFootStepDelay);
   }
 }
@@ -215,7 +215,7 @@ void DinoController::MoveRightN(int /*_rot*/) {
 
 void DinoController::JumpUp() {
   if (Is_Jump) return;
-  dino::requireComponent<eng::Rigidbody>(gameObject())
+  eng::requireComponent<eng::Rigidbody>(gameObject())
       .addForce(eng::vec3(0, kJumpImpulse, 0), eng::ForceMode::Impulse);
   invoke("JumpFalse", kJumpLock);
 }
@@ -238,7 +238,7 @@ void DinoController::DieAnimation() {
 }
 
 void DinoController::FootStep() {
-  dino::requireComponent<eng::AudioSource>(*Sound_FootStep).play();
+  eng::requireComponent<eng::AudioSource>(*Sound_FootStep).play();
 }
 
 // Walls stand until the dinosaur touches them; a body lets them be pushed over.
@@ -250,5 +250,5 @@ void DinoController::onContactBegin(const eng::ContactEvent& contact) {
 }
 
 void DinoController::crossFade(std::string_view clip, float fade) const {
-  dino::crossFadeClip(dino::requireElement(MyDino, DinoCount, "MyDino"), clip, fade);
+  dino::crossFadeClip(eng::requireElement(MyDino, DinoCount, "MyDino"), clip, fade);
 }

@@ -1,7 +1,7 @@
 #include "dino/hit_rdx.h"
 
 #include "dino/prop_effects.h"
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_types.h"
@@ -102,16 +102,16 @@ void Hit_Rdx::explode() {
   objectBlasted = true;
   props::showEffect(*blastParticle);
 
-  eng::Rigidbody& body = dino::requireComponent<eng::Rigidbody>(gameObject());
+  eng::Rigidbody& body = eng::requireComponent<eng::Rigidbody>(gameObject());
   body.setMass(5);
   blowAway(body, radius, transform().position(), power, 10);
 
-  eng::MeshRenderer& renderer = dino::requireComponent<eng::MeshRenderer>(gameObject());
+  eng::MeshRenderer& renderer = eng::requireComponent<eng::MeshRenderer>(gameObject());
   renderer.setColor(objectBlastMaterial.color);
   renderer.setTexture(objectBlastMaterial.texture);
   renderer.setEnabled(false);
 
-  eng::BoxCollider& box = dino::requireComponent<eng::BoxCollider>(gameObject());
+  eng::BoxCollider& box = eng::requireComponent<eng::BoxCollider>(gameObject());
   if (DisableCollider) {
     box.setEnabled(false);
     return;
@@ -125,9 +125,9 @@ void Hit_Rdx::onTriggerEnter(const eng::TriggerEvent& event) {
   eng::GameObject& other = *event.other;
   if (other.compareTag("Enemy")) invoke("NormaliseObject", kNormaliseDelay);
   if (other.compareTag("rdxBox") && objectBlasted) {
-    eng::Rigidbody& body = dino::requireComponent<eng::Rigidbody>(other);
+    eng::Rigidbody& body = eng::requireComponent<eng::Rigidbody>(other);
     body.setUseGravity(true);
-    dino::requireComponent<eng::BoxCollider>(other).setTrigger(false);
+    eng::requireComponent<eng::BoxCollider>(other).setTrigger(false);
     body.setMass(1);
     blowAway(body, radius, transform().position(), power, 100);
     invoke("NormaliseObject", kNormaliseDelay);
@@ -136,11 +136,11 @@ void Hit_Rdx::onTriggerEnter(const eng::TriggerEvent& event) {
 }
 
 void Hit_Rdx::NormaliseObject() {
-  dino::requireComponent<eng::BoxCollider>(gameObject()).setSize(eng::vec3(1));
+  eng::requireComponent<eng::BoxCollider>(gameObject()).setSize(eng::vec3(1));
 }
 
 void Hit_Rdx::diablecoll() {
-  dino::requireComponent<eng::BoxCollider>(gameObject()).setEnabled(false);
+  eng::requireComponent<eng::BoxCollider>(gameObject()).setEnabled(false);
 }
 
 void Hit_Rdx::FullHealth() {

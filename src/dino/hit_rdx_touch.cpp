@@ -2,7 +2,7 @@
 
 #include "dino/barrel_blast.h"
 #include "dino/hit_rdx.h"
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -19,13 +19,13 @@ void HitRdxTouch::describe(eng::ClassInfo<HitRdxTouch>& c) {
 
 void HitRdxTouch::onContactBegin(const eng::ContactEvent& contact) {
   if (!contact.other->compareTag("Dinos")) return;
-  dino::requireComponent<Hit_Rdx>(gameObject()).BlastObject();
+  eng::requireComponent<Hit_Rdx>(gameObject()).BlastObject();
 }
 
 // A hydrant's blast box is a trigger that grows over its neighbours while it blows ("SecondHit").
 void HitRdxTouch::onTriggerEnter(const eng::TriggerEvent& event) {
   const eng::GameObject& other = *event.other;
   if (!other.compareTag("SecondHit") || !other.getComponent<BarrelBlast>()) return;
-  Hit_Rdx& box = dino::requireComponent<Hit_Rdx>(gameObject());
+  Hit_Rdx& box = eng::requireComponent<Hit_Rdx>(gameObject());
   if (!isPickup(box)) box.BlastObject();
 }

@@ -1,8 +1,8 @@
 #include "dino/jump_button.h"
 
 #include "dino/dino_controller.h"
-#include "dino/required.h"
 #include "engine/core/game_object.h"
+#include "engine/core/required.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 
@@ -15,7 +15,7 @@ void JumpButton::onFrame() {
   const eng::Input& in = eng::input();
   if (in.touchCount() <= 0) return;
   for (int finger = 0; finger < in.touchCount(); ++finger) {
-    if (dino::requireComponent<eng::ui::Image>(gameObject()).enabled() &&
+    if (eng::requireComponent<eng::ui::Image>(gameObject()).enabled() &&
         gameObject().activeInHierarchy()) {
       _dino->JumpUp();
       _dino->Is_Jump = true;

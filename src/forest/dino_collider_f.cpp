@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
@@ -35,7 +35,7 @@ bool hasBody(const GameObject& obj) {
 // The collider of one side of a contact: the one the contact names, else the object's own.
 const eng::Collider& colliderOf(const eng::Ref<eng::Component>& named, const GameObject& object) {
   if (const auto* collider = dynamic_cast<const eng::Collider*>(named.get())) return *collider;
-  return dino::requireComponent<eng::Collider>(object);
+  return eng::requireComponent<eng::Collider>(object);
 }
 
 // An animal with a body of its own: scored, pushed, counted, retagged.
@@ -43,7 +43,7 @@ template <Kind kind, int points, int pushFactor>
 void animal(DinoCollider_F& h, GameObject& obj, const eng::ContactEvent&) {
   h.killCount(kind) += 1;
   h.ScoreInGame += points;
-  dino::requireComponent<eng::Rigidbody>(obj).addForce(
+  eng::requireComponent<eng::Rigidbody>(obj).addForce(
       DinoCtrl_F::myScript->DinoMovement * static_cast<float>(pushFactor), eng::ForceMode::Force);
   h.countedKill(kind);
   obj.setTag("SecondHit");

@@ -1,6 +1,6 @@
 #include "forest/dino_ctrl_f.h"
 
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
@@ -43,7 +43,7 @@ void DinoCtrl_F::describe(eng::ClassInfo<DinoCtrl_F>& c) {
 void DinoCtrl_F::onCreate() {
   myScript = *this;
   DinoCount = 0;
-  dino::requireElement(MyDino, 0, "MyDino").setActive(true);
+  eng::requireElement(MyDino, 0, "MyDino").setActive(true);
 }
 
 void DinoCtrl_F::onFirstFrame() {
@@ -102,7 +102,7 @@ void DinoCtrl_F::turn(float degreesPerSecond) {
 
 void DinoCtrl_F::JumpUp() {
   if (Is_Jump) return;
-  dino::requireComponent<eng::Rigidbody>(gameObject())
+  eng::requireComponent<eng::Rigidbody>(gameObject())
       .addForce(eng::vec3(0, kJumpImpulse, 0), eng::ForceMode::Impulse);
   invoke("JumpFalse", kJumpLock);
 }
@@ -129,9 +129,9 @@ void DinoCtrl_F::onContactBegin(const eng::ContactEvent& contact) {
 }
 
 void DinoCtrl_F::crossFade(std::string_view clip, float fade) const {
-  dino::crossFadeClip(dino::requireElement(MyDino, DinoCount, "MyDino"), clip, fade);
+  dino::crossFadeClip(eng::requireElement(MyDino, DinoCount, "MyDino"), clip, fade);
 }
 
 void DinoCtrl_F::setClipSpeed(std::string_view clip, float speed) const {
-  dino::setClipSpeed(dino::requireElement(MyDino, DinoCount, "MyDino"), clip, speed);
+  dino::setClipSpeed(eng::requireElement(MyDino, DinoCount, "MyDino"), clip, speed);
 }

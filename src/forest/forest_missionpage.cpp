@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "forest/forest_levels.h"
 #include "forest/forest_task_script.h"
 #include "level/play_area.h"
-#include "level/scene_lookup.h"
+#include "level/two_digits.h"
 
 namespace {
 
@@ -48,9 +49,10 @@ void ForestMissionpage::ShowTargets() {
       const int count = level->requiredOf(kind);
       if (count <= 0 || row >= MissionsObj_ui.size()) continue;
       eng::GameObject& line = *MissionsObj_ui[row++];
-      level::childText(line, 0).setText(std::string(forest::kindName(kind)) + "  x " +
-                                        std::to_string(count));
-      level::imageOf(line).setSprite(KindIcons.at(static_cast<std::size_t>(kind)));
+      eng::requireComponent<eng::ui::Text>(eng::requireChild(line, 0))
+          .setText(std::string(forest::kindName(kind)) + "  x " + std::to_string(count));
+      eng::requireComponent<eng::ui::Image>(line).setSprite(
+          KindIcons.at(static_cast<std::size_t>(kind)));
       line.setActive(true);
     }
   }
@@ -61,6 +63,6 @@ void ForestMissionpage::ShowTargets() {
 void ForestMissionpage::ButtonClicks(eng::GameObject& button) {
   if (button.name() != "MissionContinue") return;
   Tasks->AssignTask();
-  level::parentOf(button).setActive(false);
+  eng::requireParent(button).setActive(false);
   PlayArea::mYScript->removeMissionOut();
 }

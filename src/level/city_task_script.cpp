@@ -1,6 +1,7 @@
 #include "level/city_task_script.h"
 
 #include "dino/dino_collider.h"
+#include "engine/core/required.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -8,7 +9,7 @@
 #include "level/game_timer_handler.h"
 #include "level/level_missionpage.h"
 #include "level/play_area.h"
-#include "level/scene_lookup.h"
+#include "level/two_digits.h"
 #include "state/my_gameprefs.h"
 
 void CityTaskScript::describe(eng::ClassInfo<CityTaskScript>& c) {

@@ -3,6 +3,7 @@
 #include "ads/ad_manager.h"
 #include "camera/follow_dino_cam.h"
 #include "engine/core/log.h"
+#include "engine/core/required.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -15,7 +16,6 @@
 #include "level/game_timer_handler.h"
 #include "level/level_missionpage.h"
 #include "level/play_area.h"
-#include "level/scene_lookup.h"
 #include "menu/menu_script.h"
 #include "state/my_gameprefs.h"
 
@@ -30,7 +30,7 @@ constexpr eng::vec3 kMapCameraOffset{0, 800, 0};
 constexpr eng::vec3 kLookStraightDown{90, 0, 0};
 
 eng::Camera& cameraOf(const eng::GameObject& object) {
-  return level::componentOf<eng::Camera>(object);
+  return eng::requireComponent<eng::Camera>(object);
 }
 
 }  // namespace
@@ -82,14 +82,14 @@ void GamePlayScript::MissonMode() {
   if (!city || eng::prefs().getInt(MyGameprefs::GameTheme) != 1) return;
   // The page publishes itself when shown, and the assignment writes into it.
   NewPrelevelTask->setActive(true);
-  level::componentOf<CityTaskScript>(*TaskObj).TaskIn();
+  eng::requireComponent<CityTaskScript>(*TaskObj).TaskIn();
 }
 
 void GamePlayScript::SetMissionData() {
   for (std::size_t row = 0; row < 4; ++row) {
     eng::ui::Image& rowImage = *MissionsObj_ui.at(row);
     const std::string& line = MenuScript::TaskTextt[row];
-    level::childText(rowImage.gameObject(), 1).setText(line);
+    eng::requireComponent<eng::ui::Text>(eng::requireChild(rowImage.gameObject(), 1)).setText(line);
     if (line.empty()) {
       world().destroy(rowImage.gameObject());
     } else {
@@ -100,25 +100,25 @@ void GamePlayScript::SetMissionData() {
 
 void GamePlayScript::ButtonClicks(eng::GameObject& button) {
   const std::string& name = button.name();
-  if (name == "closeBtn") level::parentOf(button).setActive(false);
+  if (name == "closeBtn") eng::requireParent(button).setActive(false);
   if (name == "HelpcloseBtn") {
     NewPrelevelTask->setActive(true);
-    level::parentOf(button).setActive(false);
+    eng::requireParent(button).setActive(false);
   }
   if (name == "PauseBtn") PlayArea::mYScript->PauseClick();
   if (name == "closeBtnPause") {
     world().time().setScale(1);
-    level::parentOf(button).setActive(false);
+    eng::requireParent(button).setActive(false);
     smallMapView();
   }
   if (name == "retryLevel") {
     world().time().setScale(1);
     GameTimerHandler::myScript->Is_LevelFail = true;
-    level::parentOf(button).setActive(false);
+    eng::requireParent(button).setActive(false);
     PlayArea::mYScript->LevelFailPopUp();
   }
   if (name == "Home_btn") {
-    level::parentOf(button).setActive(false);
+    eng::requireParent(button).setActive(false);
     PlayArea::mYScript->HomePage();
   }
   if (name == "Moregames_btn") PlayArea::mYScript->MoreGamesShow();
@@ -138,12 +138,12 @@ void GamePlayScript::ButtonClicks(eng::GameObject& button) {
 void GamePlayScript::smallMapView() {
   eng::GameObject& map = *MinmapCam;
   cameraOf(map).setOrthographicSize(kSmallMapSize);
-  cameraOf(level::childOf(map, 0)).setOrthographicSize(kSmallMapSize);
+  cameraOf(eng::requireChild(map, 0)).setOrthographicSize(kSmallMapSize);
   cameraOf(map).setCullingMask(cameraOf(*RefMiniMap2).cullingMask());
   DinoArrow->transform().setLocalScale(eng::vec3(1));
   map.transform().setLocalPosition(kMapCameraOffset);
   // Under the followed object's parent the camera rides along, 800 units above it.
-  eng::GameObject& target = *level::componentOf<FollowDinoCam>(map).Target;
+  eng::GameObject& target = *eng::requireComponent<FollowDinoCam>(map).Target;
   map.transform().setParent(target.transform().parent());
   map.transform().setLocalPosition(kMapCameraOffset);
   map.transform().setLocalEulerAngles(kLookStraightDown);
@@ -152,7 +152,7 @@ void GamePlayScript::smallMapView() {
 void GamePlayScript::fullMapView() {
   eng::GameObject& map = *MinmapCam;
   cameraOf(map).setOrthographicSize(kFullMapSize);
-  cameraOf(level::childOf(map, 0)).setOrthographicSize(kFullMapSize);
+  cameraOf(eng::requireChild(map, 0)).setOrthographicSize(kFullMapSize);
   cameraOf(map).setCullingMask(cameraOf(*RefMiniMap1).cullingMask());
   DinoArrow->transform().setLocalScale(eng::vec3(3));
   map.transform().setParent(nullptr);  // stays where it is in the world
@@ -169,7 +169,7 @@ void GamePlayScript::Mission_btn(eng::GameObject& panel) {
 void GamePlayScript::ZoomInOut() {
   IsZoomed = !IsZoomed;
   const float fieldOfView = IsZoomed ? 40 : 60;
-  level::componentOf<eng::Camera>(gameObject()).setFieldOfView(fieldOfView);
+  eng::requireComponent<eng::Camera>(gameObject()).setFieldOfView(fieldOfView);
   pointerCam->setFieldOfView(fieldOfView);
 }
 

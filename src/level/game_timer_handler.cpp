@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
 #include "level/level_theme.h"
 #include "level/play_area.h"
-#include "level/scene_lookup.h"
+#include "level/two_digits.h"
 #include "state/my_gameprefs.h"
 
 namespace {
@@ -28,7 +29,7 @@ void addLevelScoreToTotal() {
 }
 
 PlayArea& screensOf(const eng::Ref<eng::GameObject>& object) {
-  return level::componentOf<PlayArea>(*object);
+  return eng::requireComponent<PlayArea>(*object);
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ void GameTimerHandler::showTime() {
 }
 
 void GameTimerHandler::watchVideoContinue() {
-  level::parentOf(*PlayArea::mYScript->PopUpLevelFail).setActive(false);
+  eng::requireParent(*PlayArea::mYScript->PopUpLevelFail).setActive(false);
   Is_LevelFail = false;
   Is_Temp1 = false;
   mf_LevelCompleteTimer += kContinueSeconds;

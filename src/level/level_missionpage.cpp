@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "engine/core/required.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/play_area.h"
-#include "level/scene_lookup.h"
 #include "menu/menu_script.h"
 #include "menu/page_entrance.h"
 
@@ -54,11 +54,12 @@ void LevelMissionpage::TasksinLevel(int level) {
 void LevelMissionpage::CheckMissionStart() {
   for (std::size_t row = 0; row < 4; ++row) {
     eng::GameObject& rowObject = *MissionsObj_ui.at(row);
-    level::childText(rowObject, 0).setText(MenuScript::TaskTextt[row]);
+    eng::requireComponent<eng::ui::Text>(eng::requireChild(rowObject, 0))
+        .setText(MenuScript::TaskTextt[row]);
     if (MenuScript::TaskTextt[row].empty()) {
       world().destroy(rowObject);
     } else {
-      level::imageOf(rowObject).setSprite(MyLevelMissionSprite.at(row));
+      eng::requireComponent<eng::ui::Image>(rowObject).setSprite(MyLevelMissionSprite.at(row));
     }
   }
 }
@@ -66,10 +67,10 @@ void LevelMissionpage::CheckMissionStart() {
 void LevelMissionpage::ButtonClicks(eng::GameObject& button) {
   if (button.name() == "MissionContinue") {
     gameStarted = true;
-    level::parentOf(button).setActive(false);
+    eng::requireParent(button).setActive(false);
     PlayArea::mYScript->removeMissionOut();
   }
-  if (button.name() == "closehelp") level::parentOf(button).setActive(false);
+  if (button.name() == "closehelp") eng::requireParent(button).setActive(false);
 }
 
 eng::TextureRef& LevelMissionpage::iconSprite(level::MissionIcon icon) {

@@ -4,6 +4,7 @@
 #include "dino/dino_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
@@ -12,7 +13,6 @@
 #include "level/city_task_script.h"
 #include "level/game_timer_handler.h"
 #include "level/level_theme.h"
-#include "level/scene_lookup.h"
 #include "menu/menu_script.h"
 #include "state/loading_kem.h"
 #include "state/my_gameprefs.h"
@@ -20,7 +20,7 @@
 namespace {
 
 void playCue(const eng::Ref<eng::GameObject>& cue) {
-  level::componentOf<eng::AudioSource>(*cue).play();
+  eng::requireComponent<eng::AudioSource>(*cue).play();
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void PlayArea::makeDinoIdle() const {
 
 void PlayArea::removeMissionOut() {
   Is_GameStarted = true;
-  if (inCity()) level::componentOf<CityTaskScript>(*MissionsTask).TaskOut();
+  if (inCity()) eng::requireComponent<CityTaskScript>(*MissionsTask).TaskOut();
 }
 
 void PlayArea::PauseClick() {
@@ -197,7 +197,7 @@ void PlayArea::TimesUpIn() {
 void PlayArea::LevelFailIn() {
   playCue(Sound_LevelFail);
   makeDinoIdle();
-  level::parentOf(*PopUpLevelFail).setActive(true);
+  eng::requireParent(*PopUpLevelFail).setActive(true);
   const bool firstPopup = eng::prefs().getString("FreeResume") == "false";
   PopUpLevelFail->setActive(firstPopup);
   PopUpLevel2Fail->setActive(!firstPopup);
@@ -221,7 +221,7 @@ void PlayArea::CloseTimePop() {
 
 void PlayArea::LevelFailPopUp() {
   playCue(Sound_LevelFail2);
-  level::parentOf(*PopUpLevelFail).setActive(false);
+  eng::requireParent(*PopUpLevelFail).setActive(false);
   LevelFailPage->setActive(true);
   invoke("levelFailAdd", 0.5f);
 }

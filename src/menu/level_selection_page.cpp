@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/required.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/level_table.h"
-#include "level/scene_lookup.h"
 #include "menu/menu_script.h"
 #include "menu/wallet.h"
 #include "state/my_gameprefs.h"
@@ -61,7 +61,7 @@ void LevelSelectionPage::CheckLevelStart() {
   for (std::size_t row = 0; row < Missions_level.size(); ++row) {
     const std::string& line = entry.MissionData.at(row);
     Missions_level[row]->setText(line);
-    level::parentOf(Missions_level[row]->gameObject()).setActive(!line.empty() && !locked);
+    eng::requireParent(Missions_level[row]->gameObject()).setActive(!line.empty() && !locked);
   }
   ClickButtons[0]->setInteractable(shown != 1);
   ClickButtons[1]->setInteractable(shown != level::kLevelCount);

@@ -5,6 +5,7 @@
 #include "ads/ad_manager.h"
 #include "dino/dino_collider.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/required.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_render_system.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/level_table.h"
-#include "level/scene_lookup.h"
 #include "menu/first_run.h"
 #include "menu/level_scroll.h"
 #include "menu/level_scroll2.h"
@@ -158,8 +158,9 @@ void MenuScript::ButtonSound() {
 // level deeper in its page than the other buttons and leaves its parent's parent.
 void MenuScript::enterDinosaurPage(eng::GameObject& button) {
   closingWipe();
-  eng::GameObject& left = button.name() == "MenuPlay" ? level::parentOf(level::parentOf(button))
-                                                      : level::parentOf(button);
+  eng::GameObject& left = button.name() == "MenuPlay"
+                              ? eng::requireParent(eng::requireParent(button))
+                              : eng::requireParent(button);
   left.setActive(false);
   push(left);
   DinoSelIn();
@@ -168,7 +169,7 @@ void MenuScript::enterDinosaurPage(eng::GameObject& button) {
 void MenuScript::openSettings(eng::GameObject& button) {
   closingWipe();
   openingWipe();
-  eng::GameObject& page = level::parentOf(button);
+  eng::GameObject& page = eng::requireParent(button);
   page.setActive(false);
   push(page);
   Settings_Ui->setActive(true);
@@ -176,7 +177,7 @@ void MenuScript::openSettings(eng::GameObject& button) {
 
 void MenuScript::playLevel(eng::GameObject& button) {
   closingWipe();
-  eng::GameObject& page = level::parentOf(button);
+  eng::GameObject& page = eng::requireParent(button);
   if (button.name() == "charaselect") page.setActive(false);
   push(page);
   startLevel();
@@ -184,13 +185,13 @@ void MenuScript::playLevel(eng::GameObject& button) {
 
 void MenuScript::back(eng::GameObject& button) {
   closingWipe();
-  level::parentOf(button).setActive(false);
+  eng::requireParent(button).setActive(false);
   goBack();
 }
 
 void MenuScript::openStore(eng::GameObject& button) {
   closingWipe();
-  eng::GameObject& from = level::parentOf(button);
+  eng::GameObject& from = eng::requireParent(button);
   from.setActive(false);
   if (from.name() != "NoCashPop") {
     push(from);
@@ -207,7 +208,7 @@ void MenuScript::openStore(eng::GameObject& button) {
 
 void MenuScript::chooseDinosaur(eng::GameObject& button) {
   closingWipe();
-  eng::GameObject& page = level::parentOf(button);
+  eng::GameObject& page = eng::requireParent(button);
   page.setActive(false);
   UpgardePage::mee->charSelect();
   push(page);
@@ -394,7 +395,7 @@ void MenuScript::DinoSelection(int index) {
     Dinosaurs[i]->setActive(static_cast<int>(i) == index);
   }
   const eng::Transform& pose =
-      level::childOf(*Dinosaurs.at(static_cast<std::size_t>(index)), 0).transform();
+      eng::requireChild(*Dinosaurs.at(static_cast<std::size_t>(index)), 0).transform();
   eng::Transform& camera = DinoCam->transform();
   camera.setRotation(pose.rotation());
   if (index == 0) {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
-#include "level/scene_lookup.h"
+#include "engine/core/required.h"
 
 void Testanim::describe(eng::ClassInfo<Testanim>& c) {
   c.name("Testanim").call("changeAnim", &Testanim::changeAnim);
@@ -13,5 +13,5 @@ void Testanim::onFirstFrame() {
 }
 
 void Testanim::changeAnim() {
-  level::componentOf<eng::Animator>(gameObject()).setTrigger("WalkNew");
+  eng::requireComponent<eng::Animator>(gameObject()).setTrigger("WalkNew");
 }

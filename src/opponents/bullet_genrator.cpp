@@ -1,7 +1,7 @@
 #include "opponents/bullet_genrator.h"
 
 #include "dino/dino_obj.h"
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/scene/particle_effect.h"
 #include "opponents/bullet_type.h"
@@ -19,10 +19,10 @@ void BulletGenrator::shootBullet(const eng::Transform& pointObj) {
   FireeEffect->play();
   if (mb_ulletCount >= kPoolSize) mb_ulletCount = 0;
   eng::GameObject& shell =
-      dino::requireChild(*BulletType::mee->AllBullets, static_cast<std::size_t>(mb_ulletCount));
+      eng::requireChild(*BulletType::mee->AllBullets, static_cast<std::size_t>(mb_ulletCount));
   shell.transform().setPosition(transform().position());
   shell.transform().lookAt(pointObj.position());
-  dino::requireComponent<MyBullet>(shell).canMove = true;
+  eng::requireComponent<MyBullet>(shell).canMove = true;
   shell.setActive(true);
   mb_ulletCount += 1;
 }

@@ -5,7 +5,7 @@
 
 #include "dino/dino_collider.h"
 #include "dino/dino_obj.h"
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 
@@ -61,7 +61,7 @@ void JeepController::setAgent(eng::NavMeshAgent* value) {
 
 void JeepController::onCreate() {
   if (Vehicle_Speed > kTopSpeed) Vehicle_Speed = kTopSpeed;
-  agent = &dino::requireComponent<eng::NavMeshAgent>(gameObject());
+  agent = &eng::requireComponent<eng::NavMeshAgent>(gameObject());
   agent->gameObject().transform().setPosition(transform().position());
   agent->setSpeed(Vehicle_Speed);
   agent->setAutoBraking(true);

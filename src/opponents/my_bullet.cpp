@@ -2,7 +2,7 @@
 
 #include "dino/apply_force_obj.h"
 #include "dino/dino_controller.h"
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "opponents/bullet_type.h"
@@ -66,9 +66,9 @@ void MyBullet::onTriggerEnter(const eng::TriggerEvent& event) {
 
 void MyBullet::hit(eng::GameObject& other) {
   if (isTankTarget(other)) {
-    dino::requireComponent<TanksAi>(other).RecieveDamage(0);
+    eng::requireComponent<TanksAi>(other).RecieveDamage(0);
   } else if (other.compareTag("Soldier")) {
-    dino::requireComponent<SoldierController>(other).RecieveDamage(0);
+    eng::requireComponent<SoldierController>(other).RecieveDamage(0);
   } else {
     FromBulletHit(other, &gameObject());
   }
@@ -82,7 +82,7 @@ void MyBullet::onContactBegin(const eng::ContactEvent& contact) {
 void MyBullet::resetobj() {
   dist = 0;
   transform().setLocalPosition(eng::vec3(0));
-  eng::Rigidbody& body = dino::requireComponent<eng::Rigidbody>(gameObject());
+  eng::Rigidbody& body = eng::requireComponent<eng::Rigidbody>(gameObject());
   body.setVelocity(eng::vec3(0));
   ExploPtcl->setActive(false);
   body.setKinematic(false);

@@ -2,7 +2,7 @@
 
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
-#include "dino/required.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_system.h"
 #include "engine/ui/image.h"
@@ -50,9 +50,9 @@ void hurtDinosaur(float damage) {
 void launchOpponentShell(int& index, const eng::Transform& muzzle) {
   if (index > kLastOpponentShell) index = 0;
   eng::GameObject& shell =
-      dino::requireChild(*BulletType::mee->AllBullets_Ai, static_cast<std::size_t>(index));
+      eng::requireChild(*BulletType::mee->AllBullets_Ai, static_cast<std::size_t>(index));
   shell.transform().setPositionAndRotation(muzzle.position(), muzzle.rotation());
-  dino::requireComponent<MyBullet>(shell).canMove = true;
+  eng::requireComponent<MyBullet>(shell).canMove = true;
   shell.setActive(true);
   index += 1;
 }

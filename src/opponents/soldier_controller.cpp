@@ -2,9 +2,9 @@
 
 #include "dino/dino_collider.h"
 #include "dino/dino_obj.h"
-#include "dino/required.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/required.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
@@ -206,7 +206,7 @@ void SoldierController::Call_Death() {
   if (eng::Transform* holder = HealthObj->transform().parent())
     holder->gameObject().setActive(false);
   // The dinosaur walks through the body.
-  dino::requireComponent<eng::BoxCollider>(gameObject()).setTrigger(true);
+  eng::requireComponent<eng::BoxCollider>(gameObject()).setTrigger(true);
   DinoCollider::myScript->TargetCheck();
   invoke("DestroySoldier", kBodyStays);
 }

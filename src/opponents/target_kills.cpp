@@ -1,8 +1,8 @@
 #include "opponents/target_kills.h"
 
 #include "dino/dino_collider.h"
-#include "dino/required.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/required.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
 #include "level/city_task_script.h"
@@ -34,7 +34,7 @@ void countTowardTarget(int kills, const MissionKind& kind, const std::string& da
   task.TargetCountDone += 1;
   const eng::Ref<eng::GameObject>& row = task.*kind.row;
   eng::Ref<eng::ui::Text> text;
-  if (row) text = &dino::requireComponent<eng::ui::Text>(dino::requireChild(*row, 1));
+  if (row) text = &eng::requireComponent<eng::ui::Text>(eng::requireChild(*row, 1));
   DinoCollider::myScript->CheckDataObj(row, text, kills, required, data);
 }
 

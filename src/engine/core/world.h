@@ -229,4 +229,4 @@ T* World::system() const {
 
 }  // namespace eng
 
-#include "engine/core/game_object_impl.h"
+#include "engine/core/components.h"

@@ -1,5 +1,7 @@
 #pragma once
-// Template definitions of GameObject and componentTypeOf (included by world.h).
+// Adding and finding components: the template members of GameObject (addComponent, the
+// getComponent family) and componentTypeOf. Include this rather than world.h where a file only
+// adds or looks up components.
 
 #include <type_traits>
 

@@ -1,0 +1,42 @@
+#pragma once
+// Lookups a step cannot do without. A miss throws the engine's missing-reference error, so the
+// guard around the hook logs it once and the rest of that step or contact is skipped, exactly as
+// a scene reference that is not set would be.
+//
+//   auto& body = eng::requireComponent<eng::Rigidbody>(obj);
+//   eng::GameObject& row = eng::requireChild(panel, 2);
+
+#include <cstddef>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/components.h"
+#include "engine/core/object.h"
+
+namespace eng {
+
+[[noreturn]] void missing(const std::string& what);
+
+// The first component of type T on `object`.
+template <class T>
+T& requireComponent(const GameObject& object) {
+  T* found = object.getComponent<T>();
+  if (!found) missing("'" + object.name() + "' has no " + demangle(typeid(T).name()));
+  return *found;
+}
+
+// Child `index` of `object`, counted from 0.
+GameObject& requireChild(const GameObject& object, std::size_t index);
+GameObject& requireParent(const GameObject& object);
+
+// Element `index` of a designer array of references.
+template <class T>
+T& requireElement(const std::vector<Ref<T>>& items, std::size_t index, const char* arrayName) {
+  if (index >= items.size()) {
+    missing(std::string(arrayName) + " has no element " + std::to_string(index));
+  }
+  return *items[index];
+}
+
+}  // namespace eng
