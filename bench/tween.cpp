@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/fadeable.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/core/fadeable.h"
 #include "engine/tween/path_tween.h"
 #include "engine/tween/tweens.h"
 

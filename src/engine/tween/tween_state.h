@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/completion.h"
+#include "engine/core/fadeable.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/tween/ease.h"
-#include "engine/core/fadeable.h"
 #include "engine/tween/options.h"
 
 namespace eng::tween {

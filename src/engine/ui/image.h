@@ -4,10 +4,10 @@
 // origin; health bars and the screen shutter are filled images. The alpha is the colour's.
 
 #include "engine/core/component.h"
+#include "engine/core/fadeable.h"
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_draw.h"
-#include "engine/core/fadeable.h"
 
 namespace eng::ui {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/fadeable.h"
 #include "engine/core/math.h"
 #include "engine/render/color_tags.h"
 #include "engine/render/ui_draw.h"
-#include "engine/core/fadeable.h"
 
 namespace eng::ui {
 

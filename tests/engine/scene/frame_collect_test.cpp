@@ -205,9 +205,9 @@ TEST_F(FrameCollect, FadeTweensFadeSprites) {
   own.setColor({1, 0, 0, 0.8f});
   GameObject& glow = object("glow", vec3(0), &marker.transform());
   SpriteRenderer& below = glow.addComponent<SpriteRenderer>(nullptr);
-  tween::fadeTo(marker, tween::Options().set("alpha", 0.0f).set("time", 0.5f).set("easetype",
-                                                                                    "linear"));
-  for (int i = 0; i < 16; ++i) step();  // the first step counts no time
+  tween::fadeTo(marker,
+                tween::Options().set("alpha", 0.0f).set("time", 0.5f).set("easetype", "linear"));
+  for (int i = 0; i < 16; ++i) step();    // the first step counts no time
   EXPECT_NEAR(own.alpha(), 0.4f, 0.02f);  // half way, from its own alpha
   EXPECT_NEAR(below.alpha(), 0.5f, 0.02f);
   for (int i = 0; i < 16; ++i) step();

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/fadeable.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/core/fadeable.h"
 #include "engine/tween/tweens.h"
 
 namespace tweentest {
