@@ -89,8 +89,11 @@ std::unique_ptr<Prefs> Prefs::inMemory() {
 }
 
 std::unique_ptr<Prefs> Prefs::unusable(const fs::path& file, std::string problem, bool inUse) {
-  logError("settings: cannot use progress file " + shownPath(file) + " (" + problem +
-           "); progress will not be saved this run");
+  // A file in use is the caller's to report: the game stops with one line of its own.
+  if (!inUse) {
+    logError("settings: cannot use progress file " + shownPath(file) + " (" + problem +
+             "); progress will not be saved this run");
+  }
   std::unique_ptr<Prefs> store = inMemory();
   store->file_ = file;
   store->inUse_ = inUse;

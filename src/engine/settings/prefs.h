@@ -36,7 +36,8 @@ class PrefsWriter;
 class Prefs {
  public:
   // Never fails: ":memory:" gives a store for this run only; a file that cannot be used gives a
-  // memory store with problem() set (and one line logged). A missing file is created.
+  // memory store with problem() set (and one line logged, unless the file is in use: then
+  // inUse() is set and the caller says so). A missing file is created.
   static std::unique_ptr<Prefs> open(const std::filesystem::path& file);
   static std::unique_ptr<Prefs> inMemory();
 

@@ -169,7 +169,8 @@ TEST_F(PrefsTest, ASecondStoreOnTheSameFileIsRefused) {
     EXPECT_FALSE(second->persistent());
     EXPECT_EQ(second->getInt("coins"), 0);
     second->setInt("coins", 1);  // memory only
-    EXPECT_TRUE(logContains("in use by another running Stomp City"));
+    EXPECT_EQ(second->problem(), "it is in use by another running Stomp City");
+    EXPECT_TRUE(logLines().empty());  // the caller says so, in its own words
   }
   const pid_t child = fork();
   ASSERT_GE(child, 0);
