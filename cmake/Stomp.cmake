@@ -51,7 +51,13 @@ function(stomp_engine_module name)
     return()
   endif()
   add_library(engine_${name} STATIC ${sources})
-  target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  # The module's include root holds only its own folder; the roots of the modules it declares
+  # come with linking them. Including a game header, or a module it does not declare, fails to
+  # compile.
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root}/engine)
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/engine/${name} SYMBOLIC)
+  target_include_directories(engine_${name} PUBLIC ${root})
   set(deps "")
   foreach(dep ${M_DEPENDS})
     list(APPEND deps engine_${dep})
