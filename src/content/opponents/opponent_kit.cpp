@@ -57,7 +57,7 @@ eng::AudioSource& addSound(eng::World& world, eng::GameObject& owner, std::strin
 eng::ParticleLook muzzleFlashLook(float size) {
   eng::ParticleLook look;
   look.count = 10;
-  look.lifetime = 0.12f;
+  look.lifetime = 0.18f;
   look.speed = 7.0f * size;
   look.direction = {0, 0, 1};
   look.spread = 25;

@@ -149,7 +149,7 @@ eng::GameObject& placeSoldier(eng::World& world, eng::Transform* parent, Placeme
 
   eng::GameObject& muzzle = world.createObject("Muzzle", &soldier.transform());
   muzzle.transform().setLocalPosition({0, 1.15f, 1.05f});
-  auto& flash = muzzle.addComponent<eng::ParticleEffect>(muzzleFlashLook(0.6f), false);
+  auto& flash = muzzle.addComponent<eng::ParticleEffect>(muzzleFlashLook(1.0f), false);
   eng::GameObject& blood = addEffect(world, soldier, "Blood", bloodLook(), false, {0, 1.0f, 0});
   eng::GameObject& bar = addHealthBar(world, soldier, 2.6f, 2.2f);
   eng::GameObject& marker = addMapMarker(world, soldier, kSoldierMark, 5);

@@ -96,7 +96,7 @@ eng::GameObject& placeTank(eng::World& world, eng::Transform* parent, Placement 
   eng::GameObject& turret =
       meshChild(world, intact, "Turret", om::tankTurret(), {0, kTurretHeight, 0});
   eng::GameObject& barrel = meshChild(world, turret, "Barrel", om::tankBarrel(), kMantlet);
-  addMuzzle(world, barrel, {0, 0, om::kTankBarrelLength + 0.1f}, 1.6f, ai);
+  addMuzzle(world, barrel, {0, 0, om::kTankBarrelLength + 0.1f}, 2.4f, ai);
   addMapMarker(world, intact, kVehicleMark, 8);
   eng::GameObject& pivot = world.createObject("RefPoint", &tank.transform());
   pivot.transform().setLocalPosition({0, kTurretHeight + kMantlet.y, 0});

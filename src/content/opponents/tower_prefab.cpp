@@ -31,7 +31,7 @@ eng::GameObject& placeTower(eng::World& world, eng::Transform* parent, Placement
   eng::GameObject& muzzle = world.createObject("FirePoint", &head.transform());
   muzzle.transform().setLocalPosition({0, 0.1f, 2.8f});
   gun.firepoint = muzzle;
-  gun.fireEffect = muzzle.addComponent<eng::ParticleEffect>(muzzleFlashLook(1.2f), false);
+  gun.fireEffect = muzzle.addComponent<eng::ParticleEffect>(muzzleFlashLook(1.8f), false);
   gun.DamagePercent = damage;
   gun.TankMainHealth = gun.TankHealth = 60;
   gun.HealthObj = addHealthBar(world, tower, om::kTowerHeight + 1.8f, 4.0f);
