@@ -1,13 +1,16 @@
 #include "app/game_app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
+#include "app/autoplay_run.h"
 #include "app/engine_systems.h"
 #include "app/input_script.h"
 #include "app/output_path.h"
 #include "app/script_actions.h"
 #include "app/script_player.h"
+#include "app/session_recorder.h"
 #include "app/state_dump.h"
 #include "app/window_run.h"
 #include "content/scenes.h"
@@ -30,6 +33,8 @@ namespace app {
 namespace {
 
 constexpr int kForestTheme = 2;
+// An autopilot run without a length ends when the pilot is done, or after this long.
+constexpr double kLongestAutoplaySeconds = 4 * 3600.0;
 // A change still waiting for the file at exit gets this long before it is given up.
 constexpr auto kExitWait = std::chrono::seconds(10);
 
@@ -45,7 +50,9 @@ std::string quoted(const std::string& path) {
 // Every file the run writes at its end must be writable before the run starts.
 std::optional<std::string> outputProblem(const RunOptions& options) {
   const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
-      {"--dump", &options.dumpPath}, {"--screenshot", &options.screenshotPath}};
+      {"--dump", &options.dumpPath},
+      {"--screenshot", &options.screenshotPath},
+      {"--record", &options.recordPath}};
   for (const auto& [option, path] : outputs) {
     if (!*path) continue;
     if (auto problem = outputPathProblem(**path)) {
@@ -128,8 +135,74 @@ bool writeDump(const std::string& path, const eng::World& world) {
   return !file.fail();
 }
 
+// A recording's session fills in what the command line leaves open: the seed, the frame time,
+// the first scene, the ads' answers and the run's length.
+RunOptions withSession(RunOptions o, const ScriptSession& session) {
+  if (!o.seedGiven && session.seed) o.seed = *session.seed;
+  if (!o.dtGiven && session.dt) o.dt = *session.dt;
+  if (!o.scene && !o.level && session.scene) o.scene = *session.scene;
+  if (!o.adsGiven && session.ads) {
+    if (const auto mode = eng::ads::parseAdMode(*session.ads)) o.ads = *mode;
+  }
+  if (!o.frames && !o.seconds) {
+    if (!session.frameTimes.empty()) {
+      o.frames = static_cast<long>(session.frameTimes.size());
+    } else if (session.frames) {
+      o.frames = *session.frames;
+    }
+  }
+  return o;
+}
+
+void storeSessionPrefs(const ScriptSession& session) {
+  for (const auto& [key, value] : session.prefs) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+      eng::prefs().setInt(key, *number);
+    } else {
+      eng::prefs().setString(key, std::get<std::string>(value));
+    }
+  }
+}
+
+// How this run begins, for --record: the store as the first scene will find it.
+ScriptSession sessionStart(const RunOptions& options, const std::string& start) {
+  ScriptSession session;
+  session.seed = options.seed;
+  session.scene = start;
+  session.ads = std::string(eng::ads::adModeName(options.ads));
+  if (options.headless) session.dt = options.dt;
+  for (const eng::PrefsEntry& entry : eng::prefs().all()) {
+    if (entry.kind == eng::PrefsKind::Int) {
+      session.prefs.emplace_back(entry.key, entry.intValue);
+    } else {
+      session.prefs.emplace_back(entry.key, entry.stringValue);
+    }
+  }
+  return session;
+}
+
+autoplay::AutopilotPlan autopilotPlan(const RunOptions& options) {
+  autoplay::AutopilotPlan plan;
+  plan.seed = options.seed;
+  plan.trace = std::getenv("STOMP_AUTOPLAY_TRACE") != nullptr;
+  if (options.level) {
+    plan.oneLevel = true;
+    plan.level = *options.level;
+    plan.theme = options.scene == kForestScene ? "forest" : "city";
+  }
+  return plan;
+}
+
+long headlessLength(const RunOptions& options) {
+  if (options.autoplay && !options.frames && !options.seconds) {
+    return static_cast<long>(kLongestAutoplaySeconds / options.dt);
+  }
+  return headlessFrameCount(options);
+}
+
 // The run itself, with the store open.
-int playRun(const RunOptions& options, LoadedScript script) {
+int playRun(const RunOptions& given, LoadedScript script) {
+  const RunOptions options = script.session ? withSession(given, *script.session) : given;
   for (const std::string& warning : script.warnings) eng::logWarning(warning);
   eng::random().seed(options.seed);
   eng::ads::setService(eng::ads::makeSimulatedAdService(options.ads, options.seed));
@@ -143,18 +216,43 @@ int playRun(const RunOptions& options, LoadedScript script) {
 
   installEngineSystems(world);
   EngineScriptActions actions(*world.system<eng::InputSystem>());
+  const std::vector<float> frameTimes =
+      script.session ? script.session->frameTimes : std::vector<float>{};
+  if (script.session && script.session->screen) actions.screen(world, *script.session->screen);
   auto& player = world.addSystem(std::make_unique<ScriptPlayer>(std::move(script.events), actions));
+  AutoplaySystem* pilot = nullptr;
+  if (options.autoplay) {
+    pilot = &world.addSystem(std::make_unique<AutoplaySystem>(autopilotPlan(options), actions));
+  }
+  if (script.session) storeSessionPrefs(*script.session);
   storeCommandLineChoices(options);
+  std::optional<SessionRecorder> recorder;
+  if (options.recordPath) recorder.emplace(sessionStart(options, start));
 
   if (!options.headless) {
-    if (const int status = runWindowed(world, options, player, start); status != 0) return status;
+    const int status = runWindowed(world, options, player, start, recorder ? &*recorder : nullptr);
+    if (status != 0) return status;
   } else {
     world.loadSceneNow(start);
-    const long frames = headlessFrameCount(options);
-    for (long i = 0; i < frames && !player.quitRequested(); ++i) world.frame(options.dt);
+    const long frames = headlessLength(options);
+    for (long i = 0; i < frames && !player.quitRequested(); ++i) {
+      if (pilot && pilot->pilot().finished()) break;
+      world.frame(i < static_cast<long>(frameTimes.size()) ? frameTimes[static_cast<std::size_t>(i)]
+                                                           : options.dt);
+    }
     if (options.screenshotPath && !writeScreenshot(*options.screenshotPath, world)) {
       return fail("--screenshot: cannot write " + quoted(*options.screenshotPath));
     }
+  }
+  if (pilot) {
+    for (const autoplay::PlayedLevel& level : pilot->pilot().played()) {
+      std::printf("%s\n", reportLine(level).c_str());
+    }
+    if (recorder) recorder->addAll(pilot->events());
+  }
+  if (recorder &&
+      !recorder->write(*options.recordPath, static_cast<long>(world.time().frameCount()))) {
+    return 2;
   }
   if (options.dumpPath && !writeDump(*options.dumpPath, world)) {
     return fail("--dump: cannot write " + quoted(*options.dumpPath));
@@ -171,8 +269,12 @@ int runGame(const RunOptions& options) {
     script = loadScript(*options.scriptPath);
     if (script.error) return fail("--script " + quoted(*options.scriptPath) + " " + *script.error);
   }
-  if (auto problem = openProgress(options)) return fail(*problem);
-  return closeProgress(playRun(options, std::move(script)));
+  // A recording brings the stored progress it began with: it plays from memory unless a
+  // progress file is named, so a replay never writes over the player's own.
+  RunOptions run = options;
+  if (script.session && !run.prefsPath) run.prefsPath = ":memory:";
+  if (auto problem = openProgress(run)) return fail(*problem);
+  return closeProgress(playRun(run, std::move(script)));
 }
 
 }  // namespace app

@@ -43,6 +43,12 @@ constexpr ActionName kActions[] = {
     {"button_down", Kind::ButtonDown},
     {"button_up", Kind::ButtonUp},
     {"touch", Kind::Touch},
+    {"scroll", Kind::Scroll},
+    {"gamepad_axis", Kind::GamepadAxis},
+    {"gamepad_down", Kind::GamepadDown},
+    {"gamepad_up", Kind::GamepadUp},
+    {"release_all", Kind::ReleaseAll},
+    {"screen", Kind::Screen},
     {"quit", Kind::Quit},
 };
 
@@ -79,11 +85,14 @@ std::optional<std::string> readAction(Kind kind, const json& value, ScriptEvent&
     case Kind::KeyUp:
     case Kind::ButtonDown:
     case Kind::ButtonUp:
+    case Kind::GamepadDown:
+    case Kind::GamepadUp:
       if (!value.is_string() || value.get_ref<const std::string&>().empty()) return "needs a name";
       event.name = value.get<std::string>();
       return std::nullopt;
     case Kind::Stick:
     case Kind::Axis:
+    case Kind::GamepadAxis:
       if (!value.is_object() || value.empty()) return "needs an object of axis values";
       for (const auto& [axis, amount] : value.items()) {
         if (!amount.is_number()) return "axis '" + eng::printable(axis) + "' needs a number";
@@ -112,10 +121,29 @@ std::optional<std::string> readAction(Kind kind, const json& value, ScriptEvent&
       event.touchId = *touchId;
       event.phase = phase->get<std::string>();
       event.position = *point;
+      if (const auto pressure = value.find("pressure"); pressure != value.end()) {
+        if (!pressure->is_number()) return "touch pressure needs a number";
+        event.pressure = static_cast<float>(std::clamp(pressure->get<double>(), 0.0, 16.0));
+      }
       return std::nullopt;
     }
+    case Kind::Scroll:
+      if (!value.is_number()) return "needs a number of wheel steps";
+      event.amount = clampedFloat(value, kFarOffCanvas);
+      return std::nullopt;
+    case Kind::Screen: {
+      const std::optional<int> w =
+          value.is_array() && value.size() == 2 ? readInt(value[0]) : std::nullopt;
+      const std::optional<int> h =
+          value.is_array() && value.size() == 2 ? readInt(value[1]) : std::nullopt;
+      if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384)
+        return "needs [width, height] in pixels";
+      event.size = {*w, *h};
+      return std::nullopt;
+    }
+    case Kind::ReleaseAll:
     case Kind::Quit:
-      if (!value.is_boolean() || !value.get<bool>()) return "quit needs true";
+      if (!value.is_boolean() || !value.get<bool>()) return "needs true";
       return std::nullopt;
   }
   return "unknown action";
@@ -128,6 +156,11 @@ std::optional<std::string> readEvent(const json& item, ScriptEvent& event) {
     return "needs \"at\", a time in seconds from 0";
   }
   event.at = at->get<double>();
+  if (const auto frame = item.find("frame"); frame != item.end()) {
+    const std::optional<int> number = readInt(*frame);
+    if (!number || *number < 0) return "\"frame\" needs a whole number from 0";
+    event.frame = *number;
+  }
   const ActionName* found = nullptr;
   for (const ActionName& action : kActions) {
     if (item.contains(action.key)) {
@@ -139,6 +172,72 @@ std::optional<std::string> readEvent(const json& item, ScriptEvent& event) {
   event.kind = found->kind;
   if (auto problem = readAction(found->kind, item.at(found->key), event)) {
     return "\"" + std::string(found->key) + "\" " + *problem;
+  }
+  if (const auto button = item.find("button"); button != item.end()) {
+    const std::optional<int> number = readInt(*button);
+    if (!number || *number < 0 || *number > 2) return "\"button\" needs 0, 1 or 2";
+    event.button = *number;
+  }
+  return std::nullopt;
+}
+
+// A frame time as --dt takes it.
+std::optional<float> readFrameTime(const json& value) {
+  if (!value.is_number()) return std::nullopt;
+  const double seconds = value.get<double>();
+  if (!(seconds >= 1e-4 && seconds <= 1)) return std::nullopt;
+  return static_cast<float>(seconds);
+}
+
+std::optional<std::string> readSessionPrefs(const json& prefs, ScriptSession& session) {
+  if (!prefs.is_object()) return "\"prefs\" needs an object of stored values";
+  for (const auto& [key, value] : prefs.items()) {
+    if (const std::optional<int> number = readInt(value)) {
+      session.prefs.emplace_back(key, *number);
+    } else if (value.is_string()) {
+      session.prefs.emplace_back(key, value.get<std::string>());
+    } else {
+      return "stored value '" + eng::printable(key) + "' needs a 32-bit integer or a string";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> readSession(const json& value, ScriptSession& session) {
+  if (!value.is_object()) return "needs an object";
+  for (const auto& [key, field] : value.items()) {
+    if (key == "seed") {
+      if (!field.is_number_unsigned()) return "\"seed\" needs a whole number from 0";
+      session.seed = field.get<std::uint64_t>();
+    } else if (key == "dt") {
+      session.dt = readFrameTime(field);
+      if (!session.dt) return "\"dt\" needs a frame time from 0.0001 to 1";
+    } else if (key == "scene" || key == "ads") {
+      if (!field.is_string()) return "\"" + key + "\" needs a name";
+      (key == "scene" ? session.scene : session.ads) = field.get<std::string>();
+    } else if (key == "screen") {
+      const std::optional<int> w =
+          field.is_array() && field.size() == 2 ? readInt(field[0]) : std::nullopt;
+      const std::optional<int> h =
+          field.is_array() && field.size() == 2 ? readInt(field[1]) : std::nullopt;
+      if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) {
+        return "\"screen\" needs [width, height] in pixels";
+      }
+      session.screen = glm::ivec2(*w, *h);
+    } else if (key == "prefs") {
+      if (auto problem = readSessionPrefs(field, session)) return problem;
+    } else if (key == "frame_times") {
+      if (!field.is_array()) return "\"frame_times\" needs an array of frame times";
+      for (const json& time : field) {
+        const std::optional<float> seconds = readFrameTime(time);
+        if (!seconds) return "\"frame_times\" holds a frame time outside 0.0001 to 1";
+        session.frameTimes.push_back(*seconds);
+      }
+    } else if (key == "frames") {
+      const std::optional<int> frames = readInt(field);
+      if (!frames || *frames < 0) return "\"frames\" needs a whole number from 0";
+      session.frames = *frames;
+    }
   }
   return std::nullopt;
 }
@@ -174,6 +273,7 @@ class EventCollector {
 
  private:
   void take(const json& item) {
+    if (item.is_object() && item.contains("session")) return takeSession(item.at("session"));
     ScriptEvent event;
     event.index = index_++;
     if (auto problem = readEvent(item, event)) {
@@ -184,6 +284,22 @@ class EventCollector {
       return;
     }
     script_.events.push_back(std::move(event));
+  }
+
+  void takeSession(const json& value) {
+    const int index = index_++;
+    ScriptSession session;
+    std::optional<std::string> problem = script_.session
+                                             ? std::optional<std::string>("is a second session")
+                                             : readSession(value, session);
+    if (problem) {
+      if (++skipped_ <= kMaxScriptWarnings) {
+        script_.warnings.push_back("script event " + std::to_string(index) + " \"session\" " +
+                                   *problem + "; skipped");
+      }
+      return;
+    }
+    script_.session = std::move(session);
   }
 
   LoadedScript& script_;

@@ -98,6 +98,7 @@ Problem readNumbers(const RawOptions& raw, RunOptions& o) {
     double dt = 0;
     if (auto p = readReal("--dt", *raw.dt, kShortestFrame, 1.0, dt)) return p;
     o.dt = static_cast<float>(dt);
+    o.dtGiven = true;
   }
   if (raw.seed) {
     std::uint64_t seed = 0;
@@ -106,6 +107,7 @@ Problem readNumbers(const RawOptions& raw, RunOptions& o) {
       return p;
     }
     o.seed = seed;
+    o.seedGiven = true;
   }
   return std::nullopt;
 }
@@ -159,6 +161,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--dump", o.dumpPath, "Write the state at exit as JSON");
   cli.add_option("--screenshot", o.screenshotPath, "Render the last frame offscreen to PNG");
   cli.add_option("--ads", raw.ads, "How the simulated ad service answers: fill, nofill or slow");
+  cli.add_flag("--autoplay", o.autoplay,
+               "The autopilot plays: through the menu level after level, or the --level given");
+  cli.add_option("--record", o.recordPath,
+                 "Write the run's input (yours or the autopilot's) as a replayable script");
 
   try {
     cli.parse(argc, argv);
@@ -174,7 +180,17 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   const auto mode = eng::ads::parseAdMode(raw.ads);
   if (!mode) return refuse("--ads must be fill, nofill or slow, not " + shown(raw.ads));
   o.ads = *mode;
+  o.adsGiven = cli.count("--ads") > 0;
   if (auto problem = runLengthProblem(o)) return refuse(*problem);
+  if (o.autoplay && o.scriptPath) return refuse("--autoplay plays by itself: drop --script");
+  if (o.recordPath && o.scriptPath) {
+    return refuse(
+        "--record writes the input of a session played by hand or by --autoplay, not "
+        "of a --script");
+  }
+  if (o.recordPath && o.headless && !o.autoplay) {
+    return refuse("--record needs a window to play in, or --autoplay to play headless");
+  }
   ParsedCommandLine result;
   result.options = o;
   return result;

@@ -21,11 +21,19 @@ struct RunOptions {
   std::optional<long> frames;
   float dt = 1.0f / 60.0f;
   std::uint64_t seed = 1;
+  // Given on the command line (else a recording's session may supply them).
+  bool seedGiven = false;
+  bool dtGiven = false;
+  bool adsGiven = false;
   std::optional<std::string> prefsPath;
   std::optional<std::string> scriptPath;
   std::optional<std::string> dumpPath;
   std::optional<std::string> screenshotPath;
   eng::ads::AdMode ads = eng::ads::AdMode::Fill;
+  // The autopilot plays (see src/autoplay/); with --level it plays that level to its outcome.
+  bool autoplay = false;
+  // Writes the run's input as a script that --script replays to the same state.
+  std::optional<std::string> recordPath;
 };
 
 struct ParsedCommandLine {

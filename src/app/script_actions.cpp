@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/input/key.h"
+#include "engine/scene/scene_render_system.h"
 #include "engine/ui/ui_queries.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 namespace {
@@ -24,6 +27,7 @@ std::optional<eng::TouchPhase> touchPhase(std::string name) {
 const char* const kStickAxes[] = {"Horizontal", "Vertical", "CameraX", "CameraY"};
 const char* const kVirtualAxes[] = {"Horizontal", "Vertical"};
 const char* const kVirtualButtons[] = {"Jump", "Fire1"};
+const char* const kGamepadAxes[] = {"leftx", "lefty", "rightx", "righty"};
 
 template <std::size_t N>
 bool known(const char* const (&names)[N], const std::string& name) {
@@ -56,13 +60,41 @@ std::string EngineScriptActions::key(const std::string& key, bool down) {
   return {};
 }
 
-std::string EngineScriptActions::pointer(ScriptEvent::Kind kind, eng::vec2 canvasPoint) {
+std::string EngineScriptActions::pointer(ScriptEvent::Kind kind, eng::vec2 canvasPoint,
+                                         int button) {
   const eng::vec2 screen = input_.input().toScreen(canvasPoint);
   const eng::PointerAction action =
       kind == ScriptEvent::Kind::PointerDown ? eng::PointerAction::Down
       : kind == ScriptEvent::Kind::PointerUp ? eng::PointerAction::Up
                                              : eng::PointerAction::Move;
-  input_.injectPointer(screen, 0, action);
+  input_.injectPointer(screen, button, action);
+  return {};
+}
+
+std::string EngineScriptActions::scroll(float steps) {
+  input_.injectScroll(steps);
+  return {};
+}
+
+std::string EngineScriptActions::gamepadAxis(const std::string& axis, float value) {
+  if (!known(kGamepadAxes, axis)) return "no gamepad axis named '" + axis + "'";
+  input_.injectGamepadAxis(axis, std::clamp(value, -1.0f, 1.0f));
+  return {};
+}
+
+std::string EngineScriptActions::gamepadButton(const std::string& button, bool down) {
+  input_.injectGamepadButton(button, down);
+  return {};
+}
+
+std::string EngineScriptActions::releaseAll() {
+  input_.releaseAll();
+  return {};
+}
+
+std::string EngineScriptActions::screen(eng::World& world, glm::ivec2 size) {
+  eng::SceneRenderSystem::of(world).setScreenSize(size);
+  if (auto* ui = world.system<eng::ui::UiSystem>()) ui->setScreenSize(size);
   return {};
 }
 
@@ -72,11 +104,12 @@ std::string EngineScriptActions::button(const std::string& button, bool down) {
   return {};
 }
 
-std::string EngineScriptActions::touch(int id, const std::string& phase, eng::vec2 canvasPoint) {
+std::string EngineScriptActions::touch(int id, const std::string& phase, eng::vec2 canvasPoint,
+                                       float pressure) {
   const auto parsed = touchPhase(phase);
   if (!parsed)
     return "touch phase '" + phase + "' is not began, moved, stationary, ended or canceled";
-  input_.injectTouch(id, *parsed, input_.input().toScreen(canvasPoint));
+  input_.injectTouch(id, *parsed, input_.input().toScreen(canvasPoint), pressure);
   return {};
 }
 

@@ -17,9 +17,15 @@ class EngineScriptActions final : public ScriptActions {
   std::string stick(const std::string& axis, float value) override;
   std::string axis(const std::string& axis, float value) override;
   std::string key(const std::string& key, bool down) override;
-  std::string pointer(ScriptEvent::Kind kind, eng::vec2 canvasPoint) override;
+  std::string pointer(ScriptEvent::Kind kind, eng::vec2 canvasPoint, int button) override;
   std::string button(const std::string& button, bool down) override;
-  std::string touch(int id, const std::string& phase, eng::vec2 canvasPoint) override;
+  std::string touch(int id, const std::string& phase, eng::vec2 canvasPoint,
+                    float pressure) override;
+  std::string scroll(float steps) override;
+  std::string gamepadAxis(const std::string& axis, float value) override;
+  std::string gamepadButton(const std::string& button, bool down) override;
+  std::string releaseAll() override;
+  std::string screen(eng::World& world, glm::ivec2 size) override;
 
  private:
   eng::InputSystem& input_;

@@ -10,8 +10,13 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, ScriptActions& actio
 
 void ScriptPlayer::readInput(eng::World& world) {
   const double now = world.time().unscaledTime();
-  // A little slack so an event at 1.0 s lands in the frame that reaches 1.0 s.
-  while (next_ < events_.size() && events_[next_].at <= now + 1e-6) apply(world, events_[next_++]);
+  const auto frame = static_cast<long>(world.time().frameCount());
+  // A recorded event names its frame; others are due by time, with a little slack so an event
+  // at 1.0 s lands in the frame that reaches 1.0 s.
+  const auto due = [&](const ScriptEvent& event) {
+    return event.frame >= 0 ? event.frame <= frame : event.at <= now + 1e-6;
+  };
+  while (next_ < events_.size() && due(events_[next_])) apply(world, events_[next_++]);
 }
 
 void ScriptPlayer::apply(eng::World& world, const ScriptEvent& event) {
@@ -36,14 +41,33 @@ void ScriptPlayer::apply(eng::World& world, const ScriptEvent& event) {
     case Kind::PointerDown:
     case Kind::PointerMove:
     case Kind::PointerUp:
-      problem = actions_.pointer(event.kind, event.position);
+      problem = actions_.pointer(event.kind, event.position, event.button);
+      break;
+    case Kind::Scroll:
+      problem = actions_.scroll(event.amount);
+      break;
+    case Kind::GamepadAxis:
+      for (const auto& [name, value] : event.axes) {
+        const std::string p = actions_.gamepadAxis(name, value);
+        if (!p.empty()) problem += (problem.empty() ? "" : "; ") + p;
+      }
+      break;
+    case Kind::GamepadDown:
+    case Kind::GamepadUp:
+      problem = actions_.gamepadButton(event.name, event.kind == Kind::GamepadDown);
+      break;
+    case Kind::ReleaseAll:
+      problem = actions_.releaseAll();
+      break;
+    case Kind::Screen:
+      problem = actions_.screen(world, event.size);
       break;
     case Kind::ButtonDown:
     case Kind::ButtonUp:
       problem = actions_.button(event.name, event.kind == Kind::ButtonDown);
       break;
     case Kind::Touch:
-      problem = actions_.touch(event.touchId, event.phase, event.position);
+      problem = actions_.touch(event.touchId, event.phase, event.position, event.pressure);
       break;
     case Kind::Quit:
       quit_ = true;

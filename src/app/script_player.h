@@ -1,6 +1,7 @@
 #pragma once
-// Plays a loaded input script: at the start of each frame, applies every event whose time has
-// come. An event that cannot be applied is logged as a warning and the run goes on.
+// Plays a loaded input script: at the start of each frame, applies every event whose time (or,
+// for a recording, whose frame) has come. An event that cannot be applied is logged as a
+// warning and the run goes on.
 
 #include <functional>
 #include <string>
@@ -20,9 +21,15 @@ class ScriptActions {
   virtual std::string stick(const std::string& axis, float value) = 0;
   virtual std::string axis(const std::string& axis, float value) = 0;
   virtual std::string key(const std::string& key, bool down) = 0;
-  virtual std::string pointer(ScriptEvent::Kind kind, eng::vec2 position) = 0;
+  virtual std::string pointer(ScriptEvent::Kind kind, eng::vec2 position, int button) = 0;
   virtual std::string button(const std::string& button, bool down) = 0;
-  virtual std::string touch(int id, const std::string& phase, eng::vec2 position) = 0;
+  virtual std::string touch(int id, const std::string& phase, eng::vec2 position,
+                            float pressure) = 0;
+  virtual std::string scroll(float steps) = 0;
+  virtual std::string gamepadAxis(const std::string& axis, float value) = 0;
+  virtual std::string gamepadButton(const std::string& button, bool down) = 0;
+  virtual std::string releaseAll() = 0;
+  virtual std::string screen(eng::World& world, glm::ivec2 size) = 0;
 };
 
 class ScriptPlayer final : public eng::System {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/script_player.h"
+#include "app/session_recorder.h"
 #include "app/window_input.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -54,10 +55,24 @@ void matchScreenSize(eng::World& world, glm::ivec2 size) {
   if (auto* ui = world.system<eng::ui::UiSystem>()) ui->setScreenSize(size);
 }
 
+// The first size goes in the session; a later resize is an event the replay applies too.
+void recordScreen(SessionRecorder& recorder, glm::ivec2 size, long frame, double now) {
+  if (recorder.events().empty() && !recorder.session().screen && frame <= 1) {
+    recorder.setScreen(size);
+    return;
+  }
+  ScriptEvent event;
+  event.kind = ScriptEvent::Kind::Screen;
+  event.size = size;
+  event.frame = frame;
+  event.at = now;
+  recorder.add(event);
+}
+
 }  // namespace
 
 int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer& script,
-                const std::string& start) {
+                const std::string& start, SessionRecorder* recorder) {
   std::string error;
   const auto display = eng::GameDisplay::open(eng::WindowConfig{}, eng::RenderOptions{}, &error);
   if (!display) {
@@ -81,6 +96,8 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
   openSound(world, sound);
   world.loadSceneNow(start);
   WindowInput input(*world.system<eng::InputSystem>());
+  input.recordInto(recorder);
+  glm::ivec2 recordedScreen{0};
 
   const double runLength =
       options.frames ? *options.frames * options.dt : options.seconds.value_or(0.0);
@@ -89,13 +106,21 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
   while (!script.quitRequested()) {
     events.clear();
     display->pollEvents(events);
-    if (!input.apply(events)) break;
+    const long nextFrame = static_cast<long>(world.time().frameCount()) + 1;
+    const glm::ivec2 size = display->window().drawableSize();
+    // The screen first: the canvas points of this frame's events are measured on it.
+    matchScreenSize(world, size);
+    if (recorder && size != recordedScreen) {
+      recordScreen(*recorder, size, nextFrame, world.time().unscaledTime());
+      recordedScreen = size;
+    }
+    if (!input.apply(events, nextFrame, world.time().unscaledTime())) break;
     if (input.debugViewToggled()) scene.setDebugView(!scene.debugView());
-    matchScreenSize(world, display->window().drawableSize());
 
     const auto now = std::chrono::steady_clock::now();
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
     last = now;
+    if (recorder) recorder->frameTook(dt);
     world.frame(dt);
     display->present(scene.lastFrame(), dt);
     if (runLength > 0 && world.time().unscaledTime() >= runLength) break;

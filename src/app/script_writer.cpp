@@ -1,0 +1,155 @@
+#include "app/script_writer.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+// The shortest text that reads back as the same number.
+template <class Number>
+std::string number(Number value) {
+  char text[64];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : "0";
+}
+
+std::string quoted(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string point(eng::vec2 p) {
+  return "[" + number(p.x) + ", " + number(p.y) + "]";
+}
+
+std::string axes(const ScriptEvent& event) {
+  std::string text = "{";
+  for (std::size_t i = 0; i < event.axes.size(); ++i) {
+    if (i) text += ", ";
+    text += quoted(event.axes[i].first) + ": " + number(event.axes[i].second);
+  }
+  return text + "}";
+}
+
+std::string action(const ScriptEvent& e) {
+  switch (e.kind) {
+    case Kind::Click:
+      return "\"click\": " + quoted(e.name);
+    case Kind::Stick:
+      return "\"stick\": " + axes(e);
+    case Kind::Axis:
+      return "\"axis\": " + axes(e);
+    case Kind::KeyDown:
+      return "\"key_down\": " + quoted(e.name);
+    case Kind::KeyUp:
+      return "\"key_up\": " + quoted(e.name);
+    case Kind::PointerDown:
+      return "\"pointer_down\": " + point(e.position);
+    case Kind::PointerMove:
+      return "\"pointer_move\": " + point(e.position);
+    case Kind::PointerUp:
+      return "\"pointer_up\": " + point(e.position);
+    case Kind::ButtonDown:
+      return "\"button_down\": " + quoted(e.name);
+    case Kind::ButtonUp:
+      return "\"button_up\": " + quoted(e.name);
+    case Kind::Touch:
+      return "\"touch\": {\"id\": " + std::to_string(e.touchId) +
+             ", \"phase\": " + quoted(e.phase) + ", \"pos\": " + point(e.position) +
+             (e.pressure != 1 ? ", \"pressure\": " + number(e.pressure) : std::string()) + "}";
+    case Kind::Scroll:
+      return "\"scroll\": " + number(e.amount);
+    case Kind::GamepadAxis:
+      return "\"gamepad_axis\": " + axes(e);
+    case Kind::GamepadDown:
+      return "\"gamepad_down\": " + quoted(e.name);
+    case Kind::GamepadUp:
+      return "\"gamepad_up\": " + quoted(e.name);
+    case Kind::ReleaseAll:
+      return "\"release_all\": true";
+    case Kind::Screen:
+      return "\"screen\": [" + std::to_string(e.size.x) + ", " + std::to_string(e.size.y) + "]";
+    case Kind::Quit:
+      return "\"quit\": true";
+  }
+  return "\"quit\": true";
+}
+
+bool isPointer(Kind kind) {
+  return kind == Kind::PointerDown || kind == Kind::PointerMove || kind == Kind::PointerUp;
+}
+
+std::string sessionText(const ScriptSession& s) {
+  std::vector<std::string> fields;
+  if (s.seed) fields.push_back("\"seed\": " + std::to_string(*s.seed));
+  if (s.dt) fields.push_back("\"dt\": " + number(*s.dt));
+  if (s.scene) fields.push_back("\"scene\": " + quoted(*s.scene));
+  if (s.ads) fields.push_back("\"ads\": " + quoted(*s.ads));
+  if (s.screen) {
+    fields.push_back("\"screen\": [" + std::to_string(s.screen->x) + ", " +
+                     std::to_string(s.screen->y) + "]");
+  }
+  if (s.frames) fields.push_back("\"frames\": " + std::to_string(*s.frames));
+  std::string prefs = "\"prefs\": {";
+  for (std::size_t i = 0; i < s.prefs.size(); ++i) {
+    const auto& [key, value] = s.prefs[i];
+    prefs += (i ? ", " : "") + quoted(key) + ": ";
+    prefs += std::holds_alternative<std::int32_t>(value)
+                 ? std::to_string(std::get<std::int32_t>(value))
+                 : quoted(std::get<std::string>(value));
+  }
+  fields.push_back(prefs + "}");
+  if (!s.frameTimes.empty()) {
+    std::string times = "\"frame_times\": [";
+    for (std::size_t i = 0; i < s.frameTimes.size(); ++i) {
+      times += (i ? (i % 16 ? ", " : ",\n    ") : "") + number(s.frameTimes[i]);
+    }
+    fields.push_back(times + "]");
+  }
+  std::string text = "{\"at\": 0, \"session\": {";
+  for (std::size_t i = 0; i < fields.size(); ++i) text += (i ? ",\n  " : "") + fields[i];
+  return text + "}}";
+}
+
+}  // namespace
+
+std::string scriptText(const ScriptSession* session, const std::vector<ScriptEvent>& events) {
+  std::string text = "[\n";
+  bool first = true;
+  const auto line = [&](const std::string& entry) {
+    text += (first ? "" : ",\n") + entry;
+    first = false;
+  };
+  if (session) line(sessionText(*session));
+  for (const ScriptEvent& e : events) {
+    std::string entry = "{\"at\": " + number(e.at);
+    if (e.frame >= 0) entry += ", \"frame\": " + std::to_string(e.frame);
+    entry += ", " + action(e);
+    if (isPointer(e.kind) && e.button != 0) entry += ", \"button\": " + std::to_string(e.button);
+    line(entry + "}");
+  }
+  return text + "\n]\n";
+}
+
+bool writeScriptFile(const std::string& path, const std::string& text) {
+  const std::string part = path + ".part";
+  {
+    std::ofstream file(part, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (file.fail()) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(part, path, error);
+  if (!error) return true;
+  std::error_code ignored;
+  std::filesystem::remove(part, ignored);
+  return false;
+}
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#include "autoplay/autopilot.h"
+
+#include "autoplay/city_pilot.h"
+#include "autoplay/forest_pilot.h"
+#include "autoplay/player_view.h"
+#include "engine/core/world.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr const char* kCityScene = "LurvoGamePlay";
+constexpr const char* kForestScene = "Forest_Final";
+constexpr double kReadResultFor = 1.5;  // a look at the result page before pressing on
+constexpr int kMostAttempts = 3;        // a level lost this often ends the run
+
+bool isLevelScene(const std::string& scene) {
+  return scene == kCityScene || scene == kForestScene;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(AutopilotPlan plan) : plan_(std::move(plan)) {}
+Autopilot::~Autopilot() = default;
+
+void Autopilot::enterScene(const std::string& scene) {
+  scene_ = scene;
+  framesInScene_ = 0;
+  leaveAt_ = -1;
+  reported_ = false;
+  level_.reset();
+  if (!isLevelScene(scene)) return;
+  // Every level played gets its own stream of the pilot's choices.
+  const std::uint64_t seed = plan_.seed * 1000003u + played_.size();
+  if (scene == kForestScene) {
+    level_ = std::make_unique<ForestPilot>(seed);
+  } else {
+    level_ = std::make_unique<CityPilot>(seed);
+  }
+  level_->setTrace(plan_.trace);
+  if (plan_.oneLevel) playing_ = plan_.level;
+}
+
+void Autopilot::frame(eng::World& world) {
+  if (finished_) return;
+  const std::string scene = world.activeSceneName();
+  if (scene != scene_) enterScene(scene);
+  ++framesInScene_;
+  if (isLevelScene(scene)) {
+    static const ScreenLegend city = cityLegend();
+    static const ScreenLegend forest = forestLegend();
+    const PlayerView view(world, scene == kForestScene ? forest : city);
+    level_->frame(view, hands_);
+    if (!level_->decided()) return;
+    if (!reported_) {
+      played_.push_back(
+          {scene == kForestScene ? "forest" : "city", playing_, dinosaur_, level_->report()});
+      reported_ = true;
+      leaveAt_ = view.clockTime() + kReadResultFor;
+      if (plan_.oneLevel) finished_ = true;
+    }
+    if (!finished_) afterOutcome(view);
+    return;
+  }
+  if (scene == "Loading") return;
+  static const ScreenLegend menuLegend = cityLegend();
+  const PlayerView view(world, menuLegend);
+  if (!menu_ || menu_->started()) menu_ = std::make_unique<MenuPilot>();
+  menu_->frame(view, hands_);
+  if (menu_->started()) {
+    playing_ = menu_->level();
+    dinosaur_ = menu_->dinosaur();
+  }
+}
+
+// Back to the menu from the result page: NEXT LEVEL after a win (but the last level's next
+// replays it, so DINOSAURS there), the failure popup's NO THANKS and then HOME after a loss.
+void Autopilot::afterOutcome(const PlayerView& view) {
+  if (view.clockTime() < leaveAt_) return;
+  const PlayedLevel& last = played_.back();
+  int attempts = 0;
+  for (const PlayedLevel& level : played_) {
+    if (level.theme == last.theme && level.level == last.level) ++attempts;
+  }
+  const bool done = (last.report.won && last.level >= plan_.lastLevel) ||
+                    (!last.report.won && attempts >= kMostAttempts);
+  if (done) {
+    finished_ = true;
+    return;
+  }
+  const char* next = nullptr;
+  if (view.canPress("AdCloseBtn")) {
+    next = "AdCloseBtn";
+  } else if (view.canPress("Nextlevel")) {
+    next = "Nextlevel";
+  } else if (view.canPress("ClosePopupBtn")) {
+    next = "ClosePopupBtn";
+  } else if (view.canPress("Home")) {
+    next = "Home";
+  }
+  if (!next) return;
+  hands_.click(next);
+  leaveAt_ = view.clockTime() + kReadResultFor;
+}
+
+}  // namespace autoplay
