@@ -203,6 +203,15 @@ std::optional<std::string> readSessionPrefs(const json& prefs, ScriptSession& se
   return std::nullopt;
 }
 
+// [width, height] in pixels; 0 stands for anything that is not a whole number.
+std::optional<glm::ivec2> readScreenSize(const json& field) {
+  constexpr int kLargest = 16384;
+  if (!field.is_array() || field.size() != 2) return std::nullopt;
+  const glm::ivec2 size(readInt(field[0]).value_or(0), readInt(field[1]).value_or(0));
+  if (size.x < 1 || size.y < 1 || size.x > kLargest || size.y > kLargest) return std::nullopt;
+  return size;
+}
+
 std::optional<std::string> readSession(const json& value, ScriptSession& session) {
   if (!value.is_object()) return "needs an object";
   for (const auto& [key, field] : value.items()) {
@@ -216,14 +225,8 @@ std::optional<std::string> readSession(const json& value, ScriptSession& session
       if (!field.is_string()) return "\"" + key + "\" needs a name";
       (key == "scene" ? session.scene : session.ads) = field.get<std::string>();
     } else if (key == "screen") {
-      const std::optional<int> w =
-          field.is_array() && field.size() == 2 ? readInt(field[0]) : std::nullopt;
-      const std::optional<int> h =
-          field.is_array() && field.size() == 2 ? readInt(field[1]) : std::nullopt;
-      if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) {
-        return "\"screen\" needs [width, height] in pixels";
-      }
-      session.screen = glm::ivec2(*w, *h);
+      session.screen = readScreenSize(field);
+      if (!session.screen) return "\"screen\" needs [width, height] in pixels";
     } else if (key == "prefs") {
       if (auto problem = readSessionPrefs(field, session)) return problem;
     } else if (key == "frame_times") {
