@@ -51,8 +51,8 @@ void AdOverlay::showFullScreen(eng::World& world) {
 }
 
 void AdOverlay::showBanner(eng::World& world) {
-  eng::GameObject& strip = content::addPanel(
-      world, nullptr, "AdBanner", {{0.30f, 0.0f}, {0.70f, 0.07f}}, {0.95f, 0.95f, 0.97f, 0.95f}, 8);
+  eng::GameObject& strip = content::addPanel(world, nullptr, "AdBanner", content::kBannerStrip,
+                                             {0.95f, 0.95f, 0.97f, 0.95f}, 8);
   world.keepAcrossLoads(strip);
   strip.getComponent<eng::ui::Image>()->setRaycastTarget(false);  // presses reach the game below
   content::addText(world, &strip, "AdBannerText", "Ad: more dinosaurs in the store!", {},

@@ -17,6 +17,10 @@ struct Fractions {
   eng::vec2 max{1};
 };
 
+// Where the ad banner shows while one is loaded: a strip along the bottom centre of the screen.
+// Nothing a player must press or read is laid out under it.
+inline constexpr Fractions kBannerStrip{{0.30f, 0.0f}, {0.70f, 0.07f}};
+
 // A plain coloured panel (a rounded rectangle when `cornerRadius` > 0).
 eng::GameObject& addPanel(eng::World& world, eng::GameObject* parent, std::string name,
                           Fractions place, eng::vec4 colour, float cornerRadius = 0);

@@ -1,12 +1,13 @@
 // The HUD mission panel of every level, as the level leaves it once its mission lines are in: it
-// holds only the rows in use, stays clear of the ad banner's strip along the bottom, open or
-// folded, and folded shows only its tab.
+// holds only the rows in use, stays off the middle of the screen and the ad banner's strip, and
+// folded shows only its tab, which stays where it was.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "city_level.h"
+#include "content/ui_rects.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
@@ -15,19 +16,16 @@
 
 namespace {
 
-// The banner strip: the bottom 7 % of the 800-unit canvas.
-constexpr float kBannerTop = 0.07f * 800;
+using content::test::describe;
+using content::test::overlaps;
+using content::test::rectOf;
 
 class MissionPanel : public ::testing::TestWithParam<int> {
  protected:
   static void SetUpTestSuite() { content::test::quietCityRuns(); }
 };
 
-eng::UiRect rectOf(eng::World& world, const char* name) {
-  return eng::ui::element(*world.find(name)).rect();
-}
-
-TEST_P(MissionPanel, HoldsTheRowsInUseClearOfTheBanner) {
+TEST_P(MissionPanel, HoldsTheRowsInUseClearOfTheRoadAndTheBanner) {
   const int level = GetParam();
   auto world = content::test::loadCityLevel(0, level);
   content::test::runFrames(*world, 90);  // the lines are written a second in
@@ -40,20 +38,35 @@ TEST_P(MissionPanel, HoldsTheRowsInUseClearOfTheBanner) {
   EXPECT_EQ(fit.rowsInUse(), inUse);
   const eng::UiRect open = rectOf(*world, "MissionPanel");
   EXPECT_NEAR(open.height, inUse * fit.RowPitch + 2 * fit.Padding, 0.5f);
-  EXPECT_GE(open.y, kBannerTop) << "the open panel reaches into the banner strip";
-  EXPECT_LE(open.width, 460);
+  EXPECT_LE(open.width, 400);
+  const eng::UiRect tab = rectOf(*world, "MissionToggle");
+  for (const char* name : {"MissionPanel", "MissionToggle"}) {
+    const eng::UiRect r = rectOf(*world, name);
+    EXPECT_FALSE(overlaps(r, content::test::centreColumn(*world)))
+        << name << " " << describe(r) << " covers the road ahead";
+    EXPECT_FALSE(overlaps(r, content::test::bannerRect(*world))) << name << " " << describe(r);
+    EXPECT_TRUE(content::test::inside(r, content::test::canvasSize(*world)))
+        << name << " " << describe(r);
+  }
   for (int row = 0; row < inUse; ++row) {
-    const eng::UiRect r = rectOf(*world, ("MissionRow" + std::to_string(row)).c_str());
+    const eng::UiRect r = rectOf(*world, "MissionRow" + std::to_string(row));
     EXPECT_GE(r.y, open.y) << "row " << row << " hangs below its panel";
     EXPECT_LE(r.y + r.height, open.y + open.height) << "row " << row;
   }
 
-  // Folded: the tab stands above the strip, and the rows and the panel's back are faded out.
+  // Folded: the rows and the panel's back are faded out, and the tab that brings them back has
+  // not moved.
   world->find("MissionToggle")->getComponent<eng::ui::Button>()->click();
   content::test::runFrames(*world, 45);
-  EXPECT_GE(rectOf(*world, "MissionToggle").y, kBannerTop - 1);
   EXPECT_FLOAT_EQ(panel.getComponent<eng::ui::Image>()->alpha(), 0);
   EXPECT_FLOAT_EQ(world->find("MissionRow0")->getComponent<eng::ui::CanvasGroup>()->alpha(), 0);
+  EXPECT_FLOAT_EQ(rectOf(*world, "MissionToggle").y, tab.y);
+
+  // And open again.
+  world->find("MissionToggle")->getComponent<eng::ui::Button>()->click();
+  content::test::runFrames(*world, 45);
+  EXPECT_NEAR(rectOf(*world, "MissionPanel").y, open.y, 0.5f);
+  EXPECT_FLOAT_EQ(world->find("MissionRow0")->getComponent<eng::ui::CanvasGroup>()->alpha(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, MissionPanel, ::testing::Range(1, 16));

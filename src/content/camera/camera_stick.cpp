@@ -1,5 +1,6 @@
 #include "content/camera/camera_stick.h"
 
+#include "content/hud/hud_layout.h"
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/element.h"
@@ -8,11 +9,7 @@ namespace content {
 
 eng::Joystick& buildCameraStick(eng::World& world, eng::GameObject& hudCanvas) {
   eng::GameObject& stick = world.createObject("CameraJoystick", &hudCanvas.transform());
-  eng::ui::Element& element = eng::ui::element(stick);
-  element.setAnchor({1, 0});
-  element.setPivot({1, 0});
-  element.setSize({190, 190});
-  element.setAnchoredPosition({-30, 30});
+  hud::place(eng::ui::element(stick), hud::kCameraStick);
   auto& joystick = stick.addComponent<eng::Joystick>();
   joystick.horizontalAxis = "CameraX";
   joystick.verticalAxis = "CameraY";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hud/hud_kit.h"
+#include "content/hud/hud_layout.h"
 #include "dino/dino_controller.h"
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"
@@ -46,7 +47,7 @@ eng::ui::Text& text(eng::GameObject& object, std::string value, float size, eng:
 }
 
 eng::ui::Image& healthBar(eng::World& world, eng::GameObject& canvas) {
-  eng::GameObject& frame = panel(world, &canvas, "HealthFrame", {0, 1}, {24, -24}, {340, 40});
+  eng::GameObject& frame = hud::placeAt(world, &canvas, "HealthFrame", hud::kHealthBar);
   image(frame, {0.05f, 0.05f, 0.08f, 0.75f}, eng::UiShape::RoundedRectangle);
   eng::GameObject& fill = panel(world, &frame, "HealthObj_ui", {0, 0.5f}, {6, 0}, {328, 28});
   eng::ui::Image& bar = image(fill, {0.30f, 0.90f, 0.35f, 1}, eng::UiShape::RoundedRectangle);
@@ -60,7 +61,7 @@ eng::ui::Image& healthBar(eng::World& world, eng::GameObject& canvas) {
 }
 
 eng::ui::Text& scoreText(eng::World& world, eng::GameObject& canvas) {
-  eng::GameObject& back = panel(world, &canvas, "ScorePanel", {1, 1}, {-24, -24}, {300, 52});
+  eng::GameObject& back = hud::placeAt(world, &canvas, "ScorePanel", hud::kScorePlate);
   image(back, {0.05f, 0.05f, 0.08f, 0.6f}, eng::UiShape::RoundedRectangle);
   eng::ui::Text& score =
       text(panel(world, &back, "Text_ScoreInGame", {0.5f, 0.5f}, {0, 0}, {280, 48}), "Damage   0",
@@ -72,7 +73,7 @@ eng::ui::Text& scoreText(eng::World& world, eng::GameObject& canvas) {
 // Under the score, on a plate of its own: "Target" over the count, both from the same left edge
 // (the line is written as "Target   ", a line break, then done " / " total).
 eng::ui::Text& targetLine(eng::World& world, eng::GameObject& canvas) {
-  eng::GameObject& back = panel(world, &canvas, "TargetPlate", {1, 1}, {-24, -86}, {170, 68});
+  eng::GameObject& back = hud::placeAt(world, &canvas, "TargetPlate", hud::kTargetPlate);
   image(back, {0.05f, 0.05f, 0.08f, 0.6f}, eng::UiShape::RoundedRectangle);
   eng::ui::Text& line = text(panel(world, &back, "Text_TargetCount", {0, 0.5f}, {18, 0}, {140, 64}),
                              "", 23, eng::HAlign::Left);
@@ -81,7 +82,7 @@ eng::ui::Text& targetLine(eng::World& world, eng::GameObject& canvas) {
 }
 
 void movementStick(eng::World& world, eng::GameObject& canvas) {
-  eng::GameObject& stick = panel(world, &canvas, "MoveJoystick", {0, 0}, {60, 60}, {240, 240});
+  eng::GameObject& stick = hud::placeAt(world, &canvas, "MoveJoystick", hud::kMoveStick);
   auto& joystick = stick.addComponent<eng::Joystick>();
   joystick.horizontalAxis = "Horizontal";
   joystick.verticalAxis = "Vertical";
@@ -90,7 +91,7 @@ void movementStick(eng::World& world, eng::GameObject& canvas) {
 
 eng::GameObject& jumpButton(eng::World& world, eng::GameObject& canvas) {
   // Over the camera stick in the corner.
-  eng::GameObject& button = panel(world, &canvas, "JumpButton", {1, 0}, {-60, 232}, {130, 130});
+  eng::GameObject& button = hud::placeAt(world, &canvas, "JumpButton", hud::kJumpButton);
   eng::ui::Image& img = image(button, {0.95f, 0.55f, 0.15f, 0.85f}, eng::UiShape::Circle);
   img.setRaycastTarget(true);
   button.addComponent<eng::ui::Button>();

@@ -6,6 +6,7 @@
 
 #include "content/city/prop_kit.h"
 #include "content/hud/hud_kit.h"
+#include "content/hud/hud_layout.h"
 #include "content/level_ui/icon_painter.h"
 #include "content/sounds/city_sounds.h"
 #include "dino/dino_sound_controller.h"
@@ -143,15 +144,14 @@ void hurtFeedback(eng::World& world, eng::GameObject& canvas) {
                  .getComponent<eng::AudioSource>();
 }
 
-// Above and right of the movement stick, within the left thumb's reach; the right side holds
-// the jump and fire buttons and the camera stick.
+// In the right thumb's arc between FIRE and JUMP, with the other actions.
 void roarButton(eng::World& world, eng::GameObject& canvas, eng::GameObject& dinosaur) {
-  eng::GameObject& button = place(world, canvas, "RoarBtn", {0, 0}, {300, 250}, {90, 90});
+  eng::GameObject& button = hud::placeAt(world, &canvas, "RoarBtn", hud::kRoarButton);
   auto& look = button.addComponent<eng::ui::Image>();
   look.setColor({0.75f, 0.2f, 0.15f, 0.85f});
   look.setShape(eng::UiShape::Circle);
   auto& press = button.addComponent<eng::ui::Button>();
-  auto& label = place(world, button, "RoarLabel", {0.5f, 0.5f}, {0, 0}, {90, 40})
+  auto& label = place(world, button, "RoarLabel", {0.5f, 0.5f}, {0, 0}, {96, 40})
                     .addComponent<eng::ui::Text>();
   label.setText("ROAR");
   label.setFontSize(22);

@@ -5,6 +5,7 @@
 
 #include "camera/cam_script.h"
 #include "camera/follow_dino_cam.h"
+#include "content/hud/hud_layout.h"
 #include "content/level_ui/level_pages.h"
 #include "content/level_ui/level_sounds.h"
 #include "content/level_ui/minimap_viewport.h"
@@ -42,12 +43,13 @@ using eng::vec3;
 
 namespace {
 
-// The bottom strip the ad banner takes, in canvas units; HUD parts along the bottom stand on it.
-constexpr float kBannerStrip = 60;
-// The mission panel: narrow, so the road ahead stays in view, and as tall as its rows.
-constexpr float kPanelWidth = 440;
-constexpr float kRowPitch = 30;
-constexpr float kRowPadding = 10;
+// The mission panel: at the top right, narrow, and as tall as its rows.
+constexpr float kPanelWidth = hud::kMissionWidth;
+constexpr float kRowPitch = hud::kMissionRowPitch;
+constexpr float kRowPadding = hud::kMissionPadding;
+// The panel's local heights, folded and open (GamePlayScript slides it between them).
+constexpr float kFoldedY = 18;
+constexpr float kOpenY = 150;
 
 // Only the map cameras draw this layer: the dinosaur's arrow.
 constexpr int kMapLayer = 20;
@@ -88,59 +90,64 @@ struct LevelHud {
 eng::ui::Image& missionRow(eng::World& world, eng::GameObject& panel, int index) {
   const float y = -kRowPadding - static_cast<float>(index) * kRowPitch;
   eng::GameObject& row = anchored(world, panel, "MissionRow" + std::to_string(index), {0, 1},
-                                  {0, 1}, {14, y}, {26, 26});
+                                  {0, 1}, {12, y}, {24, 24});
   auto& icon = row.addComponent<eng::ui::Image>();
   icon.setSprite(clearSprite());
   icon.setRaycastTarget(false);
   eng::GameObject& plate =
-      anchored(world, row, "RowPlate", {1, 0.5f}, {0, 0.5f}, {8, 0}, {kPanelWidth - 64, 26});
+      anchored(world, row, "RowPlate", {1, 0.5f}, {0, 0.5f}, {8, 0}, {kPanelWidth - 64, 24});
   auto& plateImage = plate.addComponent<eng::ui::Image>();
   plateImage.setColor(c::kPlate);
   plateImage.setShape(eng::UiShape::RoundedRectangle);
   plateImage.setCornerRadius(10);
   plateImage.setRaycastTarget(false);
   eng::GameObject& line =
-      anchored(world, row, "RowText", {1, 0.5f}, {0, 0.5f}, {16, 0}, {kPanelWidth - 76, 26});
+      anchored(world, row, "RowText", {1, 0.5f}, {0, 0.5f}, {16, 0}, {kPanelWidth - 76, 24});
   auto& text = line.addComponent<eng::ui::Text>();
-  text.setFontSize(19);
+  text.setFontSize(18);
   text.setBold(true);
   text.setAlignment(eng::HAlign::Left, eng::VAlign::Middle);
   return icon;
 }
 
+// Top right, under the score and the target count, clear of the street ahead and of the banner.
+// Open, the panel hangs from its holder's top; folding slides it down by the difference of its
+// two heights as it fades, and the tab beside the target count stays where it is.
 void missionPanel(eng::World& world, eng::GameObject& hud, LevelHud& made) {
-  // The panel slides between local heights 18 (folded) and 150 (open) over a holder that
-  // stands on the banner strip, so neither the open rows nor the folded tab go under the ad.
-  eng::GameObject& holder = anchored(world, hud, "MissionPanelHolder", {0.5f, 0}, {0.5f, 0},
-                                     {0, kBannerStrip - 18}, {kPanelWidth, 0});
+  eng::GameObject& holder =
+      anchored(world, hud, "MissionPanelHolder", {1, 1}, {1, 0},
+               {-hud::kMissionRight, -(hud::kMissionTop + kOpenY)}, {kPanelWidth, 0});
   eng::GameObject& panel =
-      anchored(world, holder, "MissionPanel", {0.5f, 0}, {0.5f, 1}, {0, 150}, {kPanelWidth, 0});
+      anchored(world, holder, "MissionPanel", {0.5f, 0}, {0.5f, 1}, {0, kOpenY}, {kPanelWidth, 0});
   auto& back = panel.addComponent<eng::ui::Image>();
   back.setColor({0.05f, 0.07f, 0.12f, 0.8f});
   back.setShape(eng::UiShape::RoundedRectangle);
   back.setCornerRadius(16);
+  // Folded, the faded panel lies over the right thumb's buttons: presses go through it.
+  back.setRaycastTarget(false);
   auto& fit = panel.addComponent<MissionPanelFit>();
   fit.RowPitch = kRowPitch;
   fit.Padding = kRowPadding;
+  fit.FoldedY = kFoldedY;
+  fit.OpenY = kOpenY;
   for (int i = 0; i < 4; ++i) {
     made.rows[static_cast<std::size_t>(i)] = &missionRow(world, panel, i);
     fit.Rows.emplace_back(made.rows[static_cast<std::size_t>(i)]->gameObject());
   }
-  eng::GameObject& tab =
-      anchored(world, panel, "MissionToggle", {0.5f, 1}, {0.5f, 0}, {0, -2}, {180, 38});
+  eng::GameObject& tab = hud::placeAt(world, &hud, "MissionToggle", hud::kMissionTab);
   auto& tabImage = tab.addComponent<eng::ui::Image>();
   tabImage.setColor(c::kOrange);
   tabImage.setShape(eng::UiShape::RoundedRectangle);
   tabImage.setCornerRadius(14);
   tab.addComponent<eng::ui::Button>();
-  addText(world, &tab, "Label", "MISSIONS", {}, {.size = 22, .colour = c::kText, .bold = true});
+  addText(world, &tab, "Label", "MISSIONS", {}, {.size = 20, .colour = c::kText, .bold = true});
   made.panel = &panel;
   made.panelToggle = &tab;
 }
 
 void minimapFrame(eng::World& world, eng::GameObject& hud, LevelHud& made) {
-  eng::GameObject& frame =
-      addPanel(world, &hud, "miniMap_btn", {{0.012f, 0.50f}, {0.182f, 0.835f}}, {0, 0, 0, 0});
+  eng::GameObject& frame = addPanel(world, &hud, "miniMap_btn", {}, {0, 0, 0, 0});
+  hud::place(eng::ui::element(frame), hud::kMinimap);
   frame.addComponent<eng::ui::Button>();
   const eng::vec4 rim{0.95f, 0.95f, 1, 0.9f};
   addPanel(world, &frame, "RimTop", {{0, 0.985f}, {1, 1}}, rim);
@@ -170,10 +177,10 @@ LevelHud buildLevelHud(eng::World& world, eng::GameObject& layer) {
           .getComponent<eng::ui::Text>();
   missionPanel(world, hud, made);
   minimapFrame(world, hud, made);
-  made.camera = &pillButton(world, hud, "cameraBtn", "CAM", {{0.925f, 0.56f}, {0.985f, 0.635f}},
-                            c::kBlue, 24);
-  made.zoom =
-      &pillButton(world, hud, "ZoomBtn", "ZOOM", {{0.925f, 0.46f}, {0.985f, 0.535f}}, c::kBlue, 22);
+  made.camera = &pillButton(world, hud, "cameraBtn", "CAM", {}, c::kBlue, 24);
+  hud::place(eng::ui::element(*made.camera), hud::kCamButton);
+  made.zoom = &pillButton(world, hud, "ZoomBtn", "ZOOM", {}, c::kBlue, 22);
+  hud::place(eng::ui::element(*made.zoom), hud::kZoomButton);
   return made;
 }
 

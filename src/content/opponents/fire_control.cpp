@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/city/prop_kit.h"
+#include "content/hud/hud_layout.h"
 #include "content/opponents/opponent_kit.h"
 #include "content/opponents/opponent_meshes.h"
 #include "content/opponents/opponent_sounds.h"
@@ -142,11 +143,7 @@ void armDinosaurModels(DinoController& dino, BulletType& bullets, eng::GameObjec
 eng::GameObject& buildFireButton(eng::World& world, eng::GameObject& hudCanvas,
                                  BulletType& bullets) {
   eng::GameObject& button = world.createObject("FireButton", &hudCanvas.transform());
-  eng::ui::Element& element = eng::ui::element(button);
-  element.setAnchor({1, 0});
-  element.setPivot({1, 0});
-  element.setSize({150, 150});
-  element.setAnchoredPosition({-250, 80});
+  hud::place(eng::ui::element(button), hud::kFireButton);
   auto& image = button.addComponent<eng::ui::Image>();
   image.setColor({0.90f, 0.18f, 0.14f, 0.85f});
   image.setShape(eng::UiShape::Circle);
