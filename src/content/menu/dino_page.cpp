@@ -1,6 +1,7 @@
 // The dinosaur page: the dinosaur turns on its stand in the middle of the screen, its name and
-// price below it with BUY (and a padlock) or SELECT, arrows either side, and down the right
-// edge a column of all ten with their prices that the finger can drag.
+// price below it with BUY (and a padlock) or SELECT, standing on the banner strip's top, arrows
+// either side, and down the right edge a column of all ten with their prices that the finger
+// can drag.
 
 #include <string>
 
@@ -94,7 +95,7 @@ void buildDinoPage(const MenuBuild& build) {
   eng::GameObject& page = pages::pageRoot(world, &build.canvas, "DinoPage");
   menu.Upgrade_Ui = page;
   addPanel(world, &page, "TopShade", {{0, 0.84f}, {0.80f, 1}}, {0.03f, 0.04f, 0.08f, 0.5f});
-  addPanel(world, &page, "BottomShade", {{0, 0}, {0.80f, 0.27f}}, {0.03f, 0.04f, 0.08f, 0.6f});
+  addPanel(world, &page, "BottomShade", {{0, 0}, {0.80f, 0.35f}}, {0.03f, 0.04f, 0.08f, 0.6f});
   buildRoster(world, page);
   eng::GameObject& back = backButton(world, page, menu);
   eng::GameObject& heading =
@@ -102,27 +103,27 @@ void buildDinoPage(const MenuBuild& build) {
   const CoinPill coins = coinPill(world, page, {{0.57f, 0.885f}, {0.765f, 0.97f}});
 
   eng::GameObject& plate =
-      addPanel(world, &page, "NamePlate", {{0.10f, 0.15f}, {0.56f, 0.25f}}, {0, 0, 0, 0});
+      addPanel(world, &page, "NamePlate", {{0.10f, 0.195f}, {0.56f, 0.285f}}, {0, 0, 0, 0});
   eng::GameObject& name = addText(world, &plate, "DinoName_txt", "", {},
                                   {.size = 50, .colour = c::kText, .bold = true});
   eng::GameObject& mark =
-      addPanel(world, &page, "InUseMark", {{0.27f, 0.25f}, {0.39f, 0.30f}}, c::kGreen, 14);
+      addPanel(world, &page, "InUseMark", {{0.27f, 0.29f}, {0.39f, 0.34f}}, c::kGreen, 14);
   addText(world, &mark, "InUse", "IN USE", {}, {.size = 22, .colour = c::kText, .bold = true});
 
   eng::GameObject& price =
-      addPanel(world, &page, "PricePlate", {{0.17f, 0.03f}, {0.33f, 0.13f}}, {0, 0, 0, 0.5f}, 22);
+      addPanel(world, &page, "PricePlate", {{0.17f, 0.085f}, {0.33f, 0.185f}}, {0, 0, 0, 0.5f}, 22);
   pages::picture(world, price, "Coin", pages::coinSprite(), {{0.04f, 0.12f}, {0.30f, 0.88f}});
   eng::GameObject& priceText =
       addText(world, &price, "DinoPrice_txt", "0", {{0.32f, 0}, {0.95f, 1}},
               {.size = 38, .colour = c::kGold, .bold = true});
 
   eng::GameObject& buy = pages::pillButton(world, page, "DinoBuy", "BUY",
-                                           {{0.35f, 0.03f}, {0.55f, 0.13f}}, c::kOrange, 40);
+                                           {{0.35f, 0.085f}, {0.55f, 0.185f}}, c::kOrange, 40);
   dispatchTo(buy, menu);
   eng::GameObject& badge = iconButton(world, page, "LockBadge", menu_icons::padlock(),
-                                      {{0.095f, 0.03f}, {0.155f, 0.13f}}, c::kGrey);
+                                      {{0.095f, 0.085f}, {0.155f, 0.185f}}, c::kGrey);
   eng::GameObject& select = pages::pillButton(world, page, "DinoPlay", "SELECT",
-                                              {{0.35f, 0.03f}, {0.55f, 0.13f}}, c::kGreen, 40);
+                                              {{0.35f, 0.085f}, {0.55f, 0.185f}}, c::kGreen, 40);
   dispatchTo(select, menu);
 
   eng::GameObject& previous = iconButton(world, page, "PrevDino", menu_icons::leftArrow(),

@@ -1,6 +1,6 @@
 // The level page: the card of the level shown (picture, missions, reward, lock, PLAY) with the
-// arrows that step through the levels, and along the bottom a strip of all fifteen levels that
-// the finger can drag: done, current and locked at a glance.
+// arrows that step through the levels, and along the bottom, above the banner strip, a strip of
+// all fifteen levels that the finger can drag: done, current and locked at a glance.
 
 #include <algorithm>
 #include <string>
@@ -68,12 +68,12 @@ const eng::TextureRef& skylineSprite() {
 
 void buildSkyline(eng::World& world, eng::GameObject& page) {
   eng::GameObject& band =
-      strips::stripHolder(world, page, "SkylineStrip", {{0, 0.20f}, {2, 0.62f}});
+      strips::stripHolder(world, page, "SkylineStrip", {{0, 0.26f}, {2, 0.66f}});
   pages::picture(world, band, "Skyline", skylineSprite(), {});
   auto& strip = page.addComponent<LevelScroll2>();
   strip.Is_LevelSel2 = true;
   strip.DragableObj = band;
-  strips::touchArea(world, page, {{0, 0.20f}, {1, 0.62f}}, strip);
+  strips::touchArea(world, page, {{0, 0.26f}, {1, 0.66f}}, strip);
   strips::setTravel(strip, 0, kCanvasWidth);
 }
 
@@ -103,13 +103,13 @@ void levelTile(eng::World& world, eng::GameObject& row, int level, int open) {
 void buildLevelStrip(eng::World& world, eng::GameObject& page) {
   // A fresh install has no open-level count until the menu's first frame stores 1.
   const int open = std::max(1, eng::prefs().getInt(MyGameprefs::UnLckLevels1));
-  addPanel(world, &page, "StripBand", {{0, 0.015f}, {1, 0.185f}}, {0.04f, 0.05f, 0.09f, 0.7f});
-  eng::GameObject& row = strips::stripHolder(world, page, "LevelStrip", {{0, 0.02f}, {1, 0.18f}});
+  addPanel(world, &page, "StripBand", {{0, 0.08f}, {1, 0.245f}}, {0.04f, 0.05f, 0.09f, 0.7f});
+  eng::GameObject& row = strips::stripHolder(world, page, "LevelStrip", {{0, 0.085f}, {1, 0.24f}});
   for (int level = 1; level <= level::kLevelCount; ++level) levelTile(world, row, level, open);
   auto& strip = page.addComponent<LevelScroll>();
   strip.Is_LevelSel = true;
   strip.DragableObj = row;
-  strips::touchArea(world, page, {{0, 0.02f}, {1, 0.18f}}, strip);
+  strips::touchArea(world, page, {{0, 0.085f}, {1, 0.24f}}, strip);
   const float length = kTileGap + level::kLevelCount * (kTileWidth + kTileGap);
   strips::setTravel(strip, 0, std::max(0.0f, length - kCanvasWidth));
 }
@@ -141,7 +141,7 @@ void buildLevelPage(const MenuBuild& build) {
 
   // The card and its shadow fly in together.
   eng::GameObject& cardHolder =
-      addPanel(world, &page, "LevelCardHolder", {{0.09f, 0.23f}, {0.91f, 0.85f}}, {0, 0, 0, 0});
+      addPanel(world, &page, "LevelCardHolder", {{0.09f, 0.27f}, {0.91f, 0.855f}}, {0, 0, 0, 0});
   const pages::Card card = pages::card(world, cardHolder, "LevelCard", {}, c::kOrange, "");
   eng::GameObject& frame =
       addPanel(world, card.root, "PictureFrame", {{0.025f, 0.05f}, {0.50f, 0.78f}}, c::kGold, 16);
