@@ -1,5 +1,6 @@
 #include "content/level_ui/level_pages.h"
 
+#include <array>
 #include <string>
 
 #include "content/level_ui/mission_icons.h"
@@ -20,6 +21,30 @@ namespace {
 
 eng::ui::Text& textOf(eng::GameObject& object) {
   return *object.getComponent<eng::ui::Text>();
+}
+
+// A key as the help texts show it: gold among white words.
+std::string key(const char* name) {
+  return std::string("<color=#FFCC33FF>") + name + "</color>";
+}
+
+// What the keyboard and the mouse do; the touch controls are on the help page's tips.
+const std::array<std::string, 3>& keyHelpLines() {
+  static const std::array<std::string, 3> lines{
+      key("W A S D") + " walk and turn  \u00b7  " + key("Shift") + " runs  \u00b7  " +
+          key("Space") + " jumps",
+      key("Up") + " / " + key("Down") + " walk ahead, back up  \u00b7  " + key("F") +
+          " fires  \u00b7  " + key("R") + " roars",
+      "Drag the mouse to swing the view  \u00b7  " + key("Esc") + " pauses",
+  };
+  return lines;
+}
+
+const std::string& keyBriefingLine() {
+  static const std::string line = key("W A S D") + " move  " + key("Shift") + " run  " +
+                                  key("Space") + " jump  " + key("F") + " fire  " + key("R") +
+                                  " roar  " + key("Esc") + " pause";
+  return line;
 }
 
 // A briefing row: the icon image with the line as its first child, on a faint plate.
@@ -48,11 +73,13 @@ BriefingPage buildBriefingPage(eng::World& world, eng::GameObject& layer) {
   for (int i = 0; i < 4; ++i)
     page.rows[static_cast<std::size_t>(i)] = &briefingRow(world, *made.root, i);
   page.time =
-      &textOf(addText(world, made.root, "MissionTime_txt", "", {{0.04f, 0.17f}, {0.96f, 0.26f}},
+      &textOf(addText(world, made.root, "MissionTime_txt", "", {{0.04f, 0.235f}, {0.96f, 0.31f}},
                       {.size = 30, .colour = c::kSoftText, .bold = true}));
+  addText(world, made.root, "MissionKeys", keyBriefingLine(), {{0.02f, 0.18f}, {0.98f, 0.235f}},
+          {.size = 21, .colour = c::kSoftText, .bold = true});
   // Direct child of the page: continuing hides the button's parent.
   page.continueButton = &pillButton(world, *page.root, "MissionContinue", "LET'S STOMP!",
-                                    {{0.36f, 0.15f}, {0.64f, 0.25f}}, c::kGreen, 34);
+                                    {{0.36f, 0.14f}, {0.64f, 0.24f}}, c::kGreen, 34);
   return page;
 }
 
@@ -60,27 +87,37 @@ eng::GameObject& buildHelpPage(eng::World& world, eng::GameObject& layer) {
   eng::GameObject& page = pageRoot(world, &layer, "HelpPage");
   backdrop(world, page);
   const Card made =
-      card(world, page, "HelpCard", {{0.18f, 0.10f}, {0.82f, 0.90f}}, c::kBlue, "HOW TO PLAY");
+      card(world, page, "HelpCard", {{0.14f, 0.09f}, {0.86f, 0.91f}}, c::kBlue, "HOW TO PLAY");
   struct Tip {
     level::MissionIcon icon;
     const char* text;
   };
   const Tip tips[] = {
       {level::MissionIcon::Dino, "Drag the stick to stomp around, tap JUMP to leap"},
-      {level::MissionIcon::Tanker, "Smash every target on the mission list"},
-      {level::MissionIcon::Soldier, "Soldiers and tanks fight back: watch your health"},
-      {level::MissionIcon::Wall, "Beat the clock at the top of the screen"},
+      {level::MissionIcon::Tanker,
+       "Smash every target on the mission list before the clock runs out"},
+      {level::MissionIcon::Soldier, "Soldiers and tanks fight back: hold FIRE, watch your health"},
   };
-  for (int i = 0; i < 4; ++i) {
-    const float top = 0.74f - static_cast<float>(i) * 0.135f;
-    addPanel(world, made.root, "TipPlate" + std::to_string(i),
-             {{0.05f, top - 0.115f}, {0.95f, top}}, c::kPlate, 16);
+  for (int i = 0; i < 3; ++i) {
+    const float top = 0.77f - static_cast<float>(i) * 0.113f;
+    addPanel(world, made.root, "TipPlate" + std::to_string(i), {{0.04f, top - 0.10f}, {0.96f, top}},
+             c::kPlate, 16);
     picture(world, *made.root, "TipIcon" + std::to_string(i), missionIcon(tips[i].icon),
-            {{0.07f, top - 0.105f}, {0.15f, top - 0.01f}});
+            {{0.06f, top - 0.092f}, {0.13f, top - 0.008f}});
     leftText(world, *made.root, "Tip" + std::to_string(i), tips[i].text,
-             {{0.18f, top - 0.115f}, {0.94f, top}}, {.size = 27, .colour = c::kText});
+             {{0.16f, top - 0.10f}, {0.95f, top}}, {.size = 25, .colour = c::kText});
   }
-  pillButton(world, page, "HelpcloseBtn", "GOT IT!", {{0.38f, 0.14f}, {0.62f, 0.24f}}, c::kGreen,
+  // On a desktop the same moves are on the keys.
+  eng::GameObject& keys =
+      addPanel(world, made.root, "KeysPlate", {{0.04f, 0.165f}, {0.96f, 0.43f}}, c::kPlate, 16);
+  addText(world, &keys, "KeysTitle", "ON A KEYBOARD", {{0, 0.76f}, {1, 0.98f}},
+          {.size = 22, .colour = c::kSoftText, .bold = true});
+  for (std::size_t i = 0; i < keyHelpLines().size(); ++i) {
+    const float top = 0.76f - static_cast<float>(i) * 0.245f;
+    addText(world, &keys, "KeysLine" + std::to_string(i), keyHelpLines()[i],
+            {{0.02f, top - 0.24f}, {0.98f, top}}, {.size = 25, .colour = c::kText, .bold = true});
+  }
+  pillButton(world, page, "HelpcloseBtn", "GOT IT!", {{0.38f, 0.10f}, {0.62f, 0.19f}}, c::kGreen,
              34);
   return page;
 }

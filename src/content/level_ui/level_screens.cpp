@@ -27,6 +27,7 @@
 #include "level/game_play_script.h"
 #include "level/game_timer_handler.h"
 #include "level/help_pop_up.h"
+#include "level/level_escape_key.h"
 #include "level/level_fail_page.h"
 #include "level/level_missionpage.h"
 #include "level/levelcompletepage.h"
@@ -335,6 +336,12 @@ LevelScreens buildLevelScreens(eng::World& world, const LevelScreenLinks& links)
   }
   withButton(missionDone, "CloseMissionBtn",
              [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::CloseMissionCompletpage); });
+
+  auto& escape = layer.addComponent<LevelEscapeKey>();
+  for (eng::GameObject* page :
+       {briefing.root, &help, popups.layer, complete.root, failed.root, &missionDone}) {
+    escape.Overlays.emplace_back(*page);
+  }
   return screens;
 }
 
