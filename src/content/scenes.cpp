@@ -27,6 +27,7 @@
 #include "camera/my_first_person_camera.h"
 #include "camera/myref_maps.h"
 #include "camera/radar_handler.h"
+#include "camera/radar_pointer_filter.h"
 #include "camera/see_through.h"
 #include "camera/smoooth_camera.h"
 #include "camera/smooth_mouse_look.h"
@@ -143,6 +144,7 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<MyFirstPersonCamera>();
   eng::behaviourClassOf<myrefMaps>();
   eng::behaviourClassOf<RadarHandler>();
+  eng::behaviourClassOf<RadarPointerFilter>();
   eng::behaviourClassOf<SeeThrough>();
   eng::behaviourClassOf<SmooothCamera>();
   eng::behaviourClassOf<SmoothMouseLook>();

@@ -2,6 +2,7 @@
 
 #include "camera/line_draw_tovi.h"
 #include "camera/radar_handler.h"
+#include "camera/radar_pointer_filter.h"
 #include "camera_scene.h"
 #include "dino/dino_controller.h"
 #include "engine/core/log.h"
@@ -104,6 +105,28 @@ TEST_F(Radar, TheIconKeepsOverAMovingTargetAndGoesWithTheTarget) {
   world->destroy(*other.object);
   frames(2);
   EXPECT_FALSE(otherIcon.alive());
+}
+
+// Several far targets of one kind read as one arrow, toward the nearest; a target near enough
+// to be on the map itself does not take the arrow, and other kinds keep theirs.
+TEST_F(Radar, FarTargetsOfOneKindShowOneArrowThatOfTheNearest) {
+  root->transform().setPosition({0, 0.2f, 0});
+  const Target nearest = target({100, 0, 10});
+  const Target farther = target({140, 0, 20});
+  const Target onTheMap = target({20, 0, 0});
+  const Target otherKind = target({-120, 0, 0});
+  auto& tankers = world->createObject("Tankers").addComponent<RadarPointerFilter>();
+  for (const Target* t : {&farther, &onTheMap, &nearest}) tankers.Radars.emplace_back(*t->radar);
+  frames(2);
+  EXPECT_TRUE(nearest.arrow->enabled());
+  EXPECT_FALSE(farther.arrow->enabled());
+  EXPECT_FALSE(onTheMap.arrow->enabled());
+  EXPECT_TRUE(otherKind.arrow->enabled());
+
+  nearest.object->setTag("SecondHit");  // spent: the next one takes the arrow
+  frames(2);
+  EXPECT_TRUE(farther.arrow->enabled());
+  EXPECT_FALSE(onTheMap.arrow->enabled());
 }
 
 TEST_F(Radar, ATargetThatTakesNoPartLeavesItsIconAndPointerAlone) {

@@ -1,11 +1,13 @@
 #include "content/camera/map_marks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "camera/line_draw_tovi.h"
 #include "camera/radar_handler.h"
+#include "camera/radar_pointer_filter.h"
 #include "content/city/district.h"
 #include "content/level_ui/icon_painter.h"
 #include "content/level_ui/mission_icons.h"
@@ -25,7 +27,7 @@ using level::TargetKind;
 namespace {
 
 constexpr float kIconSize = 3.2f;  // times the icon's scale of 5: 16 units across
-constexpr float kRingRadius = 52;  // the pointer's arrow, inside the small map's edge
+constexpr float kRingRadius = 70;  // the pointer's arrow, on the small map's rim (80 out)
 constexpr float kArrowSize = 13;
 constexpr float kRouteHeight = 1.5f;  // over the roads, under the icons
 constexpr float kRouteWidth = 4;
@@ -155,6 +157,8 @@ std::vector<eng::GameObject*> addMissionRadars(eng::World& world, int level) {
   std::vector<eng::GameObject*> targets;
   const level::LevelTargets* mission = level::levelTargets(level);
   if (!mission) return targets;
+  // One arrow per kind of target on the small map: the nearest one's.
+  std::array<RadarPointerFilter*, std::size(kTargetTags)> pointers{};
   std::vector<eng::GameObject*> all;
   for (const auto& object : world.objects()) all.push_back(object.get());
   for (eng::GameObject* object : all) {
@@ -166,7 +170,13 @@ std::vector<eng::GameObject*> addMissionRadars(eng::World& world, int level) {
                        [&](const level::TargetRow& r) { return r.kind == tagged.kind; });
       if (row == mission->rows.end()) continue;
       hidePlainMarkers(object->transform());
-      addMissionRadar(world, *object, row->icon, colourOf(tagged.kind));
+      RadarHandler& radar = addMissionRadar(world, *object, row->icon, colourOf(tagged.kind));
+      RadarPointerFilter*& filter = pointers[static_cast<std::size_t>(&tagged - kTargetTags)];
+      if (!filter) {
+        filter = &world.createObject(std::string("RadarPointers_") + tagged.tag)
+                      .addComponent<RadarPointerFilter>();
+      }
+      filter->Radars.emplace_back(radar);
       targets.push_back(object);
       break;
     }
