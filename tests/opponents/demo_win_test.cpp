@@ -43,13 +43,13 @@ TEST(DemoWin, TheLevelOneScriptCompletesTheLevelAndOpensLevelTwo) {
   fs::remove_all(dir);
   fs::create_directories(dir);
 
-  const json won = play(19, dir);
+  const json won = play(18.5, dir);
   EXPECT_EQ(won["statics"]["DinoCollider"]["Is_LeveComplete"], true);
   EXPECT_GT(won["statics"]["DinoCollider"]["DamageScore"].get<int>(), 0);
   fs::remove_all(dir);
   fs::create_directories(dir);
 
-  const json paid = play(30, dir);
+  const json paid = play(21.5, dir);
   EXPECT_TRUE(shown(paid, "LevelCompletePage"));
   EXPECT_GT(paid["prefs"].value("coins", 0), 300);
   EXPECT_EQ(paid["prefs"].value("UnLckLevels1E", 0), 2);
