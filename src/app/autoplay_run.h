@@ -5,7 +5,10 @@
 // replayed with --script.
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/input_script.h"
 #include "autoplay/autopilot.h"
@@ -36,5 +39,20 @@ class AutoplaySystem final : public eng::System {
 
 // One line per level played: what and how it went.
 std::string reportLine(const autoplay::PlayedLevel& level);
+
+// Stores forest level `level` and the forest theme, as --scene Forest_Final --level does.
+void storeForestLevel(int level);
+
+// The levels played, one row per level in the order first played: its last attempt's outcome,
+// and how many attempts it took.
+struct LevelRow {
+  autoplay::PlayedLevel last;
+  int attempts = 0;
+  int deaths = 0;  // over every attempt
+};
+std::vector<LevelRow> levelRows(const std::vector<autoplay::PlayedLevel>& played);
+// The rows as a printed table, and as JSON.
+std::string levelTable(const std::vector<LevelRow>& rows);
+nlohmann::json levelReport(const std::vector<LevelRow>& rows);
 
 }  // namespace app

@@ -32,7 +32,7 @@
 namespace app {
 namespace {
 
-constexpr int kForestTheme = 2;
+constexpr int kForestLevels = 10;
 // An autopilot run without a length ends when the pilot is done, or after this long.
 constexpr double kLongestAutoplaySeconds = 4 * 3600.0;
 // A change still waiting for the file at exit gets this long before it is given up.
@@ -52,7 +52,8 @@ std::optional<std::string> outputProblem(const RunOptions& options) {
   const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
       {"--dump", &options.dumpPath},
       {"--screenshot", &options.screenshotPath},
-      {"--record", &options.recordPath}};
+      {"--record", &options.recordPath},
+      {"--report", &options.reportPath}};
   for (const auto& [option, path] : outputs) {
     if (!*path) continue;
     if (auto problem = outputPathProblem(**path)) {
@@ -106,8 +107,7 @@ void storeCommandLineChoices(const RunOptions& options) {
     menu::storeFirstFrameDefaults(store);
   }
   if (options.level && options.scene == kForestScene) {
-    store.setInt(MyGameprefs::Current2Level, *options.level);
-    store.setInt(MyGameprefs::GameTheme, kForestTheme);
+    storeForestLevel(*options.level);
   } else if (options.level) {
     store.setInt(MyGameprefs::Current1Level, *options.level);
     store.setInt(MyGameprefs::GameTheme, 1);
@@ -185,12 +185,30 @@ autoplay::AutopilotPlan autopilotPlan(const RunOptions& options) {
   autoplay::AutopilotPlan plan;
   plan.seed = options.seed;
   plan.trace = std::getenv("STOMP_AUTOPLAY_TRACE") != nullptr;
+  if (options.campaign) plan.forestLevels = kForestLevels;
   if (options.level) {
     plan.oneLevel = true;
     plan.level = *options.level;
     plan.theme = options.scene == kForestScene ? "forest" : "city";
   }
   return plan;
+}
+
+// One line per level as it went, or for a campaign the table; --report writes it as JSON.
+bool reportPlayed(const RunOptions& options, const std::vector<autoplay::PlayedLevel>& played) {
+  if (options.campaign) {
+    std::printf("%s", levelTable(levelRows(played)).c_str());
+  } else {
+    for (const autoplay::PlayedLevel& level : played)
+      std::printf("%s\n", reportLine(level).c_str());
+  }
+  std::fflush(stdout);
+  if (!options.reportPath) return true;
+  std::ofstream file(*options.reportPath, std::ios::binary | std::ios::trunc);
+  file << levelReport(levelRows(played)).dump(2) << '\n';
+  if (!file.fail()) return true;
+  std::fprintf(stderr, "stomp: --report: cannot write %s\n", quoted(*options.reportPath).c_str());
+  return false;
 }
 
 long headlessLength(const RunOptions& options) {
@@ -245,10 +263,8 @@ int playRun(const RunOptions& given, LoadedScript script) {
     }
   }
   if (pilot) {
-    for (const autoplay::PlayedLevel& level : pilot->pilot().played()) {
-      std::printf("%s\n", reportLine(level).c_str());
-    }
     if (recorder) recorder->addAll(pilot->events());
+    if (!reportPlayed(options, pilot->pilot().played())) return 2;
   }
   if (recorder &&
       !recorder->write(*options.recordPath, static_cast<long>(world.time().frameCount()))) {
@@ -273,6 +289,8 @@ int runGame(const RunOptions& options) {
   // progress file is named, so a replay never writes over the player's own.
   RunOptions run = options;
   if (script.session && !run.prefsPath) run.prefsPath = ":memory:";
+  // A campaign starts from a fresh store, and never from the player's own.
+  if (run.campaign && !run.prefsPath) run.prefsPath = ":memory:";
   if (auto problem = openProgress(run)) return fail(*problem);
   return closeProgress(playRun(run, std::move(script)));
 }

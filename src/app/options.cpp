@@ -133,6 +133,19 @@ Problem runLengthProblem(const RunOptions& o) {
   return std::nullopt;
 }
 
+// A campaign starts from the start-up scene and chooses its own levels and dinosaurs.
+Problem campaignProblem(const RunOptions& o) {
+  if (!o.campaign) return std::nullopt;
+  const std::pair<const char*, bool> clashes[] = {{"--level", o.level.has_value()},
+                                                  {"--scene", o.scene.has_value()},
+                                                  {"--dino", o.dino.has_value()},
+                                                  {"--script", o.scriptPath.has_value()}};
+  for (const auto& [option, given] : clashes) {
+    if (given) return std::string("--campaign plays every level from the start: drop ") + option;
+  }
+  return std::nullopt;
+}
+
 ParsedCommandLine refuse(const std::string& why) {
   ParsedCommandLine result;
   result.exitCode = 2;
@@ -163,6 +176,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--ads", raw.ads, "How the simulated ad service answers: fill, nofill or slow");
   cli.add_flag("--autoplay", o.autoplay,
                "The autopilot plays: through the menu level after level, or the --level given");
+  cli.add_flag("--campaign", o.campaign,
+               "The autopilot plays the whole game from a fresh start: the fifteen city levels "
+               "through the menu, then the ten forest levels");
+  cli.add_option("--report", o.reportPath, "Write the autopilot's table of levels played as JSON");
   cli.add_option("--record", o.recordPath,
                  "Write the run's input (yours or the autopilot's) as a replayable script");
 
@@ -182,7 +199,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   o.ads = *mode;
   o.adsGiven = cli.count("--ads") > 0;
   if (auto problem = runLengthProblem(o)) return refuse(*problem);
+  if (auto problem = campaignProblem(o)) return refuse(*problem);
+  if (o.campaign) o.autoplay = true;
   if (o.autoplay && o.scriptPath) return refuse("--autoplay plays by itself: drop --script");
+  if (o.reportPath && !o.autoplay) return refuse("--report needs --autoplay or --campaign");
   if (o.recordPath && o.scriptPath) {
     return refuse(
         "--record writes the input of a session played by hand or by --autoplay, not "

@@ -32,6 +32,11 @@ struct RunOptions {
   eng::ads::AdMode ads = eng::ads::AdMode::Fill;
   // The autopilot plays (see src/autoplay/); with --level it plays that level to its outcome.
   bool autoplay = false;
+  // The autopilot plays the whole game from the start-up scene: city levels 1 to 15 through
+  // the menu, then forest levels 1 to 10. Without --prefs it plays from memory.
+  bool campaign = false;
+  // The autopilot's table of levels played, as JSON.
+  std::optional<std::string> reportPath;
   // Writes the run's input as a script that --script replays to the same state.
   std::optional<std::string> recordPath;
 };

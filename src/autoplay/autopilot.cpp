@@ -1,5 +1,7 @@
 #include "autoplay/autopilot.h"
 
+#include <algorithm>
+
 #include "autoplay/city_pilot.h"
 #include "autoplay/forest_pilot.h"
 #include "autoplay/player_view.h"
@@ -44,7 +46,11 @@ void Autopilot::enterScene(const std::string& scene) {
 void Autopilot::frame(eng::World& world) {
   if (finished_) return;
   const std::string scene = world.activeSceneName();
-  if (scene != scene_) enterScene(scene);
+  if (scene != scene_ || reloading_) {
+    if (world.sceneLoadPending()) return;
+    reloading_ = false;
+    enterScene(scene);
+  }
   ++framesInScene_;
   if (isLevelScene(scene)) {
     static const ScreenLegend city = cityLegend();
@@ -73,18 +79,34 @@ void Autopilot::frame(eng::World& world) {
   }
 }
 
+void Autopilot::forestLevelStarted() {
+  if (!forestWanted_) return;
+  playing_ = *forestWanted_;
+  dinosaur_ = "";  // the forest always plays its own
+  forestWanted_.reset();
+  reloading_ = true;  // the same scene again, as new
+}
+
+int Autopilot::attemptsAt(const PlayedLevel& level) const {
+  return static_cast<int>(std::count_if(played_.begin(), played_.end(), [&](const PlayedLevel& p) {
+    return p.theme == level.theme && p.level == level.level;
+  }));
+}
+
 // Back to the menu from the result page: NEXT LEVEL after a win (but the last level's next
 // replays it, so DINOSAURS there), the failure popup's NO THANKS and then HOME after a loss.
+// After the last city level a campaign goes on into the forest.
 void Autopilot::afterOutcome(const PlayerView& view) {
-  if (view.clockTime() < leaveAt_) return;
+  if (view.clockTime() < leaveAt_ || forestWanted_) return;
   const PlayedLevel& last = played_.back();
-  int attempts = 0;
-  for (const PlayedLevel& level : played_) {
-    if (level.theme == last.theme && level.level == last.level) ++attempts;
+  const int attempts = attemptsAt(last);
+  if (last.theme == "forest") return afterForestOutcome(last, attempts);
+  const bool cityDone = last.report.won && last.level >= plan_.lastLevel;
+  if (cityDone && plan_.forestLevels > 0) {
+    forestWanted_ = 1;
+    return;
   }
-  const bool done = (last.report.won && last.level >= plan_.lastLevel) ||
-                    (!last.report.won && attempts >= kMostAttempts);
-  if (done) {
+  if (cityDone || (!last.report.won && attempts >= kMostAttempts)) {
     finished_ = true;
     return;
   }
@@ -101,6 +123,17 @@ void Autopilot::afterOutcome(const PlayerView& view) {
   if (!next) return;
   hands_.click(next);
   leaveAt_ = view.clockTime() + kReadResultFor;
+}
+
+// The next forest level after a win, the same one again after a loss (a few times).
+void Autopilot::afterForestOutcome(const PlayedLevel& last, int attempts) {
+  if (last.report.won && last.level < plan_.forestLevels) {
+    forestWanted_ = last.level + 1;
+  } else if (!last.report.won && attempts < kMostAttempts) {
+    forestWanted_ = last.level;
+  } else {
+    finished_ = true;
+  }
 }
 
 }  // namespace autoplay

@@ -2,7 +2,8 @@
 // The player the game brings along: whatever is on screen, it knows what to do. In a level it
 // plays to the outcome; on the menu it goes through the pages to the next level (buying and
 // choosing a dinosaur on the way); on the result pages it returns to the menu. It acts only
-// through its hands, and it is seeded, so a run repeats exactly.
+// through its hands, and it is seeded, so a run repeats exactly. The forest cannot be reached
+// from the menu: a campaign asks for each forest level the way the command line starts one.
 
 #include <cstdint>
 #include <functional>
@@ -34,8 +35,10 @@ struct AutopilotPlan {
   bool oneLevel = false;
   int level = 0;
   std::string theme = "city";
-  // Otherwise the menu picks the highest open level each time, up to `lastLevel`.
+  // Otherwise the menu picks the highest open level each time, up to `lastLevel`, and then
+  // the forest levels 1 to `forestLevels` follow, each started as the command line starts one.
   int lastLevel = 15;
+  int forestLevels = 0;
   std::uint64_t seed = 1;
   // Prints what the level pilot is after, once a second, to stderr.
   bool trace = false;
@@ -52,11 +55,17 @@ class Autopilot {
   std::vector<Command> take() { return hands_.take(); }
   // Nothing more to do: the one level is decided, or the last level has been played.
   bool finished() const { return finished_; }
+  // The forest level to start next, once the last outcome has been read; the runner starts it
+  // and says so with forestLevelStarted().
+  std::optional<int> forestLevelWanted() const { return forestWanted_; }
+  void forestLevelStarted();
   const std::vector<PlayedLevel>& played() const { return played_; }
 
  private:
   void enterScene(const std::string& scene);
   void afterOutcome(const PlayerView& view);
+  void afterForestOutcome(const PlayedLevel& last, int attempts);
+  int attemptsAt(const PlayedLevel& level) const;
 
   AutopilotPlan plan_;
   Hands hands_;
@@ -70,6 +79,8 @@ class Autopilot {
   std::string dinosaur_;
   long framesInScene_ = 0;
   double leaveAt_ = -1;
+  std::optional<int> forestWanted_;
+  bool reloading_ = false;
 };
 
 }  // namespace autoplay

@@ -97,7 +97,7 @@ bool LevelPilot::outcome(const PlayerView& view, Hands& hands) {
   if (lost) report_.failure = view.text("Failmsg_txt").value_or("");
   report_.deaths = report_.failure == "You're Dead" ? 1 : 0;
   report_.timeLeft = view.clock().value_or(0);
-  report_.health = view.health().value_or(0);
+  report_.health = view.health();
   report_.score = lastNumberIn(view.text(view.legend().score).value_or(""));
   report_.playedFor = view.clockTime() - playFrom_;
   stage_ = Stage::Decided;

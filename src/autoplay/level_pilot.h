@@ -5,6 +5,7 @@
 // pilots fill in how to hunt.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "autoplay/driver.h"
@@ -19,14 +20,14 @@ class Hands;
 struct LevelReport {
   bool decided = false;
   bool won = false;
-  std::string failure;   // the failure popup's message
-  float timeLimit = 0;   // seconds, from the clock when play began
-  float timeLeft = 0;    // on the clock when the outcome came
-  float health = 0;      // the health bar, 0..1
-  long score = 0;        // the HUD score
-  int shots = 0;         // fireballs seen leaving the dinosaur's jaws
-  int deaths = 0;        // 1 when the level was lost to "You're Dead"
-  double playedFor = 0;  // seconds of the player's watch from the briefing to the outcome
+  std::string failure;          // the failure popup's message
+  float timeLimit = 0;          // seconds, from the clock when play began
+  float timeLeft = 0;           // on the clock when the outcome came
+  std::optional<float> health;  // the health bar, 0..1 (the forest shows none)
+  long score = 0;               // the HUD score
+  int shots = 0;                // fireballs seen leaving the dinosaur's jaws
+  int deaths = 0;               // 1 when the level was lost to "You're Dead"
+  double playedFor = 0;         // seconds of the player's watch from the briefing to the outcome
 };
 
 class LevelPilot {

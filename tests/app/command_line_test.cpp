@@ -73,6 +73,14 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       // With the forest scene, --level names one of its ten levels.
       {{"--scene", "Forest_Final", "--level", "11"}, "--level must be between 1 and 10"},
       {{"--level", "0", "--scene", "Forest_Final"}, "--level must be between 1 and 10"},
+      // The autopilot plays on its own; a campaign chooses its own levels and dinosaurs.
+      {{"--autoplay", "--script", "s.json"}, "--autoplay plays by itself"},
+      {{"--campaign", "--level", "3"}, "--campaign plays every level from the start: drop --level"},
+      {{"--campaign", "--dino", "2"}, "drop --dino"},
+      {{"--campaign", "--scene", "Menu"}, "drop --scene"},
+      {{"--report", "r.json"}, "--report needs --autoplay or --campaign"},
+      {{"--headless", "--record", "r.json"}, "--record needs a window to play in"},
+      {{"--record", "r.json", "--script", "s.json"}, "--record writes the input of a session"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.args);

@@ -32,6 +32,21 @@ class AutoplayRun : public ::testing::Test {
 
   static json read(const fs::path& path) { return json::parse(std::ifstream(path)); }
 
+  // The autopilot's report of one level played from a fresh store.
+  json playLevel(const char* scene, int level) {
+    eng::resetStatics();
+    eng::clearLog();
+    app::RunOptions o;
+    o.headless = true;
+    o.autoplay = true;
+    if (scene) o.scene = scene;
+    o.level = level;
+    o.prefsPath = ":memory:";
+    o.reportPath = (dir_ / "report.json").string();
+    EXPECT_EQ(app::runGame(o), 0);
+    return read(*o.reportPath);
+  }
+
   fs::path dir_;
 };
 
@@ -69,6 +84,38 @@ TEST_F(AutoplayRun, WinsTheFirstLevelAndItsRecordingReplaysToTheSameDump) {
     for (json& line : (*dump)["log"]) line.erase("frame");
   }
   EXPECT_EQ(replayedRest, playedRest);
+}
+
+// Three levels that each take a different part of the pilot: a soldier and tankers, a gunship
+// that only falls to fire with soldiers and tankers around it, and a forest hunt on the keys.
+// A minute of play or so each: release builds only, since level 1 above already runs the pilot
+// under the sanitizers.
+TEST_F(AutoplayRun, WinsACityLevelWithTankersOneWithAGunshipAndAForestHunt) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a minute of play per level; the release suite runs it";
+#endif
+  const struct {
+    const char* scene;
+    int level;
+    const char* theme;
+  } cases[] = {{nullptr, 2, "city"}, {nullptr, 5, "city"}, {"Forest_Final", 1, "forest"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.theme) + " level " + std::to_string(c.level));
+    const json report = playLevel(c.scene, c.level);
+    ASSERT_EQ(report["levels"].size(), 1u);
+    const json& row = report["levels"][0];
+    EXPECT_EQ(row["theme"], c.theme);
+    EXPECT_EQ(row["level"], c.level);
+    EXPECT_EQ(row["won"], true) << row.dump();
+    // Won with time to spare, not on the last second.
+    EXPECT_LT(row["time_used"].get<double>(), 0.8 * row["time_limit"].get<double>());
+    if (c.theme == std::string("city")) {
+      EXPECT_GT(row["health"].get<double>(), 0.2);
+    } else {
+      EXPECT_TRUE(row["health"].is_null());  // the forest shows no health bar
+    }
+    EXPECT_GT(row["score"].get<int>(), 0);
+  }
 }
 
 }  // namespace
