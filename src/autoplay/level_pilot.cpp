@@ -40,8 +40,10 @@ void LevelPilot::frame(const PlayerView& view, Hands& hands) {
       brief(view, hands, now);
       return;
     case Stage::Playing:
+      // Looking over the whole screen costs: the shots in flight every few frames (they fly
+      // for a second), the result pages as often as the pilot decides.
       if (frames_ % 3 == 0) countShots(view);
-      if (outcome(view, hands)) return;
+      if (frames_ % kDecideEvery == 0 && outcome(view, hands)) return;
       if (view.paused()) {
         whilePaused(view, hands);
         return;
