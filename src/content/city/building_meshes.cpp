@@ -14,21 +14,35 @@ namespace pal = palette;
 
 namespace {
 
+// Past this distance a window's frame depth (0.1) is under a pixel: the stand-in draws each
+// window as its front face alone, a sixth of the triangles.
+constexpr float kFlatWindowsBeyond = 70.0f;
+
+enum class Windows { Boxes, Flat };
+
 // One row of windows along a wall: `along` is the wall's direction, `out` its outward normal.
 void windowRow(eng::MeshBuilder& b, vec3 wallCentre, vec3 along, vec3 out, float length, float y,
-               int seed) {
+               int seed, Windows windows) {
   const int count = static_cast<int>(length / 2.6f);
   const float step = length / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     const float offset = -length * 0.5f + step * (static_cast<float>(i) + 0.5f);
-    const bool lit = ((i * 7 + seed * 13) % 5) == 0;
+    const vec4 glass = ((i * 7 + seed * 13) % 5) == 0 ? pal::kGlassLit : pal::kGlass;
     const vec3 centre = wallCentre + along * offset + out * 0.06f + vec3(0, y, 0);
-    const vec3 size = glm::abs(along) * (step * 0.6f) + vec3(0, 1.6f, 0) + glm::abs(out) * 0.1f;
-    b.box(centre, size, lit ? pal::kGlassLit : pal::kGlass);
+    if (windows == Windows::Boxes) {
+      const vec3 size = glm::abs(along) * (step * 0.6f) + vec3(0, 1.6f, 0) + glm::abs(out) * 0.1f;
+      b.box(centre, size, glass);
+      continue;
+    }
+    // The box's front face: corners clockwise seen from outside.
+    const vec3 front = centre + out * 0.05f;
+    const vec3 right = vec3(-out.z, 0, out.x) * (step * 0.3f);
+    const vec3 up{0, 0.8f, 0};
+    b.quad(front - right + up, front + right + up, front + right - up, front - right - up, glass);
   }
 }
 
-eng::MeshRef buildBuilding(const BuildingLook& look) {
+eng::MeshRef buildBuilding(const BuildingLook& look, Windows windows) {
   eng::MeshBuilder b;
   const vec4 wall = pal::kWalls[look.wall % static_cast<int>(std::size(pal::kWalls))];
   const float height = kFloorHeight * static_cast<float>(look.floors);
@@ -58,7 +72,7 @@ eng::MeshRef buildBuilding(const BuildingLook& look) {
         pal::kCarPaints[(seed + 1) % 6]);
     for (int floor = 1; floor < look.floors; ++floor) {
       windowRow(b, side.centre, side.along, side.out, side.length - 1.0f,
-                kFloorHeight * (static_cast<float>(floor) + 0.5f), seed + floor);
+                kFloorHeight * (static_cast<float>(floor) + 0.5f), seed + floor, windows);
     }
     ++seed;
   }
@@ -70,7 +84,10 @@ eng::MeshRef buildBuilding(const BuildingLook& look) {
 const eng::MeshRef& building(const BuildingLook& look) {
   static std::map<std::tuple<float, float, int, int>, eng::MeshRef> cache;
   eng::MeshRef& mesh = cache[{look.footprint.x, look.footprint.y, look.floors, look.wall}];
-  if (!mesh) mesh = buildBuilding(look);
+  if (!mesh) {
+    mesh = eng::withLod(buildBuilding(look, Windows::Boxes), buildBuilding(look, Windows::Flat),
+                        kFlatWindowsBeyond);
+  }
   return mesh;
 }
 

@@ -53,6 +53,10 @@ PixelRect viewportPixels(const CameraView& camera, int width, int height);
 glm::mat4 viewMatrix(const CameraView& camera);
 glm::mat4 projectionMatrix(const CameraView& camera, float aspect);
 glm::vec3 cameraForward(const CameraView& camera);
+// What a distance from this camera counts as for choosing a mesh's stand-in (Mesh::lod): more
+// for a wide or short view, in which things look smaller. 0 for orthographic views, which
+// always draw the whole mesh.
+float lodScale(const CameraView& camera, int viewportHeight);
 
 // World point to viewport coordinates: x, y in 0..1 across the viewport, z the distance along
 // the view direction (negative behind the camera).

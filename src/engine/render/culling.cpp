@@ -18,6 +18,15 @@ bool Frustum::intersects(const Sphere& sphere) const {
   return true;
 }
 
+bool Frustum::intersectsSwept(const Sphere& sphere, glm::vec3 sweep) const {
+  const glm::vec3 end = sphere.centre + sweep;
+  for (const glm::vec4& p : planes_) {
+    const glm::vec3 n(p);
+    if (std::max(glm::dot(n, sphere.centre), glm::dot(n, end)) + p.w < -sphere.radius) return false;
+  }
+  return true;
+}
+
 Sphere worldSphere(const DrawItem& item) {
   const Bounds& b = item.mesh->bounds;
   const glm::mat3 m(item.world);

@@ -22,6 +22,9 @@ class Frustum {
   // Planes of a GL-style clip space (-w..w on every axis) of `viewProjection`.
   explicit Frustum(const glm::mat4& viewProjection);
   bool intersects(const Sphere& sphere) const;
+  // Whether the sphere touches the frustum anywhere on its way from where it is to `sweep`
+  // farther on (the shadow a caster throws).
+  bool intersectsSwept(const Sphere& sphere, glm::vec3 sweep) const;
 
  private:
   std::array<glm::vec4, 6> planes_;

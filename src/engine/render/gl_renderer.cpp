@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/gl/pass_timer.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/scene_pass.h"
 #include "engine/render/gl/shadow_pass.h"
@@ -61,6 +62,7 @@ struct GlRenderer::State {
   gl::MeshCache meshes;
   gl::TextureCache textures;
   gl::RenderTarget target;
+  gl::PassTimer timer;
   std::unique_ptr<gl::ScenePass> scene;
   std::unique_ptr<gl::UiPass> ui;
   std::unique_ptr<gl::ShadowPass> shadows;
@@ -125,6 +127,15 @@ int GlRenderer::quality() const {
 const RenderStats& GlRenderer::stats() const {
   return state_->stats;
 }
+void GlRenderer::setPassTiming(bool on) {
+  state_->timer.setEnabled(on, state_->info.software);
+}
+void GlRenderer::collectPassTimes() {
+  state_->timer.collectNow();
+}
+const PassTimes& GlRenderer::passTimes() const {
+  return state_->timer.times();
+}
 FontLibrary& GlRenderer::fonts() {
   return state_->fonts;
 }
@@ -159,11 +170,14 @@ void GlRenderer::render(const FrameData& frame, int width, int height) {
   s.textures.collect();
   if (!s.target.prepare(width, height, s.multisample)) return;
   const std::vector<const CameraView*> cameras = byDepth(frame.cameras);
+  s.timer.beginFrame();
 
   // The sun's shadow map, for the main perspective view only.
   const CameraView* shadowed = s.options.quality >= 1 ? shadowCamera(cameras) : nullptr;
+  s.timer.begin(PassKind::Shadow);
   const gl::ShadowState shadow =
       shadowed ? renderShadows(frame, *shadowed, width, height) : gl::ShadowState{};
+  s.timer.end();
 
   // Every camera into its viewport of the offscreen view, then the view into the window.
   s.target.bind();
@@ -173,14 +187,20 @@ void GlRenderer::render(const FrameData& frame, int width, int height) {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const CameraView* camera : cameras) {
+    const long long trianglesBefore = s.stats.triangles;
+    s.timer.begin(camera->orthographic ? PassKind::Map : PassKind::View);
     s.scene->draw(frame, *camera, viewportPixels(*camera, width, height),
                   camera == shadowed ? shadow : gl::ShadowState{}, s.meshes, s.textures, s.stats);
+    s.timer.end();
+    if (camera->orthographic) s.stats.mapTriangles += s.stats.triangles - trianglesBefore;
   }
   s.stats.cameras = static_cast<int>(cameras.size());
   s.target.resolve(0);
 
   // The UI on top, straight into the window.
+  s.timer.begin(PassKind::Ui);
   s.ui->draw(frame.ui, width, height, s.textures, s.stats);
+  s.timer.end();
 }
 
 void GlRenderer::drawOverlay(const UiDrawList& list, int width, int height) {

@@ -57,6 +57,11 @@ class GlRenderer {
   Image readPixels(int width, int height) const;
 
   const RenderStats& stats() const;
+  // GPU time per kind of pass, from timer queries, once timing is on. The figures trail the
+  // frames by one or two; collectPassTimes takes in the frame just drawn (after a glFinish).
+  void setPassTiming(bool on);
+  void collectPassTimes();
+  const PassTimes& passTimes() const;
   const GraphicsInfo& info() const;
   // The UI's fonts, for measuring text before it is drawn.
   FontLibrary& fonts();

@@ -21,4 +21,17 @@ Rgba8 toRgba8(const glm::vec4& color) {
   return Rgba8(c);
 }
 
+MeshRef withLod(const MeshRef& mesh, MeshRef lod, float distance) {
+  auto copy = std::make_shared<Mesh>(*mesh);
+  copy->lod = std::move(lod);
+  copy->lodDistance = distance;
+  return copy;
+}
+
+const MeshRef& meshForDistance(const MeshRef& mesh, float distance) {
+  const MeshRef* chosen = &mesh;
+  while ((*chosen)->lod && distance > (*chosen)->lodDistance) chosen = &(*chosen)->lod;
+  return *chosen;
+}
+
 }  // namespace eng

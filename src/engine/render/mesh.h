@@ -28,6 +28,11 @@ struct Mesh {
   std::vector<glm::vec2> uvs;          // empty, or one per position
   std::vector<std::uint32_t> indices;  // triangles
   Bounds bounds;                       // filled by finish()
+  // A cheaper stand-in for where the mesh is small on screen (which may have its own): drawn
+  // instead by perspective views farther than `lodDistance` from it. The distance holds for a
+  // 60 degree view 720 pixels tall; narrower or taller views reach it farther out.
+  std::shared_ptr<const Mesh> lod;
+  float lodDistance = 0.0f;
 
   std::size_t vertexCount() const { return positions.size(); }
   std::size_t triangleCount() const { return indices.size() / 3; }
@@ -44,5 +49,10 @@ struct Mesh {
 using MeshRef = std::shared_ptr<const Mesh>;
 
 Rgba8 toRgba8(const glm::vec4& color);
+
+// `mesh` with `lod` as its stand-in beyond `distance` (see Mesh::lod).
+MeshRef withLod(const MeshRef& mesh, MeshRef lod, float distance);
+// The mesh or the stand-in a view draws at `distance` (in the units of Mesh::lodDistance).
+const MeshRef& meshForDistance(const MeshRef& mesh, float distance);
 
 }  // namespace eng

@@ -158,6 +158,92 @@ TEST_F(SceneDraw, ShadowDarkensTheGroundOnlyAtQualityOne) {
   EXPECT_NEAR(brightness(plain, under), brightness(plain, open), 12);
 }
 
+TEST_F(SceneDraw, MapLookingDownDrawsTheSameWithoutTheWalls) {
+  // A tower with window boxes under a map camera, once upright and once tipped onto its side.
+  MeshBuilder tower;
+  tower.box({0, 10, 0}, {8, 20, 8}, {0.2f, 0.3f, 0.9f, 1});
+  for (int floor = 0; floor < 6; ++floor) {
+    tower.box({0, 2.0f + 3 * floor, -4.05f}, {6, 1.5f, 0.1f}, {0.9f, 0.9f, 0.2f, 1});
+  }
+  FrameData frame;
+  CameraView map;
+  map.orthographic = true;
+  map.orthographicSize = 20;
+  map.position = {0, 100, 0};
+  map.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  map.farClip = 200;
+  map.fog = false;
+  frame.cameras.push_back(map);
+  DrawItem item;
+  item.mesh = tower.build();
+  item.world = glm::rotate(glm::translate(glm::mat4(1), {-8, 0, 0}), 0.6f, glm::vec3(0, 1, 0));
+  frame.items.push_back(item);
+  renderer().setQuality(0);
+  const Image image = draw(frame);
+  const long long wholeTriangles = static_cast<long long>(item.mesh->triangleCount());
+  EXPECT_EQ(renderer().stats().mapTriangles, 2 * (1 + 6) * 2);  // tops and bottoms only
+  // The same tower leaning by a hundredth of a degree is drawn whole: the pictures must match.
+  FrameData leaning = frame;
+  leaning.items[0].world = glm::rotate(item.world, glm::radians(0.01f), glm::vec3(1, 0, 0));
+  const Image reference = draw(leaning);
+  EXPECT_EQ(renderer().stats().mapTriangles, wholeTriangles);
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const glm::ivec4 a(image.pixel(x, y)), b(reference.pixel(x, y));
+      differing += glm::any(glm::greaterThan(glm::abs(a - b), glm::ivec4(8)));
+    }
+  }
+  EXPECT_LE(differing, 40) << "only a few edge pixels may differ";
+  // Tipped over, its walls face the sky: it is drawn whole.
+  frame.items[0].world = glm::rotate(glm::mat4(1), glm::radians(90.0f), glm::vec3(0, 0, 1));
+  draw(frame);
+  EXPECT_EQ(renderer().stats().mapTriangles, wholeTriangles);
+}
+
+TEST_F(SceneDraw, ShadowsAreCastOnlyWhereTheViewCanSeeThem) {
+  FrameData frame;
+  CameraView camera = cameraAt({0, 10, -20});
+  camera.rotation = glm::angleAxis(glm::radians(25.0f), glm::vec3(1, 0, 0));
+  camera.fieldOfView = 30;  // about 11 units to either side 25 ahead
+  frame.cameras.push_back(camera);
+  frame.sun.direction = glm::normalize(glm::vec3(1, -1, 0));  // shadows fall toward +x
+  const MeshRef block = MeshBuilder().box({0, 2, 0}, {2, 4, 2}, glm::vec4(0.5f)).build();
+  const auto blockAt = [&](glm::vec3 at) {
+    DrawItem item;
+    item.mesh = block;
+    item.world = glm::translate(glm::mat4(1), at);
+    frame.items.push_back(item);
+  };
+  blockAt({0, 0, 10});   // in view
+  blockAt({-16, 0, 5});  // off to the left, its shadow reaching into view
+  blockAt({16, 0, 5});   // off to the right, its shadow falling away from the view
+  blockAt({0, 0, -40});  // behind the camera
+  renderer().setQuality(1);
+  draw(frame);
+  EXPECT_EQ(renderer().stats().shadowCasters, 2);
+}
+
+TEST_F(SceneDraw, FarViewsDrawTheStandIn) {
+  const MeshRef coarse = MeshBuilder().box({0, 0, 0}, {1, 1, 1}, {1, 0, 0, 1}).build();
+  const MeshRef fine =
+      withLod(MeshBuilder().sphere({0, 0, 0}, 0.6f, 12, 16, {1, 0, 0, 1}).build(), coarse, 30);
+  FrameData frame;
+  frame.cameras.push_back(cameraAt({0, 0, -5}));  // 18 units away in a 200 pixel tall view
+  DrawItem item;
+  item.mesh = fine;
+  frame.items.push_back(item);
+  renderer().setQuality(0);
+  draw(frame);
+  EXPECT_EQ(renderer().stats().triangles, static_cast<long long>(fine->triangleCount()));
+  frame.cameras[0].position = {0, 0, -40};
+  draw(frame);
+  EXPECT_EQ(renderer().stats().triangles, 12);
+  frame.cameras[0].fieldOfView = 10;  // zoomed in, it is near again
+  draw(frame);
+  EXPECT_EQ(renderer().stats().triangles, static_cast<long long>(fine->triangleCount()));
+}
+
 TEST_F(SceneDraw, RepeatedMeshesShareOneBatch) {
   FrameData frame;
   frame.cameras.push_back(cameraAt({0, 0, -30}));

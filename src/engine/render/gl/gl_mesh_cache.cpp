@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/top_down.h"
+
 namespace eng::gl {
 namespace {
 
@@ -59,10 +61,12 @@ void MeshCache::reserve(std::size_t vertices, std::size_t indices) {
   }
 }
 
-MeshRange MeshCache::upload(const Mesh& mesh) {
+void MeshCache::upload(const Mesh& mesh, Entry& entry) {
+  entry.range = entry.seenFromAbove = {};
   const std::size_t vertices = mesh.positions.size();
-  const std::size_t indices = mesh.indices.size();
-  if (vertices == 0 || indices == 0) return {};
+  if (vertices == 0 || mesh.indices.empty()) return;
+  const std::vector<std::uint32_t> fromAbove = facesSeenFromAbove(mesh);
+  const std::size_t indices = mesh.indices.size() + fromAbove.size();
   reserve(vertices, indices);
   std::vector<PackedVertex> packed(vertices);
   for (std::size_t i = 0; i < vertices; ++i) {
@@ -79,31 +83,40 @@ MeshRange MeshCache::upload(const Mesh& mesh) {
   glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertexUsed_ * kVertexSize),
                   static_cast<GLsizeiptr>(vertices * kVertexSize), packed.data());
   glBindBuffer(GL_COPY_WRITE_BUFFER, indexBuffer_);
+  const std::size_t whole = mesh.indices.size();
   glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(indexUsed_ * 4),
-                  static_cast<GLsizeiptr>(indices * 4), mesh.indices.data());
-  MeshRange range;
-  range.firstIndex = static_cast<GLuint>(indexUsed_);
-  range.indexCount = static_cast<GLuint>(indices);
-  range.baseVertex = static_cast<GLint>(vertexUsed_);
+                  static_cast<GLsizeiptr>(whole * 4), mesh.indices.data());
+  if (!fromAbove.empty()) {
+    glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>((indexUsed_ + whole) * 4),
+                    static_cast<GLsizeiptr>(fromAbove.size() * 4), fromAbove.data());
+  }
+  entry.range.firstIndex = static_cast<GLuint>(indexUsed_);
+  entry.range.indexCount = static_cast<GLuint>(whole);
+  entry.range.baseVertex = static_cast<GLint>(vertexUsed_);
+  entry.seenFromAbove = entry.range;
+  entry.seenFromAbove.firstIndex += static_cast<GLuint>(whole);
+  entry.seenFromAbove.indexCount = static_cast<GLuint>(fromAbove.size());
+  entry.vertexCount = vertices;
   vertexUsed_ += vertices;
   indexUsed_ += indices;
   vertexLive_ += vertices;
-  return range;
 }
 
-MeshRange MeshCache::range(const MeshRef& mesh) {
+MeshRange MeshCache::range(const MeshRef& mesh, MeshPart part) {
   if (!mesh) return {};
   auto found = entries_.find(mesh.get());
-  if (found != entries_.end() && found->second.serial == mesh->serial()) {
-    return found->second.range;
+  if (found == entries_.end() || found->second.serial != mesh->serial()) {
+    if (found != entries_.end()) {  // the address was reused by a new mesh
+      vertexLive_ -= found->second.vertexCount;
+      entries_.erase(found);
+    }
+    Entry entry;
+    entry.mesh = mesh;
+    entry.serial = mesh->serial();
+    upload(*mesh, entry);
+    found = entries_.emplace(mesh.get(), entry).first;
   }
-  if (found != entries_.end()) {  // the address was reused by a new mesh
-    vertexLive_ -= found->second.vertexCount;
-    entries_.erase(found);
-  }
-  Entry entry{mesh, mesh->serial(), upload(*mesh), mesh->positions.size()};
-  entries_.emplace(mesh.get(), entry);
-  return entry.range;
+  return part == MeshPart::Whole ? found->second.range : found->second.seenFromAbove;
 }
 
 void MeshCache::collect() {
@@ -124,7 +137,7 @@ void MeshCache::compact() {
     if (auto mesh = entry.mesh.lock()) live.emplace_back(key, std::move(mesh));
   }
   vertexUsed_ = indexUsed_ = vertexLive_ = 0;
-  for (auto& [key, mesh] : live) entries_[key].range = upload(*mesh);
+  for (auto& [key, mesh] : live) upload(*mesh, entries_[key]);
 }
 
 void MeshCache::bind(GLuint instanceBuffer, GLuint firstInstance) {

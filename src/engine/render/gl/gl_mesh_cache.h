@@ -19,6 +19,10 @@ struct MeshRange {
   GLint baseVertex = 0;
 };
 
+// The whole mesh, or the faces a camera looking straight down can see (see top_down.h), which
+// share the mesh's vertices.
+enum class MeshPart { Whole, SeenFromAbove };
+
 // Per-instance attributes: the rows of the affine world matrix, a colour, and the emissive
 // amount with the inverse squared axis scales (for normals, so the vertex shader needs no
 // matrix inverse). Small on purpose: software rasterisers fetch it again for every vertex.
@@ -38,7 +42,7 @@ class MeshCache {
   MeshCache& operator=(const MeshCache&) = delete;
 
   // The mesh's range, uploading it first when needed. An empty mesh gives an empty range.
-  MeshRange range(const MeshRef& mesh);
+  MeshRange range(const MeshRef& mesh, MeshPart part = MeshPart::Whole);
   // Drops meshes nobody holds any more; compacts when worthwhile. Once per frame.
   void collect();
 
@@ -55,10 +59,12 @@ class MeshCache {
     std::weak_ptr<const Mesh> mesh;
     std::uint64_t serial = 0;
     MeshRange range;
+    MeshRange seenFromAbove;
     std::size_t vertexCount = 0;
   };
   void reserve(std::size_t vertices, std::size_t indices);
-  MeshRange upload(const Mesh& mesh);
+  // Uploads the vertices with both index lists.
+  void upload(const Mesh& mesh, Entry& entry);
   void compact();
 
   GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/top_down.h"
+
 namespace eng::gl {
 namespace {
 
@@ -78,14 +80,20 @@ InstanceDrawer::~InstanceDrawer() {
 
 void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
                              const std::vector<std::uint32_t>& chosen, bool grouped,
-                             glm::vec3 viewer, MeshCache& meshes, TextureCache& textures) {
+                             glm::vec3 viewer, MeshCache& meshes, TextureCache& textures,
+                             bool fromAbove, float lodScale) {
   std::vector<Chosen> list;
   list.reserve(chosen.size());
   for (const std::uint32_t index : chosen) {
     const DrawItem& item = items[index];
-    const MeshRange range = meshes.range(item.mesh);
-    if (range.indexCount == 0) continue;
+    const MeshPart part =
+        fromAbove && uprightInWorld(item.world) ? MeshPart::SeenFromAbove : MeshPart::Whole;
     const glm::vec3 offset = glm::vec3(item.world[3]) - viewer;
+    const MeshRef& mesh = item.mesh->lod && lodScale > 0.0f
+                              ? meshForDistance(item.mesh, glm::length(offset) * lodScale)
+                              : item.mesh;
+    const MeshRange range = meshes.range(mesh, part);
+    if (range.indexCount == 0) continue;
     list.push_back({index, item.texture ? textures.get(item.texture) : textures.white(), range,
                     glm::dot(offset, offset), 0.0f});
   }

@@ -26,9 +26,12 @@ class InstanceDrawer {
   // Gathers `chosen` (indices into `items`). Grouped: one group per texture and mesh, groups and
   // their instances nearest to `viewer` first, so the depth test spares the pixels behind them.
   // Not grouped: drawn in the given order, merging only neighbours of the same mesh (for
-  // blended items sorted back to front).
+  // blended items sorted back to front). `fromAbove`: the view looks straight down, so upright
+  // items draw only the faces it can see. `lodScale` (camera_view.h, 0 for none) picks the
+  // meshes' stand-ins by their distance from `viewer`.
   void prepare(const std::vector<DrawItem>& items, const std::vector<std::uint32_t>& chosen,
-               bool grouped, glm::vec3 viewer, MeshCache& meshes, TextureCache& textures);
+               bool grouped, glm::vec3 viewer, MeshCache& meshes, TextureCache& textures,
+               bool fromAbove = false, float lodScale = 0.0f);
   // Draws what was prepared; binds each group's texture to unit 0 when `textured`.
   void draw(MeshCache& meshes, bool textured, RenderStats& stats);
   bool multiDraw() const { return multiDraw_; }

@@ -120,11 +120,14 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // left-handed meshes wind clockwise seen from the front
   setLighting(lit_, frame, camera, viewProj, shadow);
-  opaque_.prepare(frame.items, opaque, true, camera.position, meshes, textures);
+  // A map looking straight down sees no wall: its items leave out their edge-on faces.
+  const bool fromAbove = camera.orthographic && cameraForward(camera).y < -0.99999f;
+  const float lod = lodScale(camera, viewport.height);
+  opaque_.prepare(frame.items, opaque, true, camera.position, meshes, textures, fromAbove, lod);
   opaque_.draw(meshes, true, stats);
   if (!faded.empty()) {
     setLighting(litFaded_, frame, camera, viewProj, shadow);
-    faded_.prepare(frame.items, faded, true, camera.position, meshes, textures);
+    faded_.prepare(frame.items, faded, true, camera.position, meshes, textures, fromAbove, lod);
     faded_.draw(meshes, true, stats);
   }
   if (camera.clear == ClearMode::Sky) drawSky(frame, viewProj, stats);
@@ -133,7 +136,7 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    blended_.prepare(frame.items, blended, false, camera.position, meshes, textures);
+    blended_.prepare(frame.items, blended, false, camera.position, meshes, textures, false, lod);
     blended_.draw(meshes, true, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -34,6 +34,21 @@ Sphere viewSlice(const CameraView& camera, float aspect, float distance) {
   return {centre, std::ceil(radius)};
 }
 
+// The part of the view that shows shadows: up to the shadow distance.
+Frustum shadedFrustum(const CameraView& camera, float aspect, float shadowDistance) {
+  CameraView near = camera;
+  near.farClip = std::max(camera.nearClip + 0.1f, std::min(camera.farClip, shadowDistance));
+  return Frustum(projectionMatrix(near, aspect) * viewMatrix(near));
+}
+
+// How far a caster's shadow reaches along the sun: from its top down to the ground (y = 0), and
+// at least its own size.
+glm::vec3 shadowReach(const Sphere& caster, glm::vec3 sunDir) {
+  const float fall = std::max(-sunDir.y, 0.05f);
+  const float length = std::max((caster.centre.y + caster.radius) / fall, caster.radius * 2.0f);
+  return sunDir * std::min(length, kCasterReach * 4.0f);
+}
+
 }  // namespace
 
 ShadowPass::ShadowPass(bool multiDraw, int size) : size_(size), drawer_(multiDraw) {
@@ -85,6 +100,7 @@ ShadowState ShadowPass::render(const FrameData& frame, const CameraView& camera,
   state.lightViewProj = projection * view;
 
   const Frustum frustum(state.lightViewProj);
+  const Frustum shaded = shadedFrustum(camera, aspect, frame.shadowDistance);
   std::vector<std::uint32_t> casters;
   for (std::size_t i = 0; i < frame.items.size(); ++i) {
     const DrawItem& item = frame.items[i];
@@ -92,7 +108,10 @@ ShadowState ShadowPass::render(const FrameData& frame, const CameraView& camera,
       continue;
     }
     if (!layerVisible(camera, item.layer, 0.0f)) continue;
-    if (!frustum.intersects(worldSphere(item))) continue;
+    const Sphere sphere = worldSphere(item);
+    if (!frustum.intersects(sphere)) continue;
+    // Only casters whose shadow can fall where the view shows shadows.
+    if (!shaded.intersectsSwept(sphere, shadowReach(sphere, sunDir))) continue;
     casters.push_back(static_cast<std::uint32_t>(i));
   }
   stats.shadowCasters = static_cast<int>(casters.size());
@@ -112,6 +131,7 @@ ShadowState ShadowPass::render(const FrameData& frame, const CameraView& camera,
   RenderStats shadowStats;  // instances and batches count the camera passes only
   drawer_.draw(meshes, false, shadowStats);
   stats.drawCalls += shadowStats.drawCalls;
+  stats.shadowTriangles = shadowStats.triangles;
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 

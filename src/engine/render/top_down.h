@@ -1,0 +1,24 @@
+#pragma once
+// What a camera looking straight down (a map) can see of a mesh. Walls and every other face
+// parallel to the view direction are edge-on there and cover no pixel, yet cost their vertices:
+// a building is mostly walls and window frames. Maps draw meshes with those faces left out,
+// which gives the same picture for less than half the triangles.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/mesh.h"
+
+namespace eng {
+
+// The mesh's triangles (as index triples) that are not edge-on when seen along the mesh's Y
+// axis, in their order.
+std::vector<std::uint32_t> facesSeenFromAbove(const Mesh& mesh);
+
+// Whether the world matrix keeps the mesh's Y axis pointing straight up (turned about it, moved
+// and scaled only), so that its edge-on faces stay edge-on under a camera looking down.
+bool uprightInWorld(const glm::mat4& world);
+
+}  // namespace eng

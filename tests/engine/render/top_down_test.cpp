@@ -1,0 +1,70 @@
+// Stand-ins that cost less where they cannot be told apart: faces a map looking straight down
+// cannot see, and the cheaper meshes far views take.
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera_view.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/top_down.h"
+
+namespace eng {
+namespace {
+
+TEST(FacesSeenFromAbove, LeaveOutOnlyTheEdgeOnFaces) {
+  const MeshRef box = MeshBuilder().box({0, 0, 0}, {2, 3, 4}, glm::vec4(1)).build();
+  EXPECT_EQ(facesSeenFromAbove(*box).size(), 4u * 3);  // the top and the bottom
+  const MeshRef cone = MeshBuilder().cone({0, 0, 0}, 1, 2, 8, glm::vec4(1)).build();
+  EXPECT_EQ(facesSeenFromAbove(*cone).size(), cone->indices.size());  // all slanted or flat
+  // A sign facing sideways is all edge-on.
+  const MeshRef sign =
+      MeshBuilder().quad({0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}, glm::vec4(1)).build();
+  EXPECT_TRUE(facesSeenFromAbove(*sign).empty());
+}
+
+TEST(UprightInWorld, OnlyTurnsAboutTheVerticalKeepFacesEdgeOn) {
+  struct Case {
+    const char* what;
+    glm::mat4 world;
+    bool upright;
+  };
+  const glm::mat4 moved = glm::translate(glm::mat4(1), {5, 2, -3});
+  const Case cases[] = {
+      {"unmoved", glm::mat4(1), true},
+      {"moved, turned and stretched",
+       glm::scale(glm::rotate(moved, glm::radians(37.0f), {0, 1, 0}), {2, 5, 1}), true},
+      {"tipped over", glm::rotate(moved, glm::radians(10.0f), {1, 0, 0}), false},
+      {"rolled", glm::rotate(glm::mat4(1), glm::radians(0.5f), {0, 0, 1}), false},
+      {"upside down", glm::scale(glm::mat4(1), {1, -1, 1}), false},
+      {"flattened to nothing", glm::scale(glm::mat4(1), {1, 0, 1}), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(uprightInWorld(c.world), c.upright) << c.what;
+}
+
+TEST(MeshForDistance, WalksTheChainOfStandIns) {
+  const MeshRef coarse = MeshBuilder().box({0, 0, 0}, {1, 1, 1}, glm::vec4(1)).build();
+  const MeshRef middle =
+      withLod(MeshBuilder().sphere({0, 0, 0}, 1, 4, 6, glm::vec4(1)).build(), coarse, 200);
+  const MeshRef fine =
+      withLod(MeshBuilder().sphere({0, 0, 0}, 1, 16, 24, glm::vec4(1)).build(), middle, 50);
+  EXPECT_EQ(meshForDistance(fine, 10).get(), fine.get());
+  EXPECT_EQ(meshForDistance(fine, 50).get(), fine.get());
+  EXPECT_EQ(meshForDistance(fine, 51).get(), middle.get());
+  EXPECT_EQ(meshForDistance(fine, 500).get(), coarse.get());
+  EXPECT_EQ(fine->bounds.max, glm::vec3(1));  // the copy keeps what finish() worked out
+}
+
+TEST(LodScale, WideAndSmallViewsReachTheStandInsSooner) {
+  CameraView view;
+  view.fieldOfView = 60;
+  EXPECT_FLOAT_EQ(lodScale(view, 720), 1.0f);
+  EXPECT_FLOAT_EQ(lodScale(view, 360), 2.0f);
+  view.fieldOfView = 30;
+  EXPECT_LT(lodScale(view, 720), 0.5f);
+  view.orthographic = true;
+  EXPECT_EQ(lodScale(view, 720), 0.0f);
+}
+
+}  // namespace
+}  // namespace eng
