@@ -27,6 +27,7 @@
 #include "engine/settings/current_prefs.h"
 #include "engine/settings/prefs_path.h"
 #include "menu/first_run.h"
+#include "menu/quality_choice.h"
 #include "state/my_gameprefs.h"
 
 namespace app {
@@ -125,7 +126,9 @@ std::string startSceneName(const RunOptions& options, const eng::SceneRegistry& 
 bool writeScreenshot(const std::string& path, eng::World& world) {
   eng::SceneRenderSystem& scene = eng::SceneRenderSystem::of(world);
   const glm::ivec2 size = scene.screenSize();
-  return eng::renderScreenshot(scene.collect(), size.x, size.y, path);
+  eng::RenderOptions options;
+  options.quality = scene.quality();
+  return eng::renderScreenshot(scene.collect(), size.x, size.y, path, options);
 }
 
 bool writeDump(const std::string& path, const eng::World& world) {
@@ -244,6 +247,7 @@ int playRun(const RunOptions& given, LoadedScript script) {
   }
   if (script.session) storeSessionPrefs(*script.session);
   storeCommandLineChoices(options);
+  applyQualityChoice(world);  // a level started from the command line keeps the player's choice
   std::optional<SessionRecorder> recorder;
   if (options.recordPath) recorder.emplace(sessionStart(options, start));
 

@@ -84,6 +84,7 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
     scene.setGraphicsMemoryMegabytes(memory);
   }
   scene.setQualityListener([&display](int level, bool) { display->renderer().setQuality(level); });
+  display->renderer().setQuality(scene.quality());
   // Pictures are drawn into the back buffer between two frames; the next frame covers them.
   eng::setSnapshotDrawer([&display](const eng::FrameData& frame, int width, int height) {
     display->renderer().render(frame, width, height);
@@ -123,6 +124,7 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
     if (recorder) recorder->frameTook(dt);
     world.frame(dt);
     display->present(scene.lastFrame(), dt);
+    scene.reportFrameCost(dt);  // what the player waits for a frame: the automatic quality's measure
     if (runLength > 0 && world.time().unscaledTime() >= runLength) break;
   }
   if (options.screenshotPath) {

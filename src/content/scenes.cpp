@@ -76,6 +76,7 @@
 #include "menu/menu_script.h"
 #include "menu/menupage.h"
 #include "menu/moreg.h"
+#include "menu/quality_choice.h"
 #include "menu/rotate_component.h"
 #include "menu/scale_obj.h"
 #include "menu/sound_kem.h"
@@ -195,6 +196,7 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<rotateComponent>();
   eng::behaviourClassOf<ScaleObj>();
   eng::behaviourClassOf<Sound_Kem>();
+  eng::behaviourClassOf<QualityChoice>();
   eng::behaviourClassOf<StoreChecker>();
   eng::behaviourClassOf<StorePage>();
   eng::behaviourClassOf<Testanim>();

@@ -18,6 +18,7 @@
 #include "menu/level_scroll.h"
 #include "menu/level_scroll2.h"
 #include "menu/level_selection_page.h"
+#include "menu/quality_choice.h"
 #include "menu/upgarde_page.h"
 #include "menu/wallet.h"
 #include "state/loading_kem.h"
@@ -30,7 +31,6 @@ constexpr float kWipeTime = 0.5f;
 constexpr float kOpeningDelay = 0.7f;  // the shutter stays closed this long before it opens
 constexpr int kEaseOutQuad = 1;
 constexpr int kLinear = 21;
-constexpr int kHighQualityAboveMegabytes = 260;
 constexpr int kVideoBonus = 500;
 constexpr int kCoinsPerLevel = 300;
 
@@ -103,6 +103,7 @@ void MenuScript::onCreate() {
 void MenuScript::onFirstFrame() {
   eng::SceneRenderSystem& render = eng::SceneRenderSystem::of(world());
   render.setQuality(render.graphicsMemoryMegabytes() > kHighQualityAboveMegabytes ? 1 : 0, true);
+  applyQualityChoice(world());  // the player's choice on the settings page, if any
   menu::storeFirstFrameDefaults(eng::prefs());
   openingWipe();
   LevelCheck();

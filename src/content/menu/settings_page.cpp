@@ -14,6 +14,7 @@
 #include "level/level_table.h"
 #include "menu/fps_display.h"
 #include "menu/menu_script.h"
+#include "menu/quality_choice.h"
 #include "menu/sound_kem.h"
 #include "state/my_gameprefs.h"
 
@@ -60,9 +61,21 @@ void buildSettingsPage(const MenuBuild& build) {
   // The readout is longer than a number: it takes the whole right part of the row.
   eng::ui::element(rate).placeInFractions({0.33f, 0}, {0.95f, 1});
   rate.addComponent<FPSDisplay>().Fpstxtt = textOf(rate);
+  eng::GameObject& quality = pages::pillButton(world, *card.root, "QualityBtn", "",
+                                               {{0.12f, 0.17f}, {0.88f, 0.28f}}, c::kBlue, 28);
+  eng::GameObject& qualityLabel =
+      addText(world, &quality, "QualityLabel", "Graphics: auto", {{0.05f, 0.06f}, {0.95f, 1}},
+              {.size = 28, .colour = c::kText, .bold = true});
+  auto& choice = quality.addComponent<QualityChoice>();
+  choice.Label = textOf(qualityLabel);
+  buttonOf(quality).setOnClick([controller = eng::Ref<MenuScript>(menu),
+                                target = eng::Ref<QualityChoice>(choice)](eng::GameObject&) {
+    target->BtnClick();
+    controller->ButtonSound();
+  });
   pages::leftText(world, *card.root, "QualityNote",
-                  "Shadows switch on by themselves where the graphics can take them.",
-                  {{0.08f, 0.10f}, {0.92f, 0.28f}}, {.size = 22, .colour = c::kSoftText});
+                  "Auto keeps the sun's shadows unless a level's first frames come too slowly.",
+                  {{0.08f, 0.03f}, {0.92f, 0.15f}}, {.size = 20, .colour = c::kSoftText});
 
   // The page is hidden until opened; the switch must run from the menu's first frame on.
   eng::GameObject& keeper = world.createObject("SoundSwitch", &build.canvas.transform());

@@ -32,6 +32,21 @@ void SceneRenderSystem::render(World& /*world*/) {
   if (sink_) sink_(frame_);
 }
 
+void SceneRenderSystem::sceneLoaded(World& /*world*/) {
+  probe_.restart();
+}
+
+void SceneRenderSystem::reportFrameCost(float seconds) {
+  if (!autoQuality_) return;
+  if (const auto step = probe_.report(seconds, quality_)) {
+    logInfo("scene: [quality] the first frames take " +
+            std::to_string(static_cast<int>(step->medianSeconds * 1000.0f + 0.5f)) +
+            " ms: quality " + std::to_string(step->level));
+    autoCap_ = step->level;
+    setQuality(step->level, true);
+  }
+}
+
 const FrameData& SceneRenderSystem::collect() {
   collectCameras();
   collectLighting();

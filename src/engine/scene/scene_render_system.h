@@ -15,6 +15,7 @@
 #include "engine/core/system.h"
 #include "engine/render/frame_data.h"
 #include "engine/scene/debug_draw.h"
+#include "engine/scene/quality_probe.h"
 #include "engine/scene/render_registry.h"
 #include "engine/scene/scene_lighting.h"
 
@@ -37,6 +38,7 @@ class SceneRenderSystem final : public System {
   static SceneRenderSystem& of(World& world);
 
   void render(World& world) override;
+  void sceneLoaded(World& world) override;
   // Last in the render step, so the systems before it (UI) have built their part of the frame.
   int order() const override { return 1000; }
 
@@ -57,6 +59,15 @@ class SceneRenderSystem final : public System {
   void setQualityListener(std::function<void(int level, bool applyExpensiveChanges)> listener) {
     qualityListener_ = std::move(listener);
   }
+  // Automatic quality: the level set stands until the first frames of a scene show that it is
+  // too slow, then the quality steps down (see QualityProbe). Off when the player has chosen.
+  void setAutoQuality(bool on) { autoQuality_ = on; }
+  bool autoQuality() const { return autoQuality_; }
+  // The highest level the automatic choice may use: lowered for the rest of the run once a
+  // scene's first frames were too slow.
+  int autoQualityCap() const { return autoCap_; }
+  // What a frame cost, from whoever shows the frames (the window); headless runs report nothing.
+  void reportFrameCost(float seconds);
   int graphicsMemoryMegabytes() const { return graphicsMemory_; }
   void setGraphicsMemoryMegabytes(int megabytes) { graphicsMemory_ = megabytes; }
 
@@ -92,6 +103,9 @@ class SceneRenderSystem final : public System {
   glm::ivec2 screenSize_ = kDefaultScreenSize;
   int quality_ = 1;
   std::function<void(int, bool)> qualityListener_;
+  bool autoQuality_ = false;
+  int autoCap_ = 1;
+  QualityProbe probe_;
   int graphicsMemory_ = kDefaultGraphicsMemoryMegabytes;
   LightingSettings defaultLighting_;
 
