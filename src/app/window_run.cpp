@@ -124,7 +124,8 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
     if (recorder) recorder->frameTook(dt);
     world.frame(dt);
     display->present(scene.lastFrame(), dt);
-    scene.reportFrameCost(dt);  // what the player waits for a frame: the automatic quality's measure
+    scene.reportFrameCost(
+        dt);  // what the player waits for a frame: the automatic quality's measure
     if (runLength > 0 && world.time().unscaledTime() >= runLength) break;
   }
   if (options.screenshotPath) {

@@ -31,7 +31,9 @@ void applyQualityChoice(eng::World& world) {
 }
 
 void QualityChoice::describe(eng::ClassInfo<QualityChoice>& c) {
-  c.name("QualityChoice").call("BtnClick", &QualityChoice::BtnClick).field("Label", &QualityChoice::Label);
+  c.name("QualityChoice")
+      .call("BtnClick", &QualityChoice::BtnClick)
+      .field("Label", &QualityChoice::Label);
 }
 
 void QualityChoice::onShown() {

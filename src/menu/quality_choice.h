@@ -35,7 +35,7 @@ class QualityChoice : public eng::Behaviour {
 
   static void describe(eng::ClassInfo<QualityChoice>& c);
 
-  void onShown();
+  void onShown() override;
   // Automatic, then high, then low, then automatic again.
   void BtnClick();
 

@@ -19,8 +19,8 @@ class QualityProbe {
   // A scene has loaded: measure its first frames.
   void restart();
   struct StepDown {
-    int level;             // the level to use now
-    float medianSeconds;   // what the measured frames cost
+    int level;            // the level to use now
+    float medianSeconds;  // what the measured frames cost
   };
   // One frame's cost in seconds (update and draw, as the display measured it) at `level`.
   // Says so when the measurement has decided on a lower level.
