@@ -35,7 +35,8 @@ constexpr float kCardHeight = 220;
 constexpr float kCardGap = 12;
 constexpr float kScreenHeight = 800;
 // The scroll bar thumb's track, in the strip's indicator units.
-constexpr float kIndicatorScale = 1400;
+// Small enough that the thumb, resting at the top of its track, stays under the coin pill.
+constexpr float kIndicatorScale = 1050;
 
 std::string priceText(int price) {
   return price == 0 ? "FREE" : std::to_string(price);
@@ -110,18 +111,19 @@ void buildDinoPage(const MenuBuild& build) {
       addPanel(world, &page, "InUseMark", {{0.27f, 0.29f}, {0.39f, 0.34f}}, c::kGreen, 14);
   addText(world, &mark, "InUse", "IN USE", {}, {.size = 22, .colour = c::kText, .bold = true});
 
-  eng::GameObject& price =
-      addPanel(world, &page, "PricePlate", {{0.17f, 0.085f}, {0.33f, 0.185f}}, {0, 0, 0, 0.5f}, 22);
-  pages::picture(world, price, "Coin", pages::coinSprite(), {{0.04f, 0.12f}, {0.30f, 0.88f}});
-  eng::GameObject& priceText =
-      addText(world, &price, "DinoPrice_txt", "0", {{0.32f, 0}, {0.95f, 1}},
-              {.size = 38, .colour = c::kGold, .bold = true});
-
   eng::GameObject& buy = pages::pillButton(world, page, "DinoBuy", "BUY",
                                            {{0.35f, 0.085f}, {0.55f, 0.185f}}, c::kOrange, 40);
   dispatchTo(buy, menu);
   eng::GameObject& badge = iconButton(world, page, "LockBadge", menu_icons::padlock(),
                                       {{0.095f, 0.085f}, {0.155f, 0.185f}}, c::kGrey);
+  // The price rides on the padlock badge, which shows only while the dinosaur is locked: an
+  // owned one shows no price beside SELECT.
+  eng::GameObject& price =
+      addPanel(world, &badge, "PricePlate", {{1.25f, 0}, {3.92f, 1}}, {0, 0, 0, 0.5f}, 22);
+  pages::picture(world, price, "Coin", pages::coinSprite(), {{0.04f, 0.12f}, {0.30f, 0.88f}});
+  eng::GameObject& priceText =
+      addText(world, &price, "DinoPrice_txt", "0", {{0.32f, 0}, {0.95f, 1}},
+              {.size = 38, .colour = c::kGold, .bold = true});
   eng::GameObject& select = pages::pillButton(world, page, "DinoPlay", "SELECT",
                                               {{0.35f, 0.085f}, {0.55f, 0.185f}}, c::kGreen, 40);
   dispatchTo(select, menu);
