@@ -26,7 +26,8 @@ void NearbySound::onFirstFrame() {
 }
 
 void NearbySound::UpdateVolume() {
-  auto* source = gameObject().getComponent<eng::AudioSource>();
+  if (!source_) source_ = gameObject().getComponent<eng::AudioSource>();
+  eng::AudioSource* source = source_.get();
   if (!source) return;
   if (!listener_) {
     eng::GameObject* camera = eng::findWithTag("MainCamera");
@@ -34,5 +35,7 @@ void NearbySound::UpdateVolume() {
     listener_ = *camera;
   }
   const float distance = glm::distance(listener_->transform().position(), transform().position());
-  source->setVolume(volume * falloff(distance, range));
+  // Most sources stay out of range for long stretches; an unchanged volume costs no mixer call.
+  const float faded = volume * falloff(distance, range);
+  if (faded != source->volume()) source->setVolume(faded);
 }

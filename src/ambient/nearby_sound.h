@@ -7,6 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
+namespace eng {
+class AudioSource;
+}
+
 class NearbySound : public eng::Behaviour {
  public:
   float volume = 1;  // at the camera
@@ -24,4 +28,5 @@ class NearbySound : public eng::Behaviour {
   static constexpr float kPeriod = 0.125f;
 
   eng::Ref<eng::GameObject> listener_;
+  eng::Ref<eng::AudioSource> source_;
 };

@@ -24,6 +24,7 @@ AudioMixer* AudioSource::mixer() const {
 
 template <class Fn>
 void AudioSource::eachVoice(Fn fn) {
+  if (!voice_ && oneShots_.empty()) return;  // silent: no need to find the mixer
   AudioMixer* m = mixer();
   if (!m) return;
   if (voice_) fn(*m, voice_);
