@@ -50,6 +50,7 @@ void ClipMixer::clear() {
   targets_.clear();
   trackTargets_.clear();
   scratch_.clear();
+  live_.clear();
   bound_ = false;
 }
 
@@ -229,15 +230,25 @@ void ClipMixer::bind(Transform& root) {
   bound_ = true;
 }
 
-bool ClipMixer::bindingAlive() const {
-  return std::all_of(targets_.begin(), targets_.end(),
-                     [](const Target& t) { return t.transform.get() != nullptr; });
+bool ClipMixer::resolveTargets() {
+  live_.resize(targets_.size());
+  bool alive = true;
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    live_[i] = targets_[i].transform.get();
+    alive = alive && live_[i] != nullptr;
+  }
+  return alive;
 }
 
 // ---- Writing the pose. ----
 
 void ClipMixer::apply(Transform& root) {
-  if (!bound_ || !bindingAlive()) bind(root);
+  // Each child is looked up once a frame; sampling runs no game code, so none dies before the
+  // pose is written.
+  if (!bound_ || !resolveTargets()) {
+    bind(root);
+    resolveTargets();
+  }
   std::fill(scratch_.begin(), scratch_.end(), Accumulator{});
   for (std::size_t i = 0; i < states_.size(); ++i) {
     if (states_[i].playing_ && states_[i].weight_ > 0) accumulate(states_[i], trackTargets_[i]);
@@ -275,7 +286,7 @@ void ClipMixer::write() {
   for (std::size_t i = 0; i < targets_.size(); ++i) {
     const Accumulator& acc = scratch_[i];
     const Target& target = targets_[i];
-    Transform* t = target.transform.get();
+    Transform* t = live_[i];
     if (!t) continue;
     if (acc.positionWeight > 0) {
       t->setLocalPosition(blended(acc.position, acc.positionWeight, target.restPosition));

@@ -78,7 +78,8 @@ class ClipMixer {
   void moveRoot(Transform& motionRoot, float dt, float speed);
   void bind(Transform& root);
   int targetFor(Transform& root, const ClipTrack& track, const AnimationState& state);
-  bool bindingAlive() const;
+  // Fills live_ with the bound children; false when one has been destroyed.
+  bool resolveTargets();
   void accumulate(const AnimationState& state, const std::vector<int>& trackTargets);
   void write();
   void retireFinished();
@@ -89,6 +90,7 @@ class ClipMixer {
   std::vector<Target> targets_;
   std::vector<std::vector<int>> trackTargets_;  // per state, per clip track: target or -1
   std::vector<Accumulator> scratch_;
+  std::vector<Transform*> live_;  // targets_ resolved for this frame's write
 };
 
 }  // namespace eng

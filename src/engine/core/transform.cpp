@@ -31,6 +31,22 @@ void Transform::markStale() {
   for (Transform* child : children_) child->markStale();
 }
 
+namespace {
+
+// Both factors are affine (bottom row 0 0 0 1), so their product skips the terms of the parent's
+// translation column that the child's zero row cancels; otherwise the sum runs in glm's order.
+mat4 affineProduct(const mat4& parent, const mat4& child) {
+  mat4 product;
+  for (int column = 0; column < 3; ++column) {
+    product[column] =
+        parent[0] * child[column].x + parent[1] * child[column].y + parent[2] * child[column].z;
+  }
+  product[3] = parent[0] * child[3].x + parent[1] * child[3].y + parent[2] * child[3].z + parent[3];
+  return product;
+}
+
+}  // namespace
+
 void Transform::refresh() const {
   if (!stale_) return;
   // Translate * rotate * scale, written out: crowds refresh thousands of these a frame.
@@ -40,7 +56,7 @@ void Transform::refresh() const {
   local[2] *= localScale_.z;
   local[3] = glm::vec4(localPosition_, 1);
   if (parent_) {
-    localToWorld_ = parent_->localToWorld() * local;
+    localToWorld_ = affineProduct(parent_->localToWorld(), local);
     worldRotation_ = parent_->rotation() * localRotation_;
   } else {
     localToWorld_ = local;
