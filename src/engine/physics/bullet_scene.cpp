@@ -44,6 +44,10 @@ BulletScene::BulletScene(const LayerTable& layers, const PairExclusions& exclusi
   world_->setGravity(gravity);
   // Resting statics keep their boxes; we refresh the ones we move ourselves.
   world_->setForceUpdateAllAabbs(false);
+  // The tree box of a moved collider reaches ahead of its motion by half its size, so walkers
+  // and traffic are re-sorted into the tree every few steps rather than every step. Pairs are
+  // only candidates: contacts and queries still test the exact shapes.
+  broadphase_->m_prediction = 1;
 }
 
 BulletScene::~BulletScene() {

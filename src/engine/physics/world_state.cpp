@@ -35,9 +35,16 @@ constexpr float kFriction = 0.6f;
 constexpr float kSleepLinear = 0.15f;
 constexpr float kSleepAngular = 0.15f;
 
-// Wakes the dynamic bodies whose boxes overlap an AABB.
+// Wakes the dynamic bodies whose boxes overlap an AABB. The broadphase hands over every proxy
+// whose enlarged tree box overlaps, so each is checked against its own box first.
 struct WakeSleepers final : btBroadphaseAabbCallback {
+  btVector3 min;
+  btVector3 max;
+
+  WakeSleepers(const btVector3& aabbMin, const btVector3& aabbMax) : min(aabbMin), max(aabbMax) {}
+
   bool process(const btBroadphaseProxy* proxy) override {
+    if (!TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax)) return true;
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (btRigidBody* body = btRigidBody::upcast(object); body && !body->isStaticOrKinematicObject())
       body->activate(true);
@@ -386,7 +393,7 @@ void PhysicsWorld::State::awaken(std::uint32_t colliderSlot) {
     }
     return;
   }
-  WakeSleepers wake;
+  WakeSleepers wake(proxy->m_aabbMin, proxy->m_aabbMax);
   world().getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, wake);
 }
 
