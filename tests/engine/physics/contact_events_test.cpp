@@ -1,5 +1,8 @@
 // Contact begin events come from the change in touching pairs after each step.
 
+#include <algorithm>
+#include <vector>
+
 #include "physics_fixture.h"
 
 namespace eng::test {
@@ -133,6 +136,38 @@ TEST_F(ContactEventsTest, CompoundBodyReportsTheChildThatTouched) {
       contacts[0].a.collider == noseCollider ? contacts[0].a : contacts[0].b;
   EXPECT_EQ(noseSide.owner, 55u);
   EXPECT_EQ(noseSide.bodyOwner, kBodyOwner);
+}
+
+using MovedStaticTest = PhysicsTest;
+
+// Traffic driving along a row of more resting bodies than are checked one by one: the broadphase
+// boxes of moved colliders reach ahead of them, but only a body the driver really touches wakes.
+TEST_F(MovedStaticTest, DrivenPastManySleepersItWakesOnlyTheOneInItsWay) {
+  addGround();
+  BodySettings grounded;
+  std::vector<BodyId> beside;
+  for (int i = 0; i < 40; ++i) {
+    // Dropped a little so they settle; 0.3 clear of the lane's edge at z = -0.5.
+    beside.push_back(
+        addDynamicBox({-40 + 2.0f * static_cast<float>(i), 0.6f, -1.3f}, 100, grounded));
+  }
+  const BodyId inTheWay = addDynamicBox({40, 0.6f, 0}, 200, grounded);
+  runSeconds(4);
+  for (const BodyId body : beside) ASSERT_TRUE(world.isSleeping(body));
+  ASSERT_TRUE(world.isSleeping(inTheWay));
+
+  const ColliderId car = addStaticBox({-45, 0.5f, 0});
+  contacts.clear();
+  std::vector<bool> woken(beside.size(), false);  // a woken body would soon sleep again
+  for (int step = 0; step <= 420; ++step) {
+    world.setPose(car, Pose{{-45 + 0.2f * static_cast<float>(step), 0.5f, 0}});
+    run(1);
+    for (std::size_t i = 0; i < beside.size(); ++i)
+      if (!world.isSleeping(beside[i])) woken[i] = true;
+  }
+  EXPECT_EQ(std::count(woken.begin(), woken.end(), true), 0);
+  EXPECT_FALSE(world.isSleeping(inTheWay));
+  EXPECT_EQ(contactsBetween(world.colliders(inTheWay)[0], car), 1);
 }
 
 }  // namespace
