@@ -1,6 +1,6 @@
-// A minute of level 1 in the real game, headless: the state dump's census shows civilians,
-// vehicles and animals that have moved from where they started, and no traffic has driven into
-// the dinosaur standing at its start.
+// A minute of level 1 in the real game, headless (a third of it under the sanitizers): the state
+// dump's census shows civilians, vehicles and animals that have moved from where they started,
+// and no traffic has driven into the dinosaur standing at its start.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// Every kind has moved well before a minute is up; the unoptimised sanitizer build plays many
+// times slower than real time, so it checks the same after twenty seconds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSeconds = 20;
+#else
+constexpr double kSeconds = 60;
+#endif
+
 TEST(LifeRun, AMinuteOfLevelOneMovesPeopleTrafficAndAnimals) {
   eng::setLogEcho(false);
   const fs::path dir = fs::temp_directory_path() / ("stomp-life-run-" + std::to_string(::getpid()));
@@ -25,7 +33,7 @@ TEST(LifeRun, AMinuteOfLevelOneMovesPeopleTrafficAndAnimals) {
   app::RunOptions o;
   o.headless = true;
   o.level = 1;
-  o.seconds = 60;
+  o.seconds = kSeconds;
   o.prefsPath = ":memory:";
   o.scriptPath = (dir / "script.json").string();
   o.dumpPath = (dir / "dump.json").string();
