@@ -61,9 +61,9 @@
 #include "level/game_play_script.h"
 #include "level/game_timer_handler.h"
 #include "level/help_pop_up.h"
-#include "level/level_escape_key.h"
 #include "level/level_fail_page.h"
 #include "level/level_missionpage.h"
+#include "level/level_page_keys.h"
 #include "level/levelcompletepage.h"
 #include "level/mission_panel_fit.h"
 #include "level/play_area.h"
@@ -178,7 +178,7 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<GamePlayScript>();
   eng::behaviourClassOf<GameTimerHandler>();
   eng::behaviourClassOf<HelpPopUp>();
-  eng::behaviourClassOf<LevelEscapeKey>();
+  eng::behaviourClassOf<LevelPageKeys>();
   eng::behaviourClassOf<LevelFailPage>();
   eng::behaviourClassOf<LevelMissionpage>();
   eng::behaviourClassOf<MissionPanelFit>();

@@ -35,7 +35,8 @@ const std::array<std::string, 3>& keyHelpLines() {
           key("Space") + " jumps",
       key("Up") + " / " + key("Down") + " walk ahead, back up  \u00b7  " + key("F") +
           " fires  \u00b7  " + key("R") + " roars",
-      "Drag the mouse to swing the view  \u00b7  " + key("Esc") + " pauses",
+      "Drag the mouse to swing the view  \u00b7  " + key("Esc") + " pauses  \u00b7  " +
+          key("Enter") + " goes on",
   };
   return lines;
 }

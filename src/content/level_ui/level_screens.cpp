@@ -27,9 +27,9 @@
 #include "level/game_play_script.h"
 #include "level/game_timer_handler.h"
 #include "level/help_pop_up.h"
-#include "level/level_escape_key.h"
 #include "level/level_fail_page.h"
 #include "level/level_missionpage.h"
+#include "level/level_page_keys.h"
 #include "level/levelcompletepage.h"
 #include "level/mission_panel_fit.h"
 #include "level/play_area.h"
@@ -337,10 +337,10 @@ LevelScreens buildLevelScreens(eng::World& world, const LevelScreenLinks& links)
   withButton(missionDone, "CloseMissionBtn",
              [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::CloseMissionCompletpage); });
 
-  auto& escape = layer.addComponent<LevelEscapeKey>();
+  auto& keys = layer.addComponent<LevelPageKeys>();
   for (eng::GameObject* page :
        {briefing.root, &help, popups.layer, complete.root, failed.root, &missionDone}) {
-    escape.Overlays.emplace_back(*page);
+    keys.Overlays.emplace_back(*page);
   }
   return screens;
 }

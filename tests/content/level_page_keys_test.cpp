@@ -1,5 +1,6 @@
-// Escape in a level, as a desktop player presses it: it pauses a running level and resumes it,
-// closes the map, and leaves the briefing alone.
+// The keyboard on a level's pages, as a desktop player presses it: Escape pauses a running
+// level and resumes it, closes the map and leaves the briefing alone; Enter goes on from the help
+// page and the briefing into play.
 
 #include <gtest/gtest.h>
 
@@ -7,25 +8,28 @@
 #include "engine/input/input_system.h"
 #include "engine/input/key.h"
 #include "engine/ui/ui_queries.h"
+#include "level/play_area.h"
 
 namespace {
 
-class EscapeKey : public ::testing::Test {
+class LevelPageKeys : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { content::test::quietCityRuns(); }
 
-  void SetUp() override {
-    world = content::test::loadCityLevel(0, 2);
+  void SetUp() override { open(2); }
+
+  void open(int level) {
+    world = content::test::loadCityLevel(0, level);
     content::test::runFrames(*world, 90);
   }
-
-  void pressEscape() {
+  void press(eng::Key key) {
     auto* input = world->system<eng::InputSystem>();
-    input->injectKey(eng::Key::Escape, true);
+    input->injectKey(key, true);
     content::test::runFrames(*world, 2);
-    input->injectKey(eng::Key::Escape, false);
+    input->injectKey(key, false);
     content::test::runFrames(*world, 2);
   }
+  void pressEscape() { press(eng::Key::Escape); }
   bool shown(const char* name) const {
     const eng::GameObject* page = world->find(name);  // the active ones only
     return page && page->activeInHierarchy();
@@ -35,7 +39,7 @@ class EscapeKey : public ::testing::Test {
   std::unique_ptr<eng::World> world;
 };
 
-TEST_F(EscapeKey, PausesAndResumesARunningLevel) {
+TEST_F(LevelPageKeys, PausesAndResumesARunningLevel) {
   content::test::closeBriefing(*world);
   content::test::runFrames(*world, 10);
   pressEscape();
@@ -46,7 +50,7 @@ TEST_F(EscapeKey, PausesAndResumesARunningLevel) {
   EXPECT_EQ(timeScale(), 1);
 }
 
-TEST_F(EscapeKey, ClosesTheMapAndLeavesTheBriefingUp) {
+TEST_F(LevelPageKeys, ClosesTheMapAndLeavesTheBriefingUp) {
   pressEscape();
   EXPECT_TRUE(shown("MissionPage"));
   EXPECT_FALSE(shown("PausePage"));
@@ -59,6 +63,21 @@ TEST_F(EscapeKey, ClosesTheMapAndLeavesTheBriefingUp) {
   ASSERT_TRUE(shown("LegendMap"));
   pressEscape();
   EXPECT_FALSE(shown("LegendMap"));
+  EXPECT_FALSE(shown("PausePage"));
+  EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(LevelPageKeys, EnterGoesOnFromTheHelpPageAndTheBriefingIntoPlay) {
+  open(1);  // the first level of a run opens on the help page
+  ASSERT_TRUE(shown("HelpPage"));
+  press(eng::Key::Enter);
+  EXPECT_FALSE(shown("HelpPage"));
+  EXPECT_TRUE(shown("MissionPage"));
+  content::test::runFrames(*world, 60);  // the briefing's entrance
+  press(eng::Key::Enter);
+  EXPECT_FALSE(shown("MissionPage"));
+  EXPECT_TRUE(PlayArea::mYScript->Is_GameStarted);
+  press(eng::Key::Enter);  // in play it does nothing
   EXPECT_FALSE(shown("PausePage"));
   EXPECT_EQ(timeScale(), 1);
 }
