@@ -26,6 +26,7 @@
 #include "dino/dino_obj.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/static_field.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/nav/nav_system.h"
@@ -276,6 +277,7 @@ class Bot final : public eng::System {
 };
 
 Outcome play(int level) {
+  eng::resetStatics();  // each level starts as a fresh game does, whatever the last one left
   eng::setLogEcho(false);
   eng::setPrefs(eng::Prefs::inMemory());
   eng::random().seed(1);
