@@ -50,7 +50,7 @@ const std::string& keyBriefingLine() {
 
 // A briefing row: the icon image with the line as its first child, on a faint plate.
 eng::GameObject& briefingRow(eng::World& world, eng::GameObject& card, int index) {
-  const float top = 0.66f - static_cast<float>(index) * 0.115f;
+  const float top = 0.72f - static_cast<float>(index) * 0.11f;
   eng::GameObject& icon = picture(world, card, "BriefRow" + std::to_string(index), clearSprite(),
                                   {{0.08f, top - 0.095f}, {0.16f, top - 0.005f}});
   leftText(world, icon, "MissionLine", "", {{1.25f, 0}, {10.5f, 1}},
@@ -74,9 +74,9 @@ BriefingPage buildBriefingPage(eng::World& world, eng::GameObject& layer) {
   for (int i = 0; i < 4; ++i)
     page.rows[static_cast<std::size_t>(i)] = &briefingRow(world, *made.root, i);
   page.time =
-      &textOf(addText(world, made.root, "MissionTime_txt", "", {{0.04f, 0.235f}, {0.96f, 0.31f}},
+      &textOf(addText(world, made.root, "MissionTime_txt", "", {{0.04f, 0.225f}, {0.96f, 0.295f}},
                       {.size = 30, .colour = c::kSoftText, .bold = true}));
-  addText(world, made.root, "MissionKeys", keyBriefingLine(), {{0.02f, 0.18f}, {0.98f, 0.235f}},
+  addText(world, made.root, "MissionKeys", keyBriefingLine(), {{0.02f, 0.17f}, {0.98f, 0.225f}},
           {.size = 21, .colour = c::kSoftText, .bold = true});
   // Direct child of the page: continuing hides the button's parent.
   page.continueButton = &pillButton(world, *page.root, "MissionContinue", "LET'S STOMP!",
