@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/element.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
 namespace content::test {
@@ -62,6 +65,23 @@ inline eng::UiRect rectOf(eng::World& world, const std::string& name) {
   eng::GameObject* object = world.find(name);
   EXPECT_NE(object, nullptr) << name;
   return object ? eng::ui::element(*object).rect() : eng::UiRect{};
+}
+
+// Buttons a player can press and texts that show something, under `page`.
+inline std::vector<eng::GameObject*> pressedOrRead(eng::World& world, eng::GameObject& page) {
+  std::vector<eng::GameObject*> found;
+  for (const auto& object : world.objects()) {
+    if (object->isDestroying() || !object->activeInHierarchy()) continue;
+    if (!object->transform().isChildOf(page.transform())) continue;
+    const auto* element = object->getComponent<eng::ui::Element>();
+    if (!element || element->groupAlpha() <= 0) continue;
+    const auto* button = object->getComponent<eng::ui::Button>();
+    const auto* text = object->getComponent<eng::ui::Text>();
+    const bool pressable = button && button->isInteractable();
+    const bool readable = text && !text->text().empty() && text->alpha() > 0;
+    if (pressable || readable) found.push_back(object.get());
+  }
+  return found;
 }
 
 }  // namespace content::test

@@ -8,9 +8,7 @@
 
 #include "content/ui_rects.h"
 #include "engine/settings/current_prefs.h"
-#include "engine/ui/button.h"
 #include "engine/ui/element.h"
-#include "engine/ui/text.h"
 #include "menu/menu_fixture.h"
 
 namespace {
@@ -21,23 +19,6 @@ struct MenuPageCase {
   const char* page;
   std::vector<std::string> presses;  // from the main page
 };
-
-// Buttons a player can press and texts that show something, under `page`.
-std::vector<eng::GameObject*> pressedOrRead(eng::World& world, eng::GameObject& page) {
-  std::vector<eng::GameObject*> found;
-  for (const auto& object : world.objects()) {
-    if (object->isDestroying() || !object->activeInHierarchy()) continue;
-    if (!object->transform().isChildOf(page.transform())) continue;
-    const auto* element = object->getComponent<eng::ui::Element>();
-    if (!element || element->groupAlpha() <= 0) continue;
-    const auto* button = object->getComponent<eng::ui::Button>();
-    const auto* text = object->getComponent<eng::ui::Text>();
-    const bool pressable = button && button->isInteractable();
-    const bool readable = text && !text->text().empty() && text->alpha() > 0;
-    if (pressable || readable) found.push_back(object.get());
-  }
-  return found;
-}
 
 class MenuBanner : public MenuFixture {};
 
@@ -63,7 +44,7 @@ TEST_F(MenuBanner, NothingToPressOrReadLiesUnderTheBannerOnAnyPage) {
     for (const glm::ivec2& screen : screens) {
       content::test::layoutFor(*world_, screen);
       const eng::UiRect banner = content::test::bannerRect(*world_);
-      for (eng::GameObject* part : pressedOrRead(*world_, *object(page.page))) {
+      for (eng::GameObject* part : content::test::pressedOrRead(*world_, *object(page.page))) {
         const eng::UiRect r = eng::ui::element(*part).rect();
         EXPECT_FALSE(content::test::overlaps(r, banner))
             << page.page << " after " << page.presses.size() << " presses, " << screen.x << " x "

@@ -150,8 +150,9 @@ LegendMapPage buildLegendMapPage(eng::World& world, eng::GameObject& layer) {
   picture(world, root, "LegendYou", arrowSprite(), {{0.08f, 0.015f}, {0.11f, 0.075f}});
   leftText(world, root, "LegendYouText", "You", {{0.12f, 0.0f}, {0.3f, 0.09f}},
            {.size = 26, .colour = c::kText, .bold = true});
-  leftText(world, root, "LegendHint", "Time stands still while the map is open",
-           {{0.45f, 0.0f}, {0.94f, 0.09f}}, {.size = 24, .colour = c::kSoftText});
+  // Beside the banner's strip rather than under it.
+  leftText(world, root, "LegendHint", "The clock stops while the map is open",
+           {{0.71f, 0.0f}, {0.96f, 0.09f}}, {.size = 19, .colour = c::kSoftText});
   page.mapArea =
       &addPanel(world, &root, "legendMap_btn", {{0.06f, 0.09f}, {0.94f, 0.87f}}, {0, 0, 0, 0});
   page.mapArea->addComponent<eng::ui::Button>();
