@@ -174,8 +174,13 @@ void CityPilot::engage(const PlayerView& view, Hands& hands, const Pose& me, con
     replanAt_ = now + kReplanEvery;
   }
   vec2 next = goal.distance < kGoStraightWithin ? goal.at : route_.next(at, kCornerReach);
-  const std::vector<Sighting> close = view.sightings(kHydrantClear + 4);
-  if (goal.kind != Kind::HealthOrb) next = dodgeHydrants(me, next, close);
+  // A burst hydrant takes half the health bar: walk round it, even on the way to an orb,
+  // unless the orb is nearer than the hydrant.
+  std::vector<Sighting> close = view.sightings(kHydrantClear + 4);
+  if (goal.kind == Kind::HealthOrb) {
+    std::erase_if(close, [&](const Sighting& thing) { return thing.distance > goal.distance; });
+  }
+  next = dodgeHydrants(me, next, close);
   const float pace = goal.distance > 50 ? 1.0f : 0.5f;
   driver_.toward(me, next, pace, hands, now);
   // Reached a remembered spot and found nothing to take: forget it.
