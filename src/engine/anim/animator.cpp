@@ -62,6 +62,8 @@ void Animator::build() {
 
 void Animator::link() {
   links_.clear();
+  anyStateLinks_.clear();
+  linksFrom_.clear();
   if (!controller_) return;
   const auto indexOf = [&](const std::string& name) {
     const Value* v = find(name);
@@ -79,6 +81,15 @@ void Animator::link() {
       l.conditions.emplace_back(indexOf(c.parameter), c);
     if (!t.trigger.empty()) l.trigger = indexOf(t.trigger);
     links_.push_back(std::move(l));
+  }
+  linksFrom_.resize(controller_->states().size());
+  for (std::size_t i = 0; i < links_.size(); ++i) {
+    const int from = links_[i].from;
+    if (from == kAnyState) {
+      anyStateLinks_.push_back(static_cast<int>(i));
+    } else if (from >= 0 && static_cast<std::size_t>(from) < linksFrom_.size()) {
+      linksFrom_[static_cast<std::size_t>(from)].push_back(static_cast<int>(i));
+    }
   }
 }
 
@@ -176,18 +187,26 @@ void Animator::fire(const Link& l) {
   }
 }
 
+// Any-state transitions go first, then the current state's own, each in the controller's order;
+// the first that is ready fires.
 void Animator::takeTransition() {
   // Transitions added to the controller after this rig was built join here.
   if (links_.size() != controller_->transitions().size()) link();
-  for (const bool anyState : {true, false}) {
-    for (const Link& l : links_) {
-      if ((l.from == kAnyState) != anyState || (!anyState && l.from != current_)) continue;
-      if (l.to < 0 || (anyState && l.to == current_ && !l.def->toSelf)) continue;
-      if (!ready(l)) continue;
-      fire(l);
-      return;
-    }
+  if (takeFirstReady(anyStateLinks_, true)) return;
+  if (current_ >= 0 && static_cast<std::size_t>(current_) < linksFrom_.size()) {
+    takeFirstReady(linksFrom_[static_cast<std::size_t>(current_)], false);
   }
+}
+
+bool Animator::takeFirstReady(const std::vector<int>& candidates, bool anyState) {
+  for (const int index : candidates) {
+    const Link& l = links_[static_cast<std::size_t>(index)];
+    if (l.to < 0 || (anyState && l.to == current_ && !l.def->toSelf)) continue;
+    if (!ready(l)) continue;
+    fire(l);
+    return true;
+  }
+  return false;
 }
 
 void Animator::animate(float dt) {

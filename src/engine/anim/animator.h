@@ -84,6 +84,7 @@ class Animator final : public Component, public AnimationSystem::Member {
   bool ready(const Link& l) const;
   void fire(const Link& l);
   void takeTransition();
+  bool takeFirstReady(const std::vector<int>& candidates, bool anyState);
   Value* value(std::string_view name, bool trigger, const char* action);
   const Value* find(std::string_view name) const;
 
@@ -91,6 +92,8 @@ class Animator final : public Component, public AnimationSystem::Member {
   ClipMixer mixer_{RootTracks::Motion};
   std::vector<Value> values_;
   std::vector<Link> links_;
+  std::vector<int> anyStateLinks_;           // indices into links_, in the controller's order
+  std::vector<std::vector<int>> linksFrom_;  // per state: the indices of its own transitions
   std::vector<std::string> reportedMissing_;
   int current_ = -1;
   float speed_ = 1;
