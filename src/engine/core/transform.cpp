@@ -24,9 +24,11 @@ std::uint64_t stampCounter = 0;
 
 void Transform::markStale() {
   // A stale transform's subtree is stale too (refreshing a child refreshes its parents), and
-  // it was stamped when it went stale, after anyone last read its pose.
-  if (stale_) return;
+  // it was stamped when it went stale, after anyone last read its pose. The world rotation is
+  // read apart from the matrix, so both must be stale to stop here.
+  if (stale_ && rotationStale_) return;
   stale_ = true;
+  rotationStale_ = true;
   changeStamp_ = ++stampCounter;
   for (Transform* child : children_) child->markStale();
 }
@@ -55,13 +57,7 @@ void Transform::refresh() const {
   local[1] *= localScale_.y;
   local[2] *= localScale_.z;
   local[3] = glm::vec4(localPosition_, 1);
-  if (parent_) {
-    localToWorld_ = affineProduct(parent_->localToWorld(), local);
-    worldRotation_ = parent_->rotation() * localRotation_;
-  } else {
-    localToWorld_ = local;
-    worldRotation_ = localRotation_;
-  }
+  localToWorld_ = parent_ ? affineProduct(parent_->localToWorld(), local) : local;
   stale_ = false;
 }
 
@@ -89,8 +85,12 @@ vec3 Transform::position() const {
   return vec3(localToWorld()[3]);
 }
 
+// Kept apart from the matrix: most refreshed transforms are only drawn, and never asked.
 quat Transform::rotation() const {
-  refresh();
+  if (rotationStale_) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationStale_ = false;
+  }
   return worldRotation_;
 }
 
@@ -175,6 +175,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   stale_ = false;
+  rotationStale_ = false;
   markStale();
   if (keepWorld) {
     setPosition(worldPosition);

@@ -93,7 +93,8 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 
-  mutable bool stale_ = true;
+  mutable bool stale_ = true;          // localToWorld_ needs a refresh
+  mutable bool rotationStale_ = true;  // worldRotation_ needs a refresh
   std::uint64_t changeStamp_ = 0;
   mutable mat4 localToWorld_{1};
   mutable quat worldRotation_{1, 0, 0, 0};
