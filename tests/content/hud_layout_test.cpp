@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,59 +27,42 @@ struct Screen {
   glm::ivec2 pixels;
 };
 
-void PrintTo(const Screen& screen, std::ostream* out) {
-  *out << screen.shape;
-}
-
-class HudLayout : public ::testing::TestWithParam<Screen> {
- protected:
-  static void SetUpTestSuite() {
-    content::test::quietCityRuns();
-    // Level 5 has three mission rows, the most any level uses.
-    world_ = content::test::loadCityLevel(0, 5).release();
-    content::test::runFrames(*world_, 90);
-    content::test::closeBriefing(*world_);
-    content::test::runFrames(*world_, 10);
-  }
-  static void TearDownTestSuite() {
-    delete world_;
-    world_ = nullptr;
-  }
-  static eng::World* world_;
-};
-
-eng::World* HudLayout::world_ = nullptr;
-
-TEST_P(HudLayout, PartsStayOnScreenApartAndOffTheRoadAndTheBanner) {
-  eng::World& world = *world_;
-  content::test::layoutFor(world, GetParam().pixels);
-  const eng::vec2 canvas = content::test::canvasSize(world);
-  const eng::UiRect road = content::test::centreColumn(world);
-  const eng::UiRect banner = content::test::bannerRect(world);
-  std::vector<eng::UiRect> rects;
-  for (const std::string& name : kHudParts) {
-    ASSERT_TRUE(world.find(name)->activeInHierarchy()) << name;
-    const eng::UiRect r = rectOf(world, name);
-    rects.push_back(r);
-    EXPECT_TRUE(content::test::inside(r, canvas)) << name << " " << describe(r) << " off screen";
-    EXPECT_FALSE(overlaps(r, road)) << name << " " << describe(r) << " covers the road ahead";
-    EXPECT_FALSE(overlaps(r, banner)) << name << " " << describe(r) << " is under the banner";
-  }
-  for (std::size_t a = 0; a < rects.size(); ++a) {
-    for (std::size_t b = a + 1; b < rects.size(); ++b) {
-      EXPECT_FALSE(overlaps(rects[a], rects[b]))
-          << kHudParts[a] << " " << describe(rects[a]) << " covers " << kHudParts[b] << " "
-          << describe(rects[b]);
+// One level load for every shape: each costs much under the sanitizers.
+TEST(HudLayout, PartsStayOnScreenApartAndOffTheRoadAndTheBannerOnEveryShape) {
+  content::test::quietCityRuns();
+  // Level 5 has three mission rows, the most any level uses.
+  auto world = content::test::loadCityLevel(0, 5);
+  content::test::runFrames(*world, 90);
+  content::test::closeBriefing(*world);
+  content::test::runFrames(*world, 10);
+  const Screen screens[] = {{"16:9", {1280, 720}},
+                            {"16:10", {1280, 800}},
+                            {"4:3", {1024, 768}},
+                            {"21:9", {2560, 1080}},
+                            {"full HD", {1920, 1080}}};
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.shape);
+    content::test::layoutFor(*world, screen.pixels);
+    const eng::vec2 canvas = content::test::canvasSize(*world);
+    const eng::UiRect road = content::test::centreColumn(*world);
+    const eng::UiRect banner = content::test::bannerRect(*world);
+    std::vector<eng::UiRect> rects;
+    for (const std::string& name : kHudParts) {
+      ASSERT_TRUE(world->find(name)->activeInHierarchy()) << name;
+      const eng::UiRect r = rectOf(*world, name);
+      rects.push_back(r);
+      EXPECT_TRUE(content::test::inside(r, canvas)) << name << " " << describe(r) << " off screen";
+      EXPECT_FALSE(overlaps(r, road)) << name << " " << describe(r) << " covers the road ahead";
+      EXPECT_FALSE(overlaps(r, banner)) << name << " " << describe(r) << " is under the banner";
+    }
+    for (std::size_t a = 0; a < rects.size(); ++a) {
+      for (std::size_t b = a + 1; b < rects.size(); ++b) {
+        EXPECT_FALSE(overlaps(rects[a], rects[b]))
+            << kHudParts[a] << " " << describe(rects[a]) << " covers " << kHudParts[b] << " "
+            << describe(rects[b]);
+      }
     }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(Shapes, HudLayout,
-                         ::testing::Values(Screen{"wide16x9", {1280, 720}},
-                                           Screen{"wide16x10", {1280, 800}},
-                                           Screen{"square4x3", {1024, 768}},
-                                           Screen{"ultrawide21x9", {2560, 1080}},
-                                           Screen{"fullHd", {1920, 1080}}),
-                         [](const auto& info) { return std::string(info.param.shape); });
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The keyboard on a level's pages, as a desktop player presses it: Escape pauses a running
-// level and resumes it, closes the map and leaves the briefing alone; Enter goes on from the help
-// page and the briefing into play.
+// The keyboard on a level's pages, as a desktop player presses it through the first minutes of
+// a level (one level load, as each costs much under the sanitizers): Escape leaves the help
+// page and the briefing alone, pauses a running level and resumes it, and closes the map; Enter
+// goes on from the help page and the briefing into play and does nothing in play.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,6 @@ class LevelPageKeys : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { content::test::quietCityRuns(); }
 
-  void SetUp() override { open(2); }
-
-  void open(int level) {
-    world = content::test::loadCityLevel(0, level);
-    content::test::runFrames(*world, 90);
-  }
   void press(eng::Key key) {
     auto* input = world->system<eng::InputSystem>();
     input->injectKey(key, true);
@@ -29,7 +24,6 @@ class LevelPageKeys : public ::testing::Test {
     input->injectKey(key, false);
     content::test::runFrames(*world, 2);
   }
-  void pressEscape() { press(eng::Key::Escape); }
   bool shown(const char* name) const {
     const eng::GameObject* page = world->find(name);  // the active ones only
     return page && page->activeInHierarchy();
@@ -39,45 +33,42 @@ class LevelPageKeys : public ::testing::Test {
   std::unique_ptr<eng::World> world;
 };
 
-TEST_F(LevelPageKeys, PausesAndResumesARunningLevel) {
-  content::test::closeBriefing(*world);
-  content::test::runFrames(*world, 10);
-  pressEscape();
-  EXPECT_TRUE(shown("PausePage"));
-  EXPECT_EQ(timeScale(), 0);
-  pressEscape();
-  EXPECT_FALSE(shown("PausePage"));
-  EXPECT_EQ(timeScale(), 1);
-}
-
-TEST_F(LevelPageKeys, ClosesTheMapAndLeavesTheBriefingUp) {
-  pressEscape();
-  EXPECT_TRUE(shown("MissionPage"));
-  EXPECT_FALSE(shown("PausePage"));
-  EXPECT_EQ(timeScale(), 1);
-
-  content::test::closeBriefing(*world);
-  content::test::runFrames(*world, 10);
-  ASSERT_TRUE(eng::ui::clickButton(*world, "miniMap_btn"));
-  content::test::runFrames(*world, 2);
-  ASSERT_TRUE(shown("LegendMap"));
-  pressEscape();
-  EXPECT_FALSE(shown("LegendMap"));
-  EXPECT_FALSE(shown("PausePage"));
-  EXPECT_EQ(timeScale(), 1);
-}
-
-TEST_F(LevelPageKeys, EnterGoesOnFromTheHelpPageAndTheBriefingIntoPlay) {
-  open(1);  // the first level of a run opens on the help page
+TEST_F(LevelPageKeys, EscapeAndEnterDoWhatThePagesButtonsDo) {
+  world = content::test::loadCityLevel(0, 1);  // the first level of a run opens on help
+  content::test::runFrames(*world, 90);
   ASSERT_TRUE(shown("HelpPage"));
+  press(eng::Key::Escape);
+  EXPECT_TRUE(shown("HelpPage")) << "Escape over the help page";
+  EXPECT_FALSE(shown("PausePage"));
+
   press(eng::Key::Enter);
   EXPECT_FALSE(shown("HelpPage"));
   EXPECT_TRUE(shown("MissionPage"));
   content::test::runFrames(*world, 60);  // the briefing's entrance
+  press(eng::Key::Escape);
+  EXPECT_TRUE(shown("MissionPage")) << "Escape over the briefing";
+  EXPECT_FALSE(shown("PausePage"));
+  EXPECT_EQ(timeScale(), 1);
+
   press(eng::Key::Enter);
   EXPECT_FALSE(shown("MissionPage"));
   EXPECT_TRUE(PlayArea::mYScript->Is_GameStarted);
-  press(eng::Key::Enter);  // in play it does nothing
+  press(eng::Key::Enter);
+  EXPECT_FALSE(shown("PausePage")) << "Enter in play";
+  EXPECT_EQ(timeScale(), 1);
+
+  press(eng::Key::Escape);
+  EXPECT_TRUE(shown("PausePage"));
+  EXPECT_EQ(timeScale(), 0);
+  press(eng::Key::Escape);
+  EXPECT_FALSE(shown("PausePage"));
+  EXPECT_EQ(timeScale(), 1);
+
+  ASSERT_TRUE(eng::ui::clickButton(*world, "miniMap_btn"));
+  content::test::runFrames(*world, 2);
+  ASSERT_TRUE(shown("LegendMap"));
+  press(eng::Key::Escape);
+  EXPECT_FALSE(shown("LegendMap"));
   EXPECT_FALSE(shown("PausePage"));
   EXPECT_EQ(timeScale(), 1);
 }

@@ -39,7 +39,6 @@ TEST_P(MissionPanel, HoldsTheRowsInUseClearOfTheRoadAndTheBanner) {
   const eng::UiRect open = rectOf(*world, "MissionPanel");
   EXPECT_NEAR(open.height, inUse * fit.RowPitch + 2 * fit.Padding, 0.5f);
   EXPECT_LE(open.width, 400);
-  const eng::UiRect tab = rectOf(*world, "MissionToggle");
   for (const char* name : {"MissionPanel", "MissionToggle"}) {
     const eng::UiRect r = rectOf(*world, name);
     EXPECT_FALSE(overlaps(r, content::test::centreColumn(*world)))
@@ -53,18 +52,26 @@ TEST_P(MissionPanel, HoldsTheRowsInUseClearOfTheRoadAndTheBanner) {
     EXPECT_GE(r.y, open.y) << "row " << row << " hangs below its panel";
     EXPECT_LE(r.y + r.height, open.y + open.height) << "row " << row;
   }
+}
 
-  // Folded: the rows and the panel's back are faded out, and the tab that brings them back has
-  // not moved.
+// Folding does not depend on the level: one level shows it. Folded, the rows and the panel's
+// back are faded out, and the tab that brings them back has not moved; opened again, all is
+// back where it was.
+TEST(MissionPanelFold, FadesToItsTabAndComesBack) {
+  content::test::quietCityRuns();
+  auto world = content::test::loadCityLevel(0, 5);
+  content::test::runFrames(*world, 90);
+  eng::GameObject& panel = *world->find("MissionPanel");
+  const eng::UiRect open = rectOf(*world, "MissionPanel");
+  const eng::UiRect tab = rectOf(*world, "MissionToggle");
   world->find("MissionToggle")->getComponent<eng::ui::Button>()->click();
-  content::test::runFrames(*world, 45);
+  content::test::runFrames(*world, 40);
   EXPECT_FLOAT_EQ(panel.getComponent<eng::ui::Image>()->alpha(), 0);
   EXPECT_FLOAT_EQ(world->find("MissionRow0")->getComponent<eng::ui::CanvasGroup>()->alpha(), 0);
   EXPECT_FLOAT_EQ(rectOf(*world, "MissionToggle").y, tab.y);
 
-  // And open again.
   world->find("MissionToggle")->getComponent<eng::ui::Button>()->click();
-  content::test::runFrames(*world, 45);
+  content::test::runFrames(*world, 40);
   EXPECT_NEAR(rectOf(*world, "MissionPanel").y, open.y, 0.5f);
   EXPECT_FLOAT_EQ(world->find("MissionRow0")->getComponent<eng::ui::CanvasGroup>()->alpha(), 1);
 }
