@@ -82,12 +82,13 @@ void playAlong(const std::atomic<bool>& stop) {
   push(focus);
 }
 
-// The dump without what only a window has (the platform's lines) and without the log's frame
-// stamps, which count on across the runs of one process.
+// The dump without what only a window logs (the platform, the render quality it settles on)
+// and without the log's frame stamps, which count on across the runs of one process.
 json comparable(json dump) {
   json lines = json::array();
   for (json& line : dump["log"]) {
-    if (line["text"].get<std::string>().rfind("platform:", 0) == 0) continue;
+    const std::string text = line["text"];
+    if (text.rfind("platform:", 0) == 0 || text.rfind("scene: [quality]", 0) == 0) continue;
     line.erase("frame");
     lines.push_back(line);
   }
