@@ -3,7 +3,8 @@
 // renderer the window uses (Mesa llvmpipe when there is no graphics card). Each frame of play
 // is followed by two reference frames, so that all three share the machine's load of the
 // moment: the same frame without the map cameras (the map view's cost is the difference), and
-// the bare floor (5,000 lit instanced boxes in one draw, the least a lit frame can cost here).
+// the bare floor (5,000 lit instanced boxes in one draw, the least a lit frame can cost here;
+// always at the higher quality, shadowed and at full resolution, so one yardstick serves both).
 // Goals, at the quality a player gets by default: median frame under 16.7 ms and 99th
 // percentile under 25 ms on all cores, median under 33 ms on two (taskset -c 0,1); at most 1.5
 // times the bare floor; main-thread CPU under 4 ms a frame; the map view under 2 ms.
@@ -14,7 +15,8 @@
 //   cpu_main                              main-thread CPU per frame (median), the driver's work
 //                                         on that thread included
 //   cpu_update                            of it, the game's update without the draw
-//   map_view                              median of (frame - frame without the map cameras)
+//   map_view                              mean of (frame - frame without the map cameras): the
+//                                         map is redrawn only every few frames
 //   gpu_view, gpu_map, gpu_shadow, gpu_ui time per kind of pass (median; GL timer queries on a
 //                                         graphics card, each pass finished and clocked on
 //                                         llvmpipe, one frame in four)
@@ -159,8 +161,17 @@ struct Samples {
 // One tour, with its level's world and the frames it drew.
 class TourRun {
  public:
-  TourRun(const Tour& tour, eng::GlRenderer& renderer)
-      : tour_(tour), renderer_(renderer), world_(content::gameScenes()), floor_(bareFloor()) {
+  // The reference frames have renderers of their own, so that they leave the game renderer's
+  // state from one frame to the next (its kept map pictures) as the game has it. The floor's is
+  // at the higher quality whatever the tour's: one yardstick for both.
+  TourRun(const Tour& tour, eng::GlRenderer& renderer, eng::GlRenderer& reference,
+          eng::GlRenderer& floor)
+      : tour_(tour),
+        renderer_(renderer),
+        reference_(reference),
+        floorRenderer_(floor),
+        world_(content::gameScenes()),
+        floor_(bareFloor()) {
     eng::setPrefs(eng::Prefs::inMemory());
     menu::storeCreationDefaults(eng::prefs());
     menu::storeFirstFrameDefaults(eng::prefs());
@@ -228,22 +239,23 @@ class TourRun {
     samples_.shadowTriangles.push_back(static_cast<double>(stats.shadowTriangles));
   }
 
-  double timedRender(const eng::FrameData& frame) {
+  static double timedRender(eng::GlRenderer& renderer, const eng::FrameData& frame) {
     const double before = wallSeconds();
-    renderer_.render(frame, kWidth, kHeight);
+    renderer.render(frame, kWidth, kHeight);
     glFinish();
     return (wallSeconds() - before) * 1e3;
   }
 
   void drawReferences() {
-    renderer_.setPassTiming(false);
     const eng::FrameData& frame = lastFrame();
-    samples_.noMap.push_back(timedRender(withoutMaps(frame)));
-    samples_.floor.push_back(timedRender(floor_));
+    samples_.noMap.push_back(timedRender(reference_, withoutMaps(frame)));
+    samples_.floor.push_back(timedRender(floorRenderer_, floor_));
   }
 
   Tour tour_;
   eng::GlRenderer& renderer_;
+  eng::GlRenderer& reference_;
+  eng::GlRenderer& floorRenderer_;
   eng::World world_;
   std::unique_ptr<app::EngineScriptActions> actions_;
   eng::FrameData floor_;
@@ -265,9 +277,10 @@ void report(benchmark::State& state, const Samples& s) {
   state.counters["floor_ratio"] = floor > 0 ? frame / floor : 0.0;
   state.counters["cpu_main"] = median(s.cpu);
   state.counters["cpu_update"] = median(s.update);
-  std::vector<double> map;
-  for (std::size_t i = 0; i < s.draw.size(); ++i) map.push_back(s.draw[i] - s.noMap[i]);
-  state.counters["map_view"] = median(map);
+  // The map is redrawn only every few frames: its cost per frame is the mean.
+  double map = 0;
+  for (std::size_t i = 0; i < s.draw.size(); ++i) map += s.draw[i] - s.noMap[i];
+  state.counters["map_view"] = s.draw.empty() ? 0.0 : map / static_cast<double>(s.draw.size());
   const char* names[] = {"gpu_shadow", "gpu_view", "gpu_map", "gpu_ui"};
   for (std::size_t k = 0; k < eng::kPassKinds; ++k) state.counters[names[k]] = median(s.gpu[k]);
   state.counters["draw_calls"] = median(s.draws);
@@ -297,11 +310,13 @@ void GameFrame(benchmark::State& state) {
   options.quality = quality;
   std::string error;
   auto renderer = eng::GlRenderer::create(options, &error);
-  if (!renderer) {
+  auto reference = eng::GlRenderer::create(options, &error);
+  auto floor = eng::GlRenderer::create(eng::RenderOptions{}, &error);
+  if (!renderer || !reference || !floor) {
     state.SkipWithError(("renderer: " + error).c_str());
     return;
   }
-  TourRun run(tour, *renderer);
+  TourRun run(tour, *renderer, *reference, *floor);
   for (auto _ : state) state.SetIterationTime(run.step());
   report(state, run.samples());
   state.SetLabel("level " + std::to_string(tour.level));

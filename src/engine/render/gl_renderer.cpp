@@ -1,6 +1,7 @@
 #include "engine/render/gl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <epoxy/gl.h>
@@ -8,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/gl/map_view_cache.h"
 #include "engine/render/gl/pass_timer.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/scene_pass.h"
@@ -63,6 +65,7 @@ struct GlRenderer::State {
   gl::TextureCache textures;
   gl::RenderTarget target;
   gl::PassTimer timer;
+  gl::MapViewCache maps;
   std::unique_ptr<gl::ScenePass> scene;
   std::unique_ptr<gl::UiPass> ui;
   std::unique_ptr<gl::ShadowPass> shadows;
@@ -161,6 +164,42 @@ gl::ShadowState GlRenderer::renderShadows(const FrameData& frame, const CameraVi
   return shadow;
 }
 
+glm::ivec2 GlRenderer::viewSize(int width, int height) const {
+  // A software rasteriser shades every pixel on the CPU: at the lower quality the 3D view has
+  // three quarters of the window's width and height, scaled up under the UI.
+  if (!state_->info.software || state_->options.quality >= 1) return {width, height};
+  constexpr float kLowQualityScale = 0.75f;
+  return {
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * kLowQualityScale))),
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * kLowQualityScale)))};
+}
+
+int GlRenderer::mapViewEveryFrames() const {
+  // A software rasteriser pays for the map's many small items on the CPU: the map is redrawn
+  // every other frame, at the lower quality every third.
+  if (!state_->info.software || !state_->options.cacheMapViews) return 1;
+  return state_->options.quality >= 1 ? 2 : 3;
+}
+
+void GlRenderer::drawMapView(const FrameData& frame, const CameraView& camera,
+                             const PixelRect& viewport, std::size_t& mapViews) {
+  State& s = *state_;
+  if (!gl::cachedAsMapView(camera) || s.target.multisampled()) {
+    s.scene->draw(frame, camera, viewport, gl::ShadowState{}, s.meshes, s.textures, s.stats);
+    return;
+  }
+  const std::size_t slot = mapViews++;
+  PixelRect drawInto;
+  const bool due = s.maps.beginDraw(slot, viewport, mapViewEveryFrames(), drawInto);
+  if (!s.maps.has(slot)) {  // the driver gave it no frame buffer
+    s.target.bind();
+    s.scene->draw(frame, camera, viewport, gl::ShadowState{}, s.meshes, s.textures, s.stats);
+    return;
+  }
+  if (due) s.scene->draw(frame, camera, drawInto, gl::ShadowState{}, s.meshes, s.textures, s.stats);
+  s.maps.present(slot, s.target.framebuffer(), viewport);
+}
+
 void GlRenderer::render(const FrameData& frame, int width, int height) {
   State& s = *state_;
   s.stats = {};
@@ -168,7 +207,8 @@ void GlRenderer::render(const FrameData& frame, int width, int height) {
   // Let go of the GPU copies of meshes and textures that nobody holds any more.
   s.meshes.collect();
   s.textures.collect();
-  if (!s.target.prepare(width, height, s.multisample)) return;
+  const glm::ivec2 view = viewSize(width, height);
+  if (!s.target.prepare(view.x, view.y, s.multisample)) return;
   const std::vector<const CameraView*> cameras = byDepth(frame.cameras);
   s.timer.beginFrame();
 
@@ -176,26 +216,35 @@ void GlRenderer::render(const FrameData& frame, int width, int height) {
   const CameraView* shadowed = s.options.quality >= 1 ? shadowCamera(cameras) : nullptr;
   s.timer.begin(PassKind::Shadow);
   const gl::ShadowState shadow =
-      shadowed ? renderShadows(frame, *shadowed, width, height) : gl::ShadowState{};
+      shadowed ? renderShadows(frame, *shadowed, view.x, view.y) : gl::ShadowState{};
   s.timer.end();
 
   // Every camera into its viewport of the offscreen view, then the view into the window.
   s.target.bind();
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, view.x, view.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  std::size_t mapViews = 0;
   for (const CameraView* camera : cameras) {
+    const PixelRect viewport = viewportPixels(*camera, view.x, view.y);
+    if (!camera->orthographic) {
+      s.timer.begin(PassKind::View);
+      s.scene->draw(frame, *camera, viewport, camera == shadowed ? shadow : gl::ShadowState{},
+                    s.meshes, s.textures, s.stats);
+      s.timer.end();
+      continue;
+    }
     const long long trianglesBefore = s.stats.triangles;
-    s.timer.begin(camera->orthographic ? PassKind::Map : PassKind::View);
-    s.scene->draw(frame, *camera, viewportPixels(*camera, width, height),
-                  camera == shadowed ? shadow : gl::ShadowState{}, s.meshes, s.textures, s.stats);
+    s.timer.begin(PassKind::Map);
+    drawMapView(frame, *camera, viewport, mapViews);
     s.timer.end();
-    if (camera->orthographic) s.stats.mapTriangles += s.stats.triangles - trianglesBefore;
+    s.stats.mapTriangles += s.stats.triangles - trianglesBefore;
   }
+  s.maps.keep(mapViews);
   s.stats.cameras = static_cast<int>(cameras.size());
-  s.target.resolve(0);
+  s.target.resolve(0, width, height);
 
   // The UI on top, straight into the window.
   s.timer.begin(PassKind::Ui);

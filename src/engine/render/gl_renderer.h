@@ -35,6 +35,9 @@ struct RenderOptions {
   int multisample = -1;
   bool allowMultiDraw = true;  // off forces one draw per mesh (the plain GL 3.3 path)
   int shadowMapSize = 0;       // texels per side; 0 chooses 2048, or 1024 on a software rasteriser
+  // On a software rasteriser, map views are redrawn only every few frames (map_view_cache.h);
+  // off, every frame draws every camera afresh.
+  bool cacheMapViews = true;
 };
 
 class GlRenderer {
@@ -71,6 +74,13 @@ class GlRenderer {
   explicit GlRenderer(std::unique_ptr<State> state);
   gl::ShadowState renderShadows(const FrameData& frame, const CameraView& camera, int width,
                                 int height);
+  // The 3D view's pixels for a window of `width` x `height`.
+  glm::ivec2 viewSize(int width, int height) const;
+  // A map view is redrawn on one frame in this many (map_view_cache.h).
+  int mapViewEveryFrames() const;
+  // An orthographic camera, through its cached picture where it can have one.
+  void drawMapView(const FrameData& frame, const CameraView& camera, const PixelRect& viewport,
+                   std::size_t& mapViews);
   std::unique_ptr<State> state_;
 };
 

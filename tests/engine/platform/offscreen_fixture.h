@@ -29,7 +29,10 @@ class OffscreenTest : public ::testing::Test {
     config.width = kWidth;
     config.height = kHeight;
     window_ = Window::open(config, &error_);
-    if (window_) renderer_ = GlRenderer::create({}, &error_);
+    // Every frame drawn whole, so each test sees what it has just drawn.
+    RenderOptions options;
+    options.cacheMapViews = false;
+    if (window_) renderer_ = GlRenderer::create(options, &error_);
     for (const LogLine& line : logLines()) {
       if (line.level == LogLevel::Error) error_ += "\n" + line.text;
     }

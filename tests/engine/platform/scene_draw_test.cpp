@@ -301,7 +301,9 @@ TEST_F(SceneDraw, FadedMeshLetsTheViewThroughItsScreenDoor) {
       {"gone", 1.0f, true, 0.0f},
       {"faded, in a camera that shows no fades", 0.75f, false, 1.0f},
   };
-  renderer().setQuality(0);
+  // The pattern is counted pixel by pixel: at the lower quality a software rasteriser draws the
+  // view with fewer pixels and scales it up, which blurs it.
+  renderer().setQuality(1);
   for (const Case& c : cases) {
     FrameData frame = cubeInFront();
     frame.cameras[0].showFades = c.showFades;

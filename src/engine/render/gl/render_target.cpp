@@ -51,7 +51,7 @@ bool RenderTarget::prepare(int width, int height, int samples) {
   return complete;
 }
 
-void RenderTarget::resolve(GLuint destination) const {
+void RenderTarget::resolve(GLuint destination, int width, int height) const {
   GLuint source = framebuffer_;
   if (resolveFramebuffer_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
@@ -62,7 +62,9 @@ void RenderTarget::resolve(GLuint destination) const {
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const bool scaled = width != width_ || height != height_;
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                    scaled ? GL_LINEAR : GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 

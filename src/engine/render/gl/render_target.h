@@ -16,10 +16,12 @@ class RenderTarget {
   // (Re)allocates when the size or sample count changed; false when the driver refuses.
   bool prepare(int width, int height, int samples);
   void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
-  // Copies the colour into `destination` (0: the window). A multisampled view is resolved into a
-  // plain buffer of its own format first: resolving straight into a window whose format differs
-  // is an error on strict drivers.
-  void resolve(GLuint destination) const;
+  GLuint framebuffer() const { return framebuffer_; }
+  bool multisampled() const { return samples_ > 0; }
+  // Copies the colour into `destination` (0: the window), scaled to `width` x `height` when the
+  // view has fewer pixels. A multisampled view is resolved into a plain buffer of its own format
+  // first: resolving straight into a window whose format differs is an error on strict drivers.
+  void resolve(GLuint destination, int width, int height) const;
 
  private:
   void release();
