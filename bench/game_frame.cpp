@@ -17,9 +17,9 @@
 //   cpu_update                            of it, the game's update without the draw
 //   map_view                              mean of (frame - frame without the map cameras): the
 //                                         map is redrawn only every few frames
-//   gpu_view, gpu_map, gpu_shadow, gpu_ui time per kind of pass (median; GL timer queries on a
-//                                         graphics card, each pass finished and clocked on
-//                                         llvmpipe, one frame in four)
+//   gpu_view, gpu_map, gpu_shadow, gpu_ui time per kind of pass (median, the map's mean; GL
+//                                         timer queries on a graphics card, each pass finished
+//                                         and clocked on llvmpipe, one frame in five)
 //   draw_calls, triangles, map_triangles, shadow_triangles  per frame (median)
 // The Time column is the mean game frame. scripts/bench GameFrame runs it on all cores and on
 // two; STOMP_BENCH_PNG=/tmp/tour saves the last frame of each tour.
@@ -53,6 +53,7 @@
 #include "engine/scene/scene_render_system.h"
 #include "engine/settings/current_prefs.h"
 #include "menu/first_run.h"
+#include "offscreen_context.h"
 #include "state/my_gameprefs.h"
 
 namespace {
@@ -75,26 +76,6 @@ constexpr Tour kTours[] = {
     {1, "level1.json", 3.0},
     {12, "level12.json", 2.0},
 };
-
-struct Context {
-  std::unique_ptr<eng::Window> window;
-  std::string error;
-};
-
-Context& context() {
-  static Context c = [] {
-    eng::setLogEcho(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Context made;
-    eng::WindowConfig config;
-    config.offscreen = true;
-    config.width = kWidth;
-    config.height = kHeight;
-    made.window = eng::Window::open(config, &made.error);
-    return made;
-  }();
-  return c;
-}
 
 double threadSeconds() {
   timespec t{};
@@ -145,6 +126,12 @@ double median(std::vector<double> values) {
   return percentile(std::move(values), 0.5);
 }
 
+double mean(const std::vector<double>& values) {
+  double sum = 0;
+  for (const double v : values) sum += v;
+  return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+}
+
 // The frame with only the perspective cameras: what it costs without the map.
 eng::FrameData withoutMaps(const eng::FrameData& frame) {
   eng::FrameData copy = frame;
@@ -190,8 +177,9 @@ class TourRun {
   // One frame of the tour; the time the player waited for it, in seconds.
   double step() {
     // Timing the passes finishes each one on a software rasteriser, which costs a little: one
-    // frame in four is timed by pass and left out of the frame figures.
-    passTimed_ = frames_ % 4 == 0;
+    // frame in five is timed by pass and left out of the frame figures (five: out of step with
+    // the map's redraws every second or third frame).
+    passTimed_ = frames_ % 5 == 0;
     renderer_.setPassTiming(passTimed_);
     const double cpuBefore = threadSeconds();
     const double before = wallSeconds();
@@ -278,11 +266,12 @@ void report(benchmark::State& state, const Samples& s) {
   state.counters["cpu_main"] = median(s.cpu);
   state.counters["cpu_update"] = median(s.update);
   // The map is redrawn only every few frames: its cost per frame is the mean.
-  double map = 0;
-  for (std::size_t i = 0; i < s.draw.size(); ++i) map += s.draw[i] - s.noMap[i];
-  state.counters["map_view"] = s.draw.empty() ? 0.0 : map / static_cast<double>(s.draw.size());
+  std::vector<double> map;
+  for (std::size_t i = 0; i < s.draw.size(); ++i) map.push_back(s.draw[i] - s.noMap[i]);
+  state.counters["map_view"] = mean(map);
   const char* names[] = {"gpu_shadow", "gpu_view", "gpu_map", "gpu_ui"};
   for (std::size_t k = 0; k < eng::kPassKinds; ++k) state.counters[names[k]] = median(s.gpu[k]);
+  state.counters["gpu_map"] = mean(s.gpu[static_cast<std::size_t>(eng::PassKind::Map)]);
   state.counters["draw_calls"] = median(s.draws);
   state.counters["triangles"] = median(s.triangles);
   state.counters["map_triangles"] = median(s.mapTriangles);
@@ -299,7 +288,7 @@ void savePicture(const Tour& tour, int quality, eng::GlRenderer& renderer, const
 }
 
 void GameFrame(benchmark::State& state) {
-  Context& c = context();
+  bench::OffscreenContext& c = bench::offscreenContext(kWidth, kHeight);
   if (!c.window) {
     state.SkipWithError(("no offscreen OpenGL context: " + c.error).c_str());
     return;

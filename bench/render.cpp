@@ -17,6 +17,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/mesh_builder.h"
+#include "offscreen_context.h"
 
 namespace {
 
@@ -83,28 +84,8 @@ eng::FrameData cityScene() {
   return frame;
 }
 
-struct Context {
-  std::unique_ptr<eng::Window> window;
-  std::string error;
-};
-
-Context& context() {
-  static Context c = [] {
-    eng::setLogEcho(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Context made;
-    eng::WindowConfig config;
-    config.offscreen = true;
-    config.width = kWidth;
-    config.height = kHeight;
-    made.window = eng::Window::open(config, &made.error);
-    return made;
-  }();
-  return c;
-}
-
 void cityFrame(benchmark::State& state) {
-  Context& c = context();
+  bench::OffscreenContext& c = bench::offscreenContext(kWidth, kHeight);
   if (!c.window) {
     state.SkipWithError(("no offscreen OpenGL context: " + c.error).c_str());
     return;

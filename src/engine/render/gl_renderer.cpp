@@ -214,10 +214,12 @@ void GlRenderer::render(const FrameData& frame, int width, int height) {
 
   // The sun's shadow map, for the main perspective view only.
   const CameraView* shadowed = s.options.quality >= 1 ? shadowCamera(cameras) : nullptr;
-  s.timer.begin(PassKind::Shadow);
-  const gl::ShadowState shadow =
-      shadowed ? renderShadows(frame, *shadowed, view.x, view.y) : gl::ShadowState{};
-  s.timer.end();
+  gl::ShadowState shadow;
+  if (shadowed) {
+    s.timer.begin(PassKind::Shadow);
+    shadow = renderShadows(frame, *shadowed, view.x, view.y);
+    s.timer.end();
+  }
 
   // Every camera into its viewport of the offscreen view, then the view into the window.
   s.target.bind();
