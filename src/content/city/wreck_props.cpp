@@ -9,12 +9,16 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "opponents/rubble_collider.h"
 
 namespace content {
 
 using eng::vec3;
 
 namespace {
+
+constexpr float kSlabHeight = 0.2f;  // as low as a tank's wreck
 
 // A wrecked and an intact variant as children 0 and 1, the wreck hidden.
 void addWreckAndIntact(eng::World& world, eng::GameObject& prop, const eng::MeshRef& wrecked,
@@ -31,6 +35,16 @@ void addBumpFeedback(eng::World& world, eng::GameObject& prop, float height) {
   bump.Sparks = addEffect(world, prop, "BumpSparks", sparksLook(), false, {0, height, 0});
   bump.Clang = sounds::makeSoundObject(world, &prop.transform(), "Clang", sounds::clang())
                    .getComponent<eng::AudioSource>();
+}
+
+// Shown with the wreck: the prop's box sinks to a low slab over the same ground, so the giant
+// steps over the burnt shell as over a tank's wreck instead of being held by it.
+void addSlab(const eng::GameObject& prop, eng::GameObject& wreck) {
+  const auto* box = prop.getComponent<eng::BoxCollider>();
+  if (!box) return;
+  auto& slab = wreck.addComponent<RubbleCollider>();
+  slab.RubbleCentre = {box->center().x, kSlabHeight * 0.5f, box->center().z};
+  slab.RubbleSize = {box->size().x, kSlabHeight, box->size().z};
 }
 
 // The rotor turning once a second about its hub.
@@ -56,6 +70,7 @@ eng::GameObject& addBurningWreck(eng::World& world, eng::GameObject& prop, vec3 
   addEffect(world, wreck, "Smoke", smokeLook(fireSize), true, {0, bodySize.y, 0}).setActive(true);
   addDebris(world, wreck, "Debris1", meshes::debrisChunk(), {bodySize.x * 0.3f, bodySize.y, 0});
   addDebris(world, wreck, "Debris2", meshes::debrisChunk(), {-bodySize.x * 0.3f, bodySize.y, 0});
+  addSlab(prop, wreck);
   return wreck;
 }
 
