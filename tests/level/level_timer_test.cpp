@@ -77,6 +77,36 @@ TEST_F(LevelOutcome, TimeUpFailsOnceAndAFailedLevelNeverCompletes) {
   EXPECT_FALSE(shown("LevelCompletePage"));
 }
 
+// The clock stops for a failure and for a reached HUD total; a level completed short of that
+// total (level 2 tops out at 3 / 4) keeps counting behind its page, and running out then
+// changes nothing.
+TEST_F(LevelOutcome, AFailureFreezesTheClockACompletionShortOfTheHudTotalDoesNot) {
+  startLevel(2);
+  beginPlay();
+  runSeconds(1);
+  DinoCollider::Is_LeveComplete = true;
+  runSeconds(3);
+  ASSERT_TRUE(shown("LevelCompletePage"));
+  const float left = timer().mf_LevelCompleteTimer;
+  runSeconds(1);
+  EXPECT_NEAR(timer().mf_LevelCompleteTimer, left - 1, 0.05);
+  timer().mf_LevelCompleteTimer = 0.2f;
+  runSeconds(1);
+  EXPECT_FALSE(timer().Is_LevelFail);
+  EXPECT_FALSE(shown("FailPopups"));
+
+  startLevel(2);
+  beginPlay();
+  runSeconds(1);
+  screens().makeFailForce();
+  const float atFailure = timer().mf_LevelCompleteTimer;
+  const std::string shownAtFailure = text("TimerTxt");
+  runSeconds(2);
+  EXPECT_TRUE(timer().Is_LevelFail);
+  EXPECT_FLOAT_EQ(timer().mf_LevelCompleteTimer, atFailure);
+  EXPECT_EQ(text("TimerTxt"), shownAtFailure);
+}
+
 TEST_F(LevelOutcome, ContinueGivesTheOvershootPlusSixtySecondsAndCanFailAgain) {
   startLevel(1);
   beginPlay();
