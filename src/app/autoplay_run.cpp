@@ -110,6 +110,7 @@ std::vector<LevelRow> levelRows(const std::vector<autoplay::PlayedLevel>& played
     row->last = level;
     ++row->attempts;
     row->deaths += level.report.deaths;
+    if (!level.report.won) row->failures.push_back(level.report.failure);
   }
   return rows;
 }
@@ -154,6 +155,7 @@ nlohmann::json levelReport(const std::vector<LevelRow>& rows) {
                       {"shots", r.shots},
                       {"deaths", row.deaths},
                       {"attempts", row.attempts},
+                      {"failures", row.failures},
                       {"dinosaur", row.last.dinosaur}});
   }
   return {{"levels", levels}};

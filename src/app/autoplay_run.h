@@ -48,7 +48,8 @@ void storeForestLevel(int level);
 struct LevelRow {
   autoplay::PlayedLevel last;
   int attempts = 0;
-  int deaths = 0;  // over every attempt
+  int deaths = 0;                     // over every attempt
+  std::vector<std::string> failures;  // what each lost attempt's popup said
 };
 std::vector<LevelRow> levelRows(const std::vector<autoplay::PlayedLevel>& played);
 // The rows as a printed table, and as JSON.
