@@ -1,13 +1,16 @@
-// Smashed traffic: the giant walks into a car, taxi or van standing across its way, wrecks it
-// and walks on over the burnt shell and its flying pieces instead of shoving it ahead until
-// something pins it and holds the giant.
-// The wreck is counted and scored once, as the contact table says.
+// Smashed traffic: the giant walks into a car, taxi, van, school bus or truck standing across its
+// way, wrecks it and walks on over the burnt shell at its full pace, instead of shoving the wreck
+// ahead until something pins it and holds the giant. The wreck is counted and scored once.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 
+#include "ambient/path_container.h"
 #include "content/city/wreck_props.h"
+#include "content/life/vehicles.h"
 #include "dino/dino_collider.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/box_collider.h"
@@ -16,20 +19,59 @@
 namespace opponents::test {
 namespace {
 
-using eng::vec3;
-
-constexpr float kWreckX = 25;  // straight ahead of the dinosaur, crosswise to its way
+constexpr float kWreckX = 25;     // straight ahead of the dinosaur, crosswise to its way
+constexpr float kWalk = 9;        // seconds of walking: a flat-knocked bus is crossed after 7
+constexpr float kMinPace = 8.5f;  // units a second; the giant walks at 9 on open road
 
 struct Case {
   std::string name;
-  content::CarKind kind;
+  std::function<eng::GameObject&(eng::World&)> place;
+  int DinoCollider::*counter;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
+eng::GameObject& parkedCar(eng::World& world, content::CarKind kind) {
+  return content::placeCar(world, nullptr, kind, 0, {{kWreckX, 0, 0}, 90});
+}
+
+// Traffic is long along its own Z: this truck creeps across the dinosaur's way.
+eng::GameObject& crossingTruck(eng::World& world) {
+  auto& route = world.createObject("TruckRoute").addComponent<PathContainer>();
+  route.addWaypoint({kWreckX, 0, -2});
+  route.addWaypoint({kWreckX, 0, 2});
+  content::TrafficSetup setup;
+  setup.route = &route;
+  setup.speed = 1;
+  eng::GameObject& lane = world.createObject("Lane");
+  lane.transform().setPosition({kWreckX, 0, -2});
+  return content::placeTraffic(world, &lane.transform(), content::TrafficKind::Truck, 0, setup);
+}
+
 const Case kCases[] = {
-    {"Sedan", content::CarKind::Sedan},
-    {"Taxi", content::CarKind::Taxi},
-    {"Van", content::CarKind::Van},
-};
+    {"Sedan", [](eng::World& w) -> auto& {return parkedCar(w, content::CarKind::Sedan);
+}  // namespace
+, &DinoCollider::Count_Vehicles
+}  // namespace opponents::test
+, {"Taxi", [](eng::World& w) -> auto& {return parkedCar(w, content::CarKind::Taxi);
+}
+, &DinoCollider::Count_Vehicles
+}
+, {"Van", [](eng::World& w) -> auto& {return parkedCar(w, content::CarKind::Van);
+}
+, &DinoCollider::Count_Vehicles
+}
+, {"SchoolBus",
+   [](eng::World& w) -> auto& {return content::placeSchoolAsset(
+                         w, nullptr, content::SchoolKind::Bus, {{kWreckX, 0, 0}, 90});
+}
+, &DinoCollider::Count_schoolStuff
+}
+, {"Truck", crossingTruck, &DinoCollider::Count_Vehicles},
+}
+;
 
 class SmashedTraffic : public OpponentScene, public ::testing::WithParamInterface<Case> {};
 
@@ -37,20 +79,18 @@ TEST_P(SmashedTraffic, TheGiantWalksOnOverTheWreckAndCountsItOnce) {
   startLevel(1);
   beginPlay();
   placeDino({0, 0.2f, 0});
-  eng::GameObject& vehicle =
-      content::placeCar(*world_, nullptr, GetParam().kind, 0, {{kWreckX, 0, 0}, 90});
-  const int counted = handler().Count_Vehicles;
+  eng::GameObject& vehicle = GetParam().place(*world_);
+  const int counted = handler().*GetParam().counter;
   const int score = handler().ScoreInGame;
   runFrames(2);
 
   world_->system<eng::InputSystem>()->injectKey(eng::Key::W, true);
-  runSeconds(5);
+  runSeconds(kWalk);
 
   EXPECT_EQ(vehicle.tag(), "SecondHit");
-  EXPECT_EQ(handler().Count_Vehicles, counted + 1);
+  EXPECT_EQ(handler().*GetParam().counter, counted + 1);
   EXPECT_EQ(handler().ScoreInGame, score + 30);
-  // Well past where the wreck stood, and past the wreck itself.
-  EXPECT_GT(dinoPosition().x, kWreckX + 15) << "held at x " << dinoPosition().x;
+  EXPECT_GT(dinoPosition().x, kMinPace * kWalk) << "held back";
   EXPECT_LT(vehicle.transform().position().x, dinoPosition().x) << "shoved ahead, not crossed";
   EXPECT_LT(vehicle.getComponent<eng::BoxCollider>()->size().y, 0.5f);
 }
