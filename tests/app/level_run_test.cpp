@@ -15,6 +15,14 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// The countdown, popups and pages keep game time, not frames: the unoptimised sanitizer build
+// plays its minutes at twenty frames a second, a third of the frames.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr float kFrame = 1.0f / 20.0f;
+#else
+constexpr float kFrame = 1.0f / 60.0f;
+#endif
+
 class LevelRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,6 +42,7 @@ class LevelRun : public ::testing::Test {
     o.headless = true;
     o.level = 1;
     o.seconds = seconds;
+    o.dt = kFrame;
     o.prefsPath = (dir_ / "progress.db").string();
     o.scriptPath = (dir_ / "script.json").string();
     o.dumpPath = (dir_ / "dump.json").string();
