@@ -1,9 +1,11 @@
 #include "app/state_dump.h"
 
+#include <functional>
 #include <map>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/joystick.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/ui_queries.h"
 
@@ -50,8 +52,27 @@ json objectJson(const eng::GameObject& object) {
           {"active", object.activeInHierarchy()}};
 }
 
+// The on-screen joystick is an engine component, not a behaviour, but the camera and fire
+// behaviours share its flags, so they show beside the behaviours' statics.
+struct EngineStatic {
+  const char* name;
+  std::function<json()> read;
+  const eng::StaticField* field;
+};
+
+std::vector<EngineStatic> joystickStatics() {
+  using eng::Joystick;
+  return {
+      {"Isdraging", [] { return json(Joystick::Isdraging.value()); }, &Joystick::Isdraging},
+      {"PointerMove", [] { return json(Joystick::PointerMove.value()); }, &Joystick::PointerMove},
+      {"fingerIdJoystick", [] { return json(Joystick::fingerIdJoystick.value()); },
+       &Joystick::fingerIdJoystick}};
+}
+
 json staticsJson() {
   json statics = json::object();
+  for (const EngineStatic& field : joystickStatics())
+    statics["Joystick"][field.name] = field.read();
   for (const eng::BehaviourClass* cls : eng::behaviourClasses()) {
     json entry = json::object();
     for (const eng::StaticEntry& field : cls->statics) entry[field.name] = fieldJson(field.read());
@@ -76,6 +97,9 @@ json staticsJson() {
 // "Class.field" of every static that no longer holds its declared default.
 json changedStaticsJson() {
   json changed = json::array();
+  for (const EngineStatic& field : joystickStatics()) {
+    if (field.field->differsFromDefault()) changed.push_back(std::string("Joystick.") + field.name);
+  }
   for (const eng::BehaviourClass* cls : eng::behaviourClasses()) {
     for (const eng::StaticEntry& field : cls->statics) {
       if (field.changed && field.changed()) changed.push_back(cls->name + "." + field.name);

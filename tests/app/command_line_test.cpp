@@ -57,6 +57,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {{"--prefs", ""}, "--prefs needs a value"},
       {{"--dump", ""}, "--dump needs a value"},
       {{"--ads", ""}, "--ads needs a value"},
+      {{"--script", ""}, "--script needs a value"},
+      {{"--screenshot", ""}, "--screenshot needs a value"},
       // Numbers that do not fit, or that no run can use.
       {{"--frames", "99999999999999999999"}, "--frames must be between 0 and 100000000"},
       {{"--frames", "1.5"}, "--frames needs a whole number"},

@@ -88,6 +88,9 @@ TEST_F(HostileRun, BadOutputsAndInputsEndInOneLineAndStatusTwo) {
       {"dump onto a full disk",
        [](app::RunOptions& o, const fs::path&) { o.dumpPath = "/dev/full"; },
        "--dump: cannot write '/dev/full'", false},
+      {"screenshot onto a full disk",
+       [](app::RunOptions& o, const fs::path&) { o.screenshotPath = "/dev/full"; },
+       "--screenshot: cannot write '/dev/full'", false},
       {"script with a number out of range",
        [](app::RunOptions& o, const fs::path& dir) {
          o.scriptPath = writeFile(dir / "s.json", R"([{"at":1e400,"quit":true}])").string();
@@ -112,22 +115,51 @@ TEST_F(HostileRun, BadOutputsAndInputsEndInOneLineAndStatusTwo) {
   }
 }
 
+// Bytes that are not UTF-8 where the dump shows text: a stored key and value become U+FFFD, a
+// progress path the log quotes is written out in escapes; the dump stays valid JSON.
 TEST_F(HostileRun, TheDumpIsValidJsonWhateverTheTextsHold) {
   const std::string bad = "\xff\x80\xfe";
-  {
-    std::unique_ptr<eng::Prefs> store = eng::Prefs::open(dir_ / "progress.db");
-    store->setString(bad, bad);
-    store->setString("note", "line one\nline two");
-  }
-  app::RunOptions o = options();
-  o.dumpPath = (dir_ / "dump.json").string();
-  eng::logWarning("a path with " + bad + " in it");
-  ASSERT_EQ(run(o).first, 0);
-  std::ifstream file(*o.dumpPath, std::ios::binary);
-  const json dump = json::parse(file);  // throws on invalid UTF-8
   const std::string replaced = "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd";
-  EXPECT_EQ(dump["prefs"][replaced], replaced);
-  EXPECT_EQ(dump["prefs"]["note"], "line one\nline two");
+  struct Case {
+    const char* name;
+    std::function<fs::path(const fs::path& dir)> progress;  // the --prefs file
+    std::function<void(const json& dump)> check;
+  };
+  const Case cases[] = {
+      {"a stored key and value",
+       [&](const fs::path& dir) {
+         std::unique_ptr<eng::Prefs> store = eng::Prefs::open(dir / "progress.db");
+         store->setString(bad, bad);
+         store->setString("note", "line one\nline two");
+         return dir / "progress.db";
+       },
+       [&](const json& dump) {
+         EXPECT_EQ(dump["prefs"][replaced], replaced);
+         EXPECT_EQ(dump["prefs"]["note"], "line one\nline two");
+       }},
+      {"a damaged progress file whose name the log quotes",
+       [&](const fs::path& dir) { return writeFile(dir / (bad + ".db"), "coins=500\n"); },
+       [&](const json& dump) {
+         bool quoted = false;
+         for (const json& line : dump["log"]) {
+           const std::string text = line["text"];
+           quoted |= text.find("cannot use progress file") != std::string::npos &&
+                     text.find("\\xFF\\x80\\xFE.db") != std::string::npos;
+         }
+         EXPECT_TRUE(quoted);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::RunOptions o = options();
+    o.prefsPath = c.progress(dir_).string();
+    o.dumpPath = (dir_ / "dump.json").string();
+    eng::clearLog();
+    ASSERT_EQ(run(o).first, 0);
+    std::ifstream file(*o.dumpPath, std::ios::binary);
+    const json dump = json::parse(file);  // throws on invalid UTF-8
+    c.check(dump);
+  }
 }
 
 TEST_F(HostileRun, TheDumpHoldsEveryStaticAndTheAdHandles) {
@@ -140,6 +172,10 @@ TEST_F(HostileRun, TheDumpHoldsEveryStaticAndTheAdHandles) {
   for (int i = 1; i <= 10; ++i) {
     EXPECT_EQ(keys["UnLckDino" + std::to_string(i)], "dino" + std::to_string(i));
   }
+  const json& joystick = dump["statics"]["Joystick"];
+  EXPECT_EQ(joystick["Isdraging"], false);
+  EXPECT_EQ(joystick["PointerMove"], false);
+  EXPECT_EQ(joystick["fingerIdJoystick"], -1);
   const json& ads = dump["statics"]["AdManager"]["_Instance"];
   EXPECT_EQ(ads["_bannerView"]["loaded"], false);
   for (const char* handle : {"_interstitialAd", "_rewardedAd", "_appOpenAd"}) {
