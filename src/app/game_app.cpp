@@ -232,9 +232,6 @@ int playRun(const RunOptions& given, LoadedScript script) {
 
   eng::World world(content::gameScenes());
   const std::string start = startSceneName(options, world.scenes());
-  if (!world.scenes().byName(start))
-    return fail("--scene: there is no scene named " + quoted(start));
-
   installEngineSystems(world);
   EngineScriptActions actions(*world.system<eng::InputSystem>());
   const std::vector<float> frameTimes =
@@ -283,6 +280,11 @@ int playRun(const RunOptions& given, LoadedScript script) {
 }  // namespace
 
 int runGame(const RunOptions& options) {
+  const eng::SceneRegistry scenes = content::gameScenes();
+  const std::string start = startSceneName(options, scenes);
+  if (!scenes.byName(start)) {
+    return fail("--scene: there is no scene named " + quoted(start));
+  }
   if (auto problem = outputProblem(options)) return fail(*problem);
   LoadedScript script;
   if (options.scriptPath) {

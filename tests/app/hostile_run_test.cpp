@@ -98,7 +98,7 @@ TEST_F(HostileRun, BadOutputsAndInputsEndInOneLineAndStatusTwo) {
        "number overflow", true},
       {"scene name over two lines",
        [](app::RunOptions& o, const fs::path&) { o.scene = "Menu\nLoading"; },
-       "there is no scene named 'Menu\\nLoading'", false},
+       "there is no scene named 'Menu\\nLoading'", true},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
