@@ -89,9 +89,13 @@ std::optional<std::string> openProgress(const RunOptions& options) {
 int closeProgress(int status) {
   eng::Prefs& store = eng::prefs();
   if (!store.flush(kExitWait)) {
+    // Changes only wait without a failure while another program holds the file's lock.
+    const std::string why = store.savingProblem().empty()
+                                ? "another program held the file's write lock"
+                                : store.savingProblem();
     status = fail(std::to_string(store.waitingChanges()) +
                   " changes to stored progress could not be written to " +
-                  quoted(store.file().string()) + " (" + store.savingProblem() + ")");
+                  quoted(store.file().string()) + " (" + why + ")");
   }
   eng::setPrefs(nullptr);
   return status;
