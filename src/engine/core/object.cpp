@@ -79,7 +79,7 @@ RefBase::~RefBase() {
 }
 
 void RefBase::throwMissing(const char* typeName) const {
-  throw MissingReference(std::string("missing reference to ") + typeName +
+  throw MissingReference("missing reference to " + demangle(typeName) +
                          (isSet() ? " (destroyed)" : " (unset)"));
 }
 

@@ -6,9 +6,11 @@
 //   auto& body = eng::requireComponent<eng::Rigidbody>(obj);
 //   eng::GameObject& row = eng::requireChild(panel, 2);
 
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/components.h"
@@ -30,13 +32,14 @@ T& requireComponent(const GameObject& object) {
 GameObject& requireChild(const GameObject& object, std::size_t index);
 GameObject& requireParent(const GameObject& object);
 
-// Element `index` of a designer array of references.
-template <class T>
-T& requireElement(const std::vector<Ref<T>>& items, std::size_t index, const char* arrayName) {
-  if (index >= items.size()) {
+// Element `index` of a designer array of references. The index keeps its sign, so a stored
+// position of -7 is reported as -7.
+template <class T, std::integral Index>
+T& requireElement(const std::vector<Ref<T>>& items, Index index, const char* arrayName) {
+  if (std::cmp_less(index, 0) || !std::cmp_less(index, items.size())) {
     missing(std::string(arrayName) + " has no element " + std::to_string(index));
   }
-  return *items[index];
+  return *items[static_cast<std::size_t>(index)];
 }
 
 }  // namespace eng

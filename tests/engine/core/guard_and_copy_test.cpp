@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/required.h"
 #include "recorder.h"
 
 namespace {
@@ -45,7 +46,9 @@ TEST(MissingReference, SkipsOnlyTheRestOfOneCallback) {
   EXPECT_EQ(neighbour.frames, 4);  // the other behaviour on the object is untouched
   std::size_t lines = 0;
   for (const eng::LogLine& line : eng::logLines()) {
-    lines += line.text.find("Chaser.onFrame on 'hunter': missing reference") != std::string::npos;
+    lines += line.text.find(
+                 "Chaser.onFrame on 'hunter': missing reference to GameObject "
+                 "(destroyed)") != std::string::npos;
   }
   EXPECT_EQ(lines, 1u);  // a frame hook failing the same way every frame is reported once
   // An unset reference reads as missing too, and never as a crash.
@@ -87,6 +90,24 @@ TEST(MissingReference, AFrameHookFailingEveryFrameIsReportedOncePerFailure) {
   for (int i = 0; i < 10; ++i) world.frame(1.0f / 60);
   EXPECT_EQ(linesWith("Grumbler.onFrame on 'second': no model 99"), 1u);
   EXPECT_EQ(eng::logLines().size(), 3u);
+}
+
+// A position read from outside (a stored dinosaur of -7) is named as it was given.
+TEST(MissingReference, AnElementOutsideTheArrayIsNamedWithItsSign) {
+  eng::World world;
+  const std::vector<eng::Ref<eng::GameObject>> models = {world.createObject("model")};
+  EXPECT_EQ(&eng::requireElement(models, 0, "MyDino"), models[0].get());
+  const std::pair<int, const char*> misses[] = {{-7, "MyDino has no element -7"},
+                                                {1, "MyDino has no element 1"},
+                                                {99, "MyDino has no element 99"}};
+  for (const auto& [index, says] : misses) {
+    try {
+      eng::requireElement(models, index, "MyDino");
+      ADD_FAILURE() << index;
+    } catch (const eng::MissingReference& miss) {
+      EXPECT_STREQ(miss.what(), says);
+    }
+  }
 }
 
 // A prefab whose behaviour points at its own child, at a sibling component and at an outside
