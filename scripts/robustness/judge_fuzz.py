@@ -13,7 +13,9 @@ if "Sanitizer" in err or "runtime error:" in err:
     first = next((l for l in lines if "Sanitizer" in l or "runtime error:" in l), "")
     print("sanitizer " + first[:200])
 elif status in (124, 137):
-    print("hang (no exit within the limit)")
+    print("hang (no exit within the wall-clock limit)")
+elif status == 128 + 24:  # SIGXCPU
+    print("hang (spinning: no exit within the CPU-time limit)")
 elif status >= 128 or status == 1 and "terminate called" in err:
     print("crash status %d: %s" % (status, (lines[-1] if lines else "")[:200]))
 elif status not in (0, 2):
