@@ -20,13 +20,13 @@ namespace opponents::test {
 namespace {
 
 constexpr float kWreckX = 25;     // straight ahead of the dinosaur, crosswise to its way
-constexpr float kWalk = 9;        // seconds of walking: a flat-knocked bus is crossed after 7
 constexpr float kMinPace = 8.5f;  // units a second; the giant walks at 9 on open road
 
 struct Case {
   std::string name;
   std::function<eng::GameObject&(eng::World&)> place;
   int DinoCollider::*counter;
+  float walk = 5;  // seconds; a flat-knocked bus slides ahead for a while and is crossed after 7
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -50,28 +50,26 @@ eng::GameObject& crossingTruck(eng::World& world) {
   return content::placeTraffic(world, &lane.transform(), content::TrafficKind::Truck, 0, setup);
 }
 
+eng::GameObject& sedan(eng::World& world) {
+  return parkedCar(world, content::CarKind::Sedan);
+}
+eng::GameObject& taxi(eng::World& world) {
+  return parkedCar(world, content::CarKind::Taxi);
+}
+eng::GameObject& van(eng::World& world) {
+  return parkedCar(world, content::CarKind::Van);
+}
+eng::GameObject& schoolBus(eng::World& world) {
+  return content::placeSchoolAsset(world, nullptr, content::SchoolKind::Bus, {{kWreckX, 0, 0}, 90});
+}
+
 const Case kCases[] = {
-    {"Sedan", [](eng::World& w) -> auto& {return parkedCar(w, content::CarKind::Sedan);
-}  // namespace
-, &DinoCollider::Count_Vehicles
-}  // namespace opponents::test
-, {"Taxi", [](eng::World& w) -> auto& {return parkedCar(w, content::CarKind::Taxi);
-}
-, &DinoCollider::Count_Vehicles
-}
-, {"Van", [](eng::World& w) -> auto& {return parkedCar(w, content::CarKind::Van);
-}
-, &DinoCollider::Count_Vehicles
-}
-, {"SchoolBus",
-   [](eng::World& w) -> auto& {return content::placeSchoolAsset(
-                         w, nullptr, content::SchoolKind::Bus, {{kWreckX, 0, 0}, 90});
-}
-, &DinoCollider::Count_schoolStuff
-}
-, {"Truck", crossingTruck, &DinoCollider::Count_Vehicles},
-}
-;
+    {"Sedan", sedan, &DinoCollider::Count_Vehicles},
+    {"Taxi", taxi, &DinoCollider::Count_Vehicles},
+    {"Van", van, &DinoCollider::Count_Vehicles},
+    {"SchoolBus", schoolBus, &DinoCollider::Count_schoolStuff, 8},
+    {"Truck", crossingTruck, &DinoCollider::Count_Vehicles},
+};
 
 class SmashedTraffic : public OpponentScene, public ::testing::WithParamInterface<Case> {};
 
@@ -85,12 +83,12 @@ TEST_P(SmashedTraffic, TheGiantWalksOnOverTheWreckAndCountsItOnce) {
   runFrames(2);
 
   world_->system<eng::InputSystem>()->injectKey(eng::Key::W, true);
-  runSeconds(kWalk);
+  runSeconds(GetParam().walk);
 
   EXPECT_EQ(vehicle.tag(), "SecondHit");
   EXPECT_EQ(handler().*GetParam().counter, counted + 1);
   EXPECT_EQ(handler().ScoreInGame, score + 30);
-  EXPECT_GT(dinoPosition().x, kMinPace * kWalk) << "held back";
+  EXPECT_GT(dinoPosition().x, kMinPace * GetParam().walk) << "held back";
   EXPECT_LT(vehicle.transform().position().x, dinoPosition().x) << "shoved ahead, not crossed";
   EXPECT_LT(vehicle.getComponent<eng::BoxCollider>()->size().y, 0.5f);
 }
