@@ -261,9 +261,7 @@ LevelScreens buildLevelScreens(eng::World& world, const LevelScreenLinks& links)
   eng::GameObject& controller = *links.controller;
   auto& area = *controller.getComponent<PlayArea>();
 
-  LevelScreens screens;
   eng::GameObject& layer = pageRoot(world, nullptr, "LevelUi", true);
-  screens.layer = &layer;
   const LevelHud hud = buildLevelHud(world, layer);
   const LegendMapPage legend = buildLegendMapPage(world, layer);
   eng::GameObject& missionDone = buildMissionCompletePage(world, layer);
@@ -274,15 +272,24 @@ LevelScreens buildLevelScreens(eng::World& world, const LevelScreenLinks& links)
   const ResultPage complete = buildLevelCompletePage(world, layer);
   const ResultPage failed = buildLevelFailedPage(world, layer);
   const MinimapRig rig = buildMinimapRig(world, *links.dino);
-  screens = {&layer,       briefing.root, &help,       &pause,       legend.root,
-             popups.layer, complete.root, failed.root, &missionDone, rig.camera};
+  const LevelScreens screens{.layer = &layer,
+                             .briefing = briefing.root,
+                             .help = &help,
+                             .pause = &pause,
+                             .legendMap = legend.root,
+                             .popups = popups.layer,
+                             .complete = complete.root,
+                             .failed = failed.root,
+                             .missionComplete = &missionDone,
+                             .minimapCamera = rig.camera};
 
   // The in-level screen controller and the timer.
   area.Text_TargetCount = links.targetLine;
   area.Text_TargetDone = hud.targetDone;
   area.MissionsTask = controller;
   area.MissionCompletePage = &missionDone;
-  wireOutcomePages(world, controller, *hud.timer, {&pause, &popups, &complete, &failed});
+  wireOutcomePages(world, controller, *hud.timer,
+                   {.pause = &pause, .popups = &popups, .complete = &complete, .failed = &failed});
 
   wireBriefing(briefing, briefing.root->addComponent<LevelMissionpage>());
 
