@@ -5,7 +5,7 @@
 namespace eng::ads {
 
 template <class Interface>
-void SimulatedFullScreenAd<Interface>::present(RewardCallback reward) {
+void SimulatedFullScreenAd<Interface>::present(RewardCallback&& reward) {
   const std::string kind(adKindName(kind_));
   if (!canShow()) {
     logWarning("ads: this " + kind + " ad was " + (destroyed_ ? "destroyed" : "already shown"));

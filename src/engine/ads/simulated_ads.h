@@ -26,7 +26,7 @@ class SimulatedFullScreenAd : public Interface {
   std::string responseInfo() const override { return responseInfo_; }
 
  protected:
-  void present(RewardCallback reward);
+  void present(RewardCallback&& reward);
 
  private:
   void takeOffScreen() {

@@ -12,6 +12,9 @@ template <class... Fs>
 struct Overloaded : Fs... {
   using Fs::operator()...;
 };
+// Clang (and so clang-tidy) does not deduce aggregates yet.
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 float withDeadZone(float value) {
   return std::abs(value) < InputSystem::kGamepadDeadZone ? 0.0f : value;

@@ -166,9 +166,12 @@ TileInputs bucketByTile(const Geometry& geometry, const TileGrid& grid, float bo
   };
   const std::size_t triCount = geometry.areas.size();
   for (std::size_t t = 0; t < triCount; ++t) {
-    const float* a = &geometry.verts[geometry.tris[t * 3] * 3];
-    const float* b = &geometry.verts[geometry.tris[t * 3 + 1] * 3];
-    const float* c = &geometry.verts[geometry.tris[t * 3 + 2] * 3];
+    const auto corner = [&](std::size_t k) {
+      return &geometry.verts[static_cast<std::size_t>(geometry.tris[t * 3 + k]) * 3];
+    };
+    const float* a = corner(0);
+    const float* b = corner(1);
+    const float* c = corner(2);
     forTiles(std::min({a[0], b[0], c[0]}), std::max({a[0], b[0], c[0]}),
              std::min({a[2], b[2], c[2]}), std::max({a[2], b[2], c[2]}),
              [&](int tile) { inputs.triangles[tile].push_back(static_cast<int>(t)); });
@@ -263,7 +266,8 @@ class TileBaker {
     tris_.clear();
     areas_.clear();
     for (int t : inputs_.triangles[tile]) {
-      tris_.insert(tris_.end(), &geometry_.tris[t * 3], &geometry_.tris[t * 3 + 3]);
+      const auto first = geometry_.tris.begin() + static_cast<std::ptrdiff_t>(t) * 3;
+      tris_.insert(tris_.end(), first, first + 3);
       areas_.push_back(geometry_.areas[t]);
     }
     const int vertCount = static_cast<int>(geometry_.verts.size() / 3);

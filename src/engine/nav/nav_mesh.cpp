@@ -202,11 +202,12 @@ std::optional<NavPath> NavMesh::findPath(glm::vec3 from, glm::vec3 to, std::uint
   NavPath path;
   path.complete = polys[count - 1] == end->polygon;
   if (!path.complete) query_->closestPointOnPoly(polys[count - 1], endPos, endPos, nullptr);
-  std::vector<float> corners((count + 2) * 3);
+  std::vector<float> corners(static_cast<std::size_t>(count + 2) * 3);
   int cornerCount = 0;
   query_->findStraightPath(startPos, endPos, polys.data(), count, corners.data(), nullptr, nullptr,
                            &cornerCount, count + 2);
-  for (int i = 0; i < cornerCount; ++i) path.corners.push_back(toVec(&corners[i * 3]));
+  for (int i = 0; i < cornerCount; ++i)
+    path.corners.push_back(toVec(&corners[static_cast<std::size_t>(i) * 3]));
   path.length = pathLength(path.corners);
   return path;
 }
@@ -238,11 +239,11 @@ std::vector<NavDebugTriangle> NavMesh::debugTriangles() const {
       if (poly.getType() != DT_POLYTYPE_GROUND) continue;
       const dtPolyDetail& detail = tile->detailMeshes[p];
       auto vertex = [&](unsigned char index) {
-        if (index < poly.vertCount) return toVec(&tile->verts[poly.verts[index] * 3]);
-        return toVec(&tile->detailVerts[(detail.vertBase + index - poly.vertCount) * 3]);
+        if (index < poly.vertCount) return toVec(&tile->verts[std::size_t{poly.verts[index]} * 3]);
+        return toVec(&tile->detailVerts[std::size_t{detail.vertBase + index - poly.vertCount} * 3]);
       };
       for (int i = 0; i < detail.triCount; ++i) {
-        const unsigned char* tri = &tile->detailTris[(detail.triBase + i) * 4];
+        const unsigned char* tri = &tile->detailTris[std::size_t{detail.triBase + i} * 4];
         triangles.push_back({vertex(tri[0]), vertex(tri[1]), vertex(tri[2]), poly.getArea()});
       }
     }

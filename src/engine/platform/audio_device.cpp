@@ -53,7 +53,7 @@ void AudioDevice::callback(void* self, unsigned char* stream, int bytes) {
   auto* device = static_cast<AudioDevice*>(self);
   auto* samples = reinterpret_cast<float*>(stream);
   const int frames = bytes / static_cast<int>(2 * sizeof(float));
-  std::fill(samples, samples + frames * 2, 0.0f);
+  std::fill(samples, samples + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
   if (device->mixer_) device->mixer_(samples, frames);
 }
 

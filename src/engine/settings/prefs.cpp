@@ -247,6 +247,7 @@ std::vector<PrefsEntry> Prefs::all() {
       for (const StoredWrite& write : change.writes()) applyWrite(values[write.key], write);
     }
     std::vector<PrefsEntry> entries;
+    entries.reserve(values.size());
     for (auto& [key, value] : values) {
       entries.push_back({key, *value.kind, value.number, std::move(value.text)});
     }

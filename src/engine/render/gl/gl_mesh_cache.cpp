@@ -162,7 +162,7 @@ void MeshCache::bind(GLuint instanceBuffer, GLuint firstInstance) {
   for (GLuint i = 0; i < kInstanceAttributes; ++i) {
     glEnableVertexAttribArray(4 + i);
     glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(base + i * 16));
+                          reinterpret_cast<void*>(base + std::size_t{i} * 16));
     glVertexAttribDivisor(4 + i, 1);
   }
   boundInstances_ = instanceBuffer;
