@@ -235,6 +235,7 @@ int playRun(const RunOptions& given, LoadedScript script) {
   content::registerBehaviourClasses();
 
   eng::World world(content::gameScenes());
+  world.setSlowHookThreshold(options.slowHooksMs.value_or(0));
   const std::string start = startSceneName(options, world.scenes());
   installEngineSystems(world);
   EngineScriptActions actions(*world.system<eng::InputSystem>());

@@ -67,7 +67,7 @@ Problem readReal(const char* option, const std::string& text, double low, double
 }
 
 struct RawOptions {
-  std::optional<std::string> level, dino, seconds, frames, dt, seed;
+  std::optional<std::string> level, dino, seconds, frames, dt, seed, slowHooks;
   std::string ads = "fill";
 };
 
@@ -108,6 +108,11 @@ Problem readNumbers(const RawOptions& raw, RunOptions& o) {
     }
     o.seed = seed;
     o.seedGiven = true;
+  }
+  if (raw.slowHooks) {
+    double ms = 0;
+    if (auto p = readReal("--slow-hooks", *raw.slowHooks, 0.001, 1000.0, ms)) return p;
+    o.slowHooksMs = ms;
   }
   return std::nullopt;
 }
@@ -173,6 +178,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--script", o.scriptPath, "Timed input events, JSON");
   cli.add_option("--dump", o.dumpPath, "Write the state at exit as JSON");
   cli.add_option("--screenshot", o.screenshotPath, "Render the last frame offscreen to PNG");
+  cli.add_option("--slow-hooks", raw.slowHooks,
+                 "Log every hook or named call that takes longer than this many milliseconds");
   cli.add_option("--ads", raw.ads, "How the simulated ad service answers: fill, nofill or slow");
   cli.add_flag("--autoplay", o.autoplay,
                "The autopilot plays: through the menu level after level, or the --level given");

@@ -39,6 +39,7 @@ struct RunOptions {
   std::optional<std::string> reportPath;
   // Writes the run's input as a script that --script replays to the same state.
   std::optional<std::string> recordPath;
+  std::optional<double> slowHooksMs;
 };
 
 struct ParsedCommandLine {

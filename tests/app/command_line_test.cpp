@@ -12,11 +12,11 @@ app::ParsedCommandLine parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, EveryOptionIsRead) {
-  const auto parsed =
-      parse({"--headless", "--scene",      "Menu",     "--level",  "3",      "--dino",
-             "4",          "--seconds",    "2.5",      "--dt",     "0.02",   "--seed",
-             "7",          "--prefs",      ":memory:", "--script", "s.json", "--dump",
-             "d.json",     "--screenshot", "s.png",    "--ads",    "slow"});
+  const auto parsed = parse({"--headless", "--scene", "Menu",      "--level",      "3",
+                             "--dino",     "4",       "--seconds", "2.5",          "--dt",
+                             "0.02",       "--seed",  "7",         "--prefs",      ":memory:",
+                             "--script",   "s.json",  "--dump",    "d.json",       "--screenshot",
+                             "s.png",      "--ads",   "slow",      "--slow-hooks", "0.5"});
   ASSERT_TRUE(parsed.options) << parsed.message;
   const app::RunOptions& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -31,6 +31,7 @@ TEST(CommandLine, EveryOptionIsRead) {
   EXPECT_EQ(*o.dumpPath, "d.json");
   EXPECT_EQ(*o.screenshotPath, "s.png");
   EXPECT_EQ(o.ads, eng::ads::AdMode::Slow);
+  EXPECT_DOUBLE_EQ(*o.slowHooksMs, 0.5);
   EXPECT_EQ(app::headlessFrameCount(o), 125);
 }
 
@@ -71,6 +72,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
       {{"--seconds", "1e999"}, "--seconds must be between 0 and 86400"},
       {{"--seconds", "86400", "--dt", "0.0001"}, "is more than 100000000 frames"},
       {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--slow-hooks", "0"}, "--slow-hooks must be between 0.001 and 1000"},
       {{"--seed", "18446744073709551616"}, "--seed must be between"},
       // With the forest scene, --level names one of its ten levels.
       {{"--scene", "Forest_Final", "--level", "11"}, "--level must be between 1 and 10"},

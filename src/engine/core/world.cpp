@@ -114,6 +114,7 @@ void World::runFirstFrameCalls() {
 void World::runFrameHooks(HookList& list, std::string_view name) {
   list.run([](const Behaviour& b) { return b.started_ && b.live_ && !b.isDestroying(); },
            [&](Behaviour& b, HookList::Hook hook) {
+             const SlowHookTimer timer(slowHookMs_, b, name);
              try {
                hook(b);
              } catch (const std::exception& e) {

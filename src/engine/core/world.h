@@ -19,6 +19,7 @@
 #include "engine/core/hook_list.h"
 #include "engine/core/routine_runner.h"
 #include "engine/core/scene_registry.h"
+#include "engine/core/slow_hook_timer.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
 
@@ -100,6 +101,10 @@ class World {
   template <class Body>
   void guarded(const Behaviour& behaviour, std::string_view callback, Body&& body);
 
+  // Hooks and named calls that take longer than this are logged, one warning each; 0 is off.
+  void setSlowHookThreshold(double milliseconds) { slowHookMs_ = milliseconds; }
+  double slowHookThreshold() const { return slowHookMs_; }
+
   std::size_t pendingDestroyCount() const { return destroyQueue_.size(); }
 
  private:
@@ -157,6 +162,7 @@ class World {
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::unique_ptr<System>> pendingSystems_;
   int walkingSystems_ = 0;
+  double slowHookMs_ = 0;
 };
 
 // ---- The current world, for game code. ----
@@ -175,6 +181,7 @@ void destroy(Component& component, float delay = 0);
 
 template <class Body>
 void World::guarded(const Behaviour& behaviour, std::string_view callback, Body&& body) {
+  const SlowHookTimer timer(slowHookMs_, behaviour, callback);
   try {
     body();
   } catch (const std::exception& e) {
