@@ -33,6 +33,7 @@
 #include "camera/smooth_mouse_look.h"
 #include "camera/swipe_handler.h"
 #include "camera/touch_test.h"
+#include "content/level_ui/minimap_viewport.h"
 #include "content/scene_builders.h"
 #include "dino/apply_force_obj.h"
 #include "dino/barrel_blast.h"
@@ -68,6 +69,7 @@
 #include "level/mission_panel_fit.h"
 #include "level/play_area.h"
 #include "menu/daily_reward_scroll.h"
+#include "menu/drag_strip.h"
 #include "menu/fps_display.h"
 #include "menu/level_scroll.h"
 #include "menu/level_scroll2.h"
@@ -184,9 +186,11 @@ void registerBehaviourClasses() {
   eng::behaviourClassOf<MissionPanelFit>();
   eng::behaviourClassOf<Levelcompletepage>();
   eng::behaviourClassOf<PlayArea>();
+  eng::behaviourClassOf<MinimapViewport>();
   eng::behaviourClassOf<MenuScript>();
   eng::behaviourClassOf<MenuBackKey>();
   eng::behaviourClassOf<DailyReward_Scroll>();
+  eng::behaviourClassOf<DragStrip>();
   eng::behaviourClassOf<FPSDisplay>();
   eng::behaviourClassOf<LevelScroll>();
   eng::behaviourClassOf<LevelScroll2>();

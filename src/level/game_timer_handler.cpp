@@ -54,7 +54,7 @@ void GameTimerHandler::describe(eng::ClassInfo<GameTimerHandler>& c) {
       .field("Is_Temp1", &GameTimerHandler::Is_Temp1)
       .field("tempLevelComplete", &GameTimerHandler::tempLevelComplete)
       .field("gameMode", &GameTimerHandler::gameMode)
-      .field("TimerTxt", &GameTimerHandler::TimerTxt)
+      .needs("TimerTxt", &GameTimerHandler::TimerTxt)
       .instance("myScript", &myScript);
 }
 

@@ -17,8 +17,8 @@ void LevelMissionpage::describe(eng::ClassInfo<LevelMissionpage>& c) {
       .call("CheckMissionStart", &LevelMissionpage::CheckMissionStart)
       .call("ButtonClicks", &LevelMissionpage::ButtonClicks)
       .field("val", menu::entranceDistance<LevelMissionpage>())
-      .field("MissionTime_txt", &LevelMissionpage::MissionTime_txt)
-      .field("MissionsObj_ui", &LevelMissionpage::MissionsObj_ui)
+      .needs("MissionTime_txt", &LevelMissionpage::MissionTime_txt)
+      .needs("MissionsObj_ui", &LevelMissionpage::MissionsObj_ui)
       .field("TotalTasksInlevels", &LevelMissionpage::TotalTasksInlevels)
       .staticField("gameStarted", &gameStarted)
       .instance("mee", &mee);

@@ -33,10 +33,10 @@ void Levelcompletepage::describe(eng::ClassInfo<Levelcompletepage>& c) {
       .call("updateRewardTxt", &Levelcompletepage::updateRewardTxt)
       .call("ButtonClicks", &Levelcompletepage::ButtonClicks)
       .field("val", menu::entranceDistance<Levelcompletepage>())
-      .field("CoinsTxt", &Levelcompletepage::CoinsTxt)
-      .field("LevelScore", &Levelcompletepage::LevelScore)
-      .field("Coinsearned", &Levelcompletepage::Coinsearned)
-      .field("RewardCoins", &Levelcompletepage::RewardCoins)
+      .needs("CoinsTxt", &Levelcompletepage::CoinsTxt)
+      .needs("LevelScore", &Levelcompletepage::LevelScore)
+      .needs("Coinsearned", &Levelcompletepage::Coinsearned)
+      .needs("RewardCoins", &Levelcompletepage::RewardCoins)
       .field("TotalEarned", &Levelcompletepage::TotalEarned)
       .instance("mee", &mee);
 }

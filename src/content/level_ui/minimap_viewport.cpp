@@ -9,8 +9,8 @@
 
 void MinimapViewport::describe(eng::ClassInfo<MinimapViewport>& c) {
   c.name("MinimapViewport")
-      .field("SmallFrame", &MinimapViewport::SmallFrame)
-      .field("FullFrame", &MinimapViewport::FullFrame);
+      .needs("SmallFrame", &MinimapViewport::SmallFrame)
+      .needs("FullFrame", &MinimapViewport::FullFrame);
 }
 
 void MinimapViewport::onLateFrame() {

@@ -1,5 +1,7 @@
 #include "content/level_ui/outcome_pages.h"
 
+#include <utility>
+
 #include "content/level_ui/level_sounds.h"
 #include "content/level_ui/page_kit.h"
 #include "content/sounds/city_sounds.h"
@@ -77,12 +79,13 @@ void wireOutcomePages(eng::World& world, eng::GameObject& controller, eng::ui::T
              [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::PauseOut); });
   withButton(*pages.pause, "RestartBtn",
              [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::RetryLevel); });
-  for (eng::GameObject* popup : {popups.first, popups.second}) {
-    for (const char* name : {"ContinueFree", "WatchVideo"}) {
-      withButton(*popup, name, [&](eng::ui::Button& b) {
-        b.bindClick(timer, &GameTimerHandler::watchVideoContinue);
-      });
-    }
+  // The first time-up popup offers a free minute, the second one a minute for a video.
+  const std::pair<eng::GameObject*, const char*> extraMinute[] = {{popups.first, "ContinueFree"},
+                                                                  {popups.second, "WatchVideo"}};
+  for (const auto& [popup, name] : extraMinute) {
+    withButton(*popup, name, [&](eng::ui::Button& b) {
+      b.bindClick(timer, &GameTimerHandler::watchVideoContinue);
+    });
     withButton(*popup, "ClosePopupBtn",
                [&](eng::ui::Button& b) { b.bindClick(area, &PlayArea::CloseTimePop); });
   }

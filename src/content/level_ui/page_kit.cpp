@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/level_ui/icon_painter.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
@@ -128,6 +129,15 @@ const eng::TextureRef& arrowSprite() {
 const eng::TextureRef& clearSprite() {
   static const eng::TextureRef sprite = eng::makeSolidTexture({0, 0, 0, 0});
   return sprite;
+}
+
+eng::ui::Button* buttonNamed(eng::GameObject& root, const char* name) {
+  eng::Transform* found = root.transform().find(name);
+  auto* button = found ? found->gameObject().getComponent<eng::ui::Button>() : nullptr;
+  if (!button) {
+    eng::logError("'" + root.name() + "' has no button named '" + name + "' to bind");
+  }
+  return button;
 }
 
 }  // namespace content::pages

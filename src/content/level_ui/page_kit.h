@@ -67,12 +67,14 @@ eng::GameObject& picture(eng::World& world, eng::GameObject& parent, std::string
 eng::GameObject& leftText(eng::World& world, eng::GameObject& parent, std::string name,
                           std::string text, Fractions place, TextStyle style);
 
-// Runs `bind` on the button of the object named `name` under `root`, when there is one.
+// The button of the object named `name` under `root`; logs an error and returns null when there
+// is none, so a page that was renamed or rebuilt shows up instead of a button that does nothing.
+eng::ui::Button* buttonNamed(eng::GameObject& root, const char* name);
+
+// Runs `bind` on the button named `name` under `root` (see buttonNamed).
 template <class Bind>
 void withButton(eng::GameObject& root, const char* name, Bind bind) {
-  if (eng::Transform* found = root.transform().find(name)) {
-    if (auto* button = found->gameObject().getComponent<eng::ui::Button>()) bind(*button);
-  }
+  if (eng::ui::Button* button = buttonNamed(root, name)) bind(*button);
 }
 
 // A coin and a star, painted once.

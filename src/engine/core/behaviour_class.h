@@ -9,6 +9,7 @@
 //     c.name("AdManager")
 //         .call("callnextscene", &AdManager::callnextscene)
 //         .field("rewardnum", &AdManager::rewardnum)
+//         .needs("NextScene", &AdManager::NextScene)
 //         .instance("_Instance", &AdManager::_Instance);
 //   }
 //
@@ -47,6 +48,7 @@ struct NamedMethod {
 struct FieldEntry {
   std::string name;
   std::function<FieldValue(const Behaviour&)> read;
+  bool needed = false;  // the scene must set it (see needs)
 };
 
 struct StaticEntry {
@@ -225,6 +227,15 @@ class ClassInfo {
                                        return detail::toFieldValue(static_cast<const T&>(b).*
                                                                    member);
                                      }});
+    return *this;
+  }
+
+  // A reference (or a list of them) the scene must set: shown like a field, and reported by
+  // configurationProblems() while it is unset, empty or names something destroyed.
+  template <class F>
+  ClassInfo& needs(std::string fieldName, F T::*member) {
+    field(std::move(fieldName), member);
+    cls_.fields.back().needed = true;
     return *this;
   }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/configuration.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -419,6 +420,7 @@ void World::performSceneLoad() {
   activeScene_ = entry;
   logInfo("scene: loading '" + entry->name + "'");
   if (entry->build) entry->build(*this);
+  logConfigurationProblems(*this);
   forEachSystem([&](System& s) { s.sceneLoaded(*this); });
 }
 
