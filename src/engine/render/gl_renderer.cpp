@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/log.h"
+#include "engine/render/gl/debug_group.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/gl/map_view_cache.h"
@@ -48,6 +49,7 @@ bool softwareRenderer(const std::string& renderer) {
 
 std::vector<const CameraView*> byDepth(const std::vector<CameraView>& cameras) {
   std::vector<const CameraView*> sorted;
+  sorted.reserve(cameras.size());
   for (const CameraView& camera : cameras) sorted.push_back(&camera);
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
@@ -149,6 +151,7 @@ const GraphicsInfo& GlRenderer::info() const {
 
 gl::ShadowState GlRenderer::renderShadows(const FrameData& frame, const CameraView& camera,
                                           int width, int height) {
+  const gl::DebugGroup group("shadows");
   State& s = *state_;
   if (!s.shadows) {
     const int size = s.options.shadowMapSize > 0 ? s.options.shadowMapSize
@@ -230,6 +233,7 @@ void GlRenderer::render(const FrameData& frame, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   std::size_t mapViews = 0;
   for (const CameraView* camera : cameras) {
+    const gl::DebugGroup group(camera->orthographic ? "map" : "scene");
     const PixelRect viewport = viewportPixels(*camera, view.x, view.y);
     if (!camera->orthographic) {
       s.timer.begin(PassKind::View);
@@ -246,15 +250,20 @@ void GlRenderer::render(const FrameData& frame, int width, int height) {
   }
   s.maps.keep(mapViews);
   s.stats.cameras = static_cast<int>(cameras.size());
-  s.target.resolve(0, width, height);
+  {
+    const gl::DebugGroup group("resolve");
+    s.target.resolve(0, width, height);
+  }
 
   // The UI on top, straight into the window.
+  const gl::DebugGroup group("ui");
   s.timer.begin(PassKind::Ui);
   s.ui->draw(frame.ui, width, height, s.textures, s.stats);
   s.timer.end();
 }
 
 void GlRenderer::drawOverlay(const UiDrawList& list, int width, int height) {
+  const gl::DebugGroup group("overlay");
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   state_->ui->draw(list, width, height, state_->textures, state_->stats);
 }
