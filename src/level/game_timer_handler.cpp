@@ -17,7 +17,7 @@ namespace {
 constexpr float kContinueSeconds = 60;
 
 std::string clockText(int minutes, int seconds) {
-  const std::string plain = level::twoDigits(minutes) + " : " + level::twoDigits(seconds);
+  std::string plain = level::twoDigits(minutes) + " : " + level::twoDigits(seconds);
   if (seconds > 5 || minutes > 0) return plain;
   return "<color=#FF0000FF>" + plain + "</color>";
 }

@@ -193,7 +193,7 @@ class ClassInfo {
     static_assert(std::is_void_v<R> || std::is_same_v<R, Routine>,
                   "named methods return void or Routine");
     NamedMethod entry;
-    entry.name = methodName;
+    entry.name = std::move(methodName);
     entry.returnsRoutine = std::is_same_v<R, Routine>;
     if constexpr (sizeof...(A) == 1) entry.arg = detail::argKindOf<A...>();
     entry.invoke = [method](Behaviour& b, const MessageArg& arg) -> Routine {
@@ -215,7 +215,7 @@ class ClassInfo {
         }
       }
     };
-    cls_.methodIndex[methodName] = cls_.methods.size();
+    cls_.methodIndex[entry.name] = cls_.methods.size();
     cls_.methods.push_back(std::move(entry));
     return *this;
   }

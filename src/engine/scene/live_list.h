@@ -43,6 +43,8 @@ class Enlisted {
  public:
   Enlisted() = default;
   Enlisted(const Enlisted&) {}
+  // An assignment keeps this component's own place: there is nothing to copy.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   Enlisted& operator=(const Enlisted&) { return *this; }
   ~Enlisted() { leave(); }
 

@@ -72,7 +72,7 @@ struct PathTweenState;
 class PathTween {
  public:
   PathTween() = default;
-  explicit PathTween(std::shared_ptr<PathTweenState> state) : state_(std::move(state)) {}
+  explicit PathTween(const std::shared_ptr<PathTweenState>& state) : state_(state) {}
 
   // Not killed (a complete tween that is not auto-killed is still alive).
   bool alive() const;
