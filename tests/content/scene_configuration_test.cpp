@@ -1,13 +1,16 @@
-// Every scene, as its builder makes it, leaves no reference unset that a behaviour needs and
-// binds no button that is not there: both would otherwise fail silently in play.
+// Every scene, as its builder makes it, leaves no reference unset that a behaviour needs, binds
+// no button that is not there and uses no behaviour class the one list leaves out: each would
+// otherwise fail silently.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "city_level.h"
 #include "content/level_ui/page_kit.h"
+#include "engine/core/behaviour_class.h"
 #include "engine/core/configuration.h"
 
 namespace {
@@ -27,8 +30,16 @@ std::vector<std::string> errorLines() {
   return errors;
 }
 
+std::set<std::string> describedClasses() {
+  std::set<std::string> names;
+  for (const eng::BehaviourClass* cls : eng::behaviourClasses()) names.insert(cls->name);
+  return names;
+}
+
 TEST(SceneConfiguration, EverySceneSetsWhatItsBehavioursNeed) {
   content::test::quietCityRuns();
+  content::registerBehaviourClasses();
+  const std::set<std::string> listed = describedClasses();
   const SceneCase cases[] = {
       {"Startup", 1, 0},       {"Menu", 1, 0},          {"Loading", 1, 0},
       {"LurvoGamePlay", 1, 0}, {"LurvoGamePlay", 1, 1}, {"Forest_Final", 2, 0},
@@ -49,6 +60,13 @@ TEST(SceneConfiguration, EverySceneSetsWhatItsBehavioursNeed) {
     EXPECT_EQ(errorLines(), std::vector<std::string>{});
   }
   eng::setPrefs(nullptr);
+  // A class the scenes use but the one list of behaviour classes leaves out would be missing
+  // from the state dump until its first instance.
+  std::set<std::string> unlisted;
+  for (const std::string& name : describedClasses()) {
+    if (!listed.contains(name)) unlisted.insert(name);
+  }
+  EXPECT_EQ(unlisted, std::set<std::string>{});
 }
 
 // The check itself: a level controller whose briefing page was never set is reported, by
