@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
@@ -61,7 +62,9 @@ class AnimatorController {
   AnimatorController& addState(std::string name, ClipPtr clip, bool loop = true, float speed = 1);
   void setDefaultState(std::string name) { defaultState_ = std::move(name); }
   AnimatorTransition& addTransition(std::string from, std::string to);
-  AnimatorTransition& addAnyStateTransition(std::string to) { return addTransition("", to); }
+  AnimatorTransition& addAnyStateTransition(std::string to) {
+    return addTransition("", std::move(to));
+  }
 
   const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
   const std::vector<AnimatorStateDef>& states() const { return states_; }
