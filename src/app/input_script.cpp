@@ -353,6 +353,13 @@ struct FileDescriptor {
 
 }  // namespace
 
+const char* actionKey(Kind kind) {
+  for (const ActionName& action : kActions) {
+    if (action.kind == kind) return action.key;
+  }
+  return "quit";
+}
+
 LoadedScript parseScript(const std::string& text) {
   LoadedScript script;
   EventCollector collector(script);

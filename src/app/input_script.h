@@ -53,6 +53,9 @@ struct ScriptEvent {
   int index = 0;  // position in the file, for messages
 };
 
+// The key that names an event's action in a script ("click", "key_down", ...).
+const char* actionKey(ScriptEvent::Kind kind);
+
 inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
 // Skipped events beyond this many are summed up in one last warning.
 inline constexpr std::size_t kMaxScriptWarnings = 20;

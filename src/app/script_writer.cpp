@@ -36,48 +36,42 @@ std::string axes(const ScriptEvent& event) {
   return text + "}";
 }
 
-std::string action(const ScriptEvent& e) {
+// What follows the action's key.
+std::string value(const ScriptEvent& e) {
   switch (e.kind) {
     case Kind::Click:
-      return "\"click\": " + quoted(e.name);
-    case Kind::Stick:
-      return "\"stick\": " + axes(e);
-    case Kind::Axis:
-      return "\"axis\": " + axes(e);
     case Kind::KeyDown:
-      return "\"key_down\": " + quoted(e.name);
     case Kind::KeyUp:
-      return "\"key_up\": " + quoted(e.name);
-    case Kind::PointerDown:
-      return "\"pointer_down\": " + point(e.position);
-    case Kind::PointerMove:
-      return "\"pointer_move\": " + point(e.position);
-    case Kind::PointerUp:
-      return "\"pointer_up\": " + point(e.position);
     case Kind::ButtonDown:
-      return "\"button_down\": " + quoted(e.name);
     case Kind::ButtonUp:
-      return "\"button_up\": " + quoted(e.name);
+    case Kind::GamepadDown:
+    case Kind::GamepadUp:
+      return quoted(e.name);
+    case Kind::Stick:
+    case Kind::Axis:
+    case Kind::GamepadAxis:
+      return axes(e);
+    case Kind::PointerDown:
+    case Kind::PointerMove:
+    case Kind::PointerUp:
+      return point(e.position);
     case Kind::Touch:
-      return "\"touch\": {\"id\": " + std::to_string(e.touchId) +
-             ", \"phase\": " + quoted(e.phase) + ", \"pos\": " + point(e.position) +
+      return "{\"id\": " + std::to_string(e.touchId) + ", \"phase\": " + quoted(e.phase) +
+             ", \"pos\": " + point(e.position) +
              (e.pressure != 1 ? ", \"pressure\": " + number(e.pressure) : std::string()) + "}";
     case Kind::Scroll:
-      return "\"scroll\": " + number(e.amount);
-    case Kind::GamepadAxis:
-      return "\"gamepad_axis\": " + axes(e);
-    case Kind::GamepadDown:
-      return "\"gamepad_down\": " + quoted(e.name);
-    case Kind::GamepadUp:
-      return "\"gamepad_up\": " + quoted(e.name);
-    case Kind::ReleaseAll:
-      return "\"release_all\": true";
+      return number(e.amount);
     case Kind::Screen:
-      return "\"screen\": [" + std::to_string(e.size.x) + ", " + std::to_string(e.size.y) + "]";
+      return "[" + std::to_string(e.size.x) + ", " + std::to_string(e.size.y) + "]";
+    case Kind::ReleaseAll:
     case Kind::Quit:
-      return "\"quit\": true";
+      return "true";
   }
-  return "\"quit\": true";
+  return "true";
+}
+
+std::string action(const ScriptEvent& e) {
+  return quoted(actionKey(e.kind)) + ": " + value(e);
 }
 
 bool isPointer(Kind kind) {

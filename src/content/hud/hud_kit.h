@@ -17,4 +17,8 @@ namespace content::hud {
 eng::GameObject& anchoredAt(eng::World& world, eng::GameObject* parent, std::string name,
                             eng::vec2 anchor, eng::vec2 position, eng::vec2 size);
 
+// The same with its own pivot, for elements that hang from an edge or stand beside a point.
+eng::GameObject& anchoredAt(eng::World& world, eng::GameObject* parent, std::string name,
+                            eng::vec2 anchor, eng::vec2 pivot, eng::vec2 position, eng::vec2 size);
+
 }  // namespace content::hud

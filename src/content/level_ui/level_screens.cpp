@@ -5,6 +5,7 @@
 
 #include "camera/cam_script.h"
 #include "camera/follow_dino_cam.h"
+#include "content/hud/hud_kit.h"
 #include "content/hud/hud_layout.h"
 #include "content/level_ui/level_pages.h"
 #include "content/level_ui/level_sounds.h"
@@ -64,13 +65,7 @@ eng::ui::Button& buttonOf(eng::GameObject& object) {
 // An element anchored at `anchor` of its parent with its pivot at `pivot`.
 eng::GameObject& anchored(eng::World& world, eng::GameObject& parent, std::string name, vec2 anchor,
                           vec2 pivot, vec2 position, vec2 size) {
-  eng::GameObject& object = world.createObject(std::move(name), &parent.transform());
-  eng::ui::Element& element = eng::ui::element(object);
-  element.setAnchor(anchor);
-  element.setPivot(pivot);
-  element.setSize(size);
-  element.setAnchoredPosition(position);
-  return object;
+  return hud::anchoredAt(world, &parent, std::move(name), anchor, pivot, position, size);
 }
 
 struct LevelHud {
