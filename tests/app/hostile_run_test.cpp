@@ -280,6 +280,12 @@ TEST_F(HostileRun, AReadOnlyFileIsPlayedFromAndTheNoticeShowsOnce) {
   o.dumpPath = (dir_ / "out" / "dump.json").string();
   fs::create_directory(dir_ / "out");
   fs::permissions(dir_ / "out", fs::perms::all);
+  // The other user may not reach the build folder (a private checkout): run a copy of the
+  // program from the test's own folder.
+  const fs::path program = dir_ / "stomp";
+  fs::copy_file(STOMP_EXECUTABLE, program);
+  fs::permissions(program, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
   const auto report = eng::test::runAsOtherUser([&] {
     const std::string frames = std::to_string(*o.frames);
     const pid_t game = fork();
@@ -287,7 +293,7 @@ TEST_F(HostileRun, AReadOnlyFileIsPlayedFromAndTheNoticeShowsOnce) {
       const int quiet = open("/dev/null", O_WRONLY);
       dup2(quiet, STDOUT_FILENO);
       dup2(quiet, STDERR_FILENO);
-      execl(STOMP_EXECUTABLE, "stomp", "--headless", "--frames", frames.c_str(), "--prefs",
+      execl(program.c_str(), "stomp", "--headless", "--frames", frames.c_str(), "--prefs",
             o.prefsPath->c_str(), "--dump", o.dumpPath->c_str(), nullptr);
       _exit(127);
     }
