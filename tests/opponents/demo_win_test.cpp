@@ -1,6 +1,6 @@
-// The level-1 demo in scripts/demo plays the level to completion in the real city, as
-// `stomp --headless --level 1 --script scripts/demo/win-level1.json --dump D` does: the level is
-// complete, its page is up, the coins are paid and level 2 is open.
+// The demos in scripts/demo play their levels to completion in the real city, as
+// `stomp --headless --level N --script scripts/demo/win-levelN.json --dump D` does: the level is
+// complete, its page is up, the coins are paid and the next level is open.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,13 +26,14 @@ constexpr bool kBothGames = false;
 constexpr bool kBothGames = true;
 #endif
 
-json play(double seconds, const fs::path& dir) {
+json play(double seconds, const fs::path& dir, int level = 1) {
   app::RunOptions o;
   o.headless = true;
-  o.level = 1;
+  o.level = level;
   o.seconds = seconds;
   o.prefsPath = (dir / "progress.db").string();
-  o.scriptPath = std::string(STOMP_SOURCE_DIR) + "/scripts/demo/win-level1.json";
+  o.scriptPath =
+      std::string(STOMP_SOURCE_DIR) + "/scripts/demo/win-level" + std::to_string(level) + ".json";
   o.dumpPath = (dir / "dump.json").string();
   EXPECT_EQ(app::runGame(o), 0);
   return json::parse(std::ifstream(*o.dumpPath));
@@ -63,6 +64,31 @@ TEST(DemoWin, TheLevelOneScriptCompletesTheLevelAndOpensLevelTwo) {
   EXPECT_TRUE(shown(paid, "LevelCompletePage"));
   EXPECT_GT(paid["prefs"].value("coins", 0), 300);
   EXPECT_EQ(paid["prefs"].value("UnLckLevels1E", 0), 2);
+  fs::remove_all(dir);
+}
+
+// The three demos one after another on one progress file, as a player would win them: each
+// pays its coins and opens the next level. A recorded game goes wrong when the city or the
+// opponents change under it, so each demo is checked here, not only the first.
+TEST(DemoWin, TheThreeDemoScriptsWinLevelsOneToThreeInARow) {
+  if (!kBothGames) GTEST_SKIP() << "a minute and a half of the whole city: release build only";
+  eng::setLogEcho(false);
+  const fs::path dir = fs::temp_directory_path() / ("stomp-demo-row-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  struct Game {
+    int level;
+    double seconds;  // when the complete page has paid
+  };
+  int coins = 0;
+  for (const Game game : {Game{1, 21.5}, Game{2, 26}, Game{3, 33}}) {
+    SCOPED_TRACE("level " + std::to_string(game.level));
+    const json paid = play(game.seconds, dir, game.level);
+    EXPECT_TRUE(shown(paid, "LevelCompletePage"));
+    EXPECT_GT(paid["prefs"].value("coins", 0), coins + 300);
+    EXPECT_EQ(paid["prefs"].value("UnLckLevels1E", 0), game.level + 1);
+    coins = paid["prefs"].value("coins", 0);
+  }
   fs::remove_all(dir);
 }
 
