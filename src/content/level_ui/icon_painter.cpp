@@ -24,10 +24,16 @@ void IconPainter::blend(int x, int y, vec4 colour, float coverage) {
   into = vec4(rgb, outA);
 }
 
-void IconPainter::fill(const std::function<bool(vec2)>& inside, vec4 colour) {
+void IconPainter::fill(vec2 min, vec2 max, const std::function<bool(vec2)>& inside, vec4 colour) {
   const float step = 1.0f / (static_cast<float>(size_) * kSamples);
-  for (int y = 0; y < size_; ++y) {
-    for (int x = 0; x < size_; ++x) {
+  const auto firstPixel = [this](float at) {
+    return std::clamp(static_cast<int>(std::floor(at * static_cast<float>(size_))), 0, size_);
+  };
+  const auto endPixel = [this](float at) {
+    return std::clamp(static_cast<int>(std::floor(at * static_cast<float>(size_))) + 1, 0, size_);
+  };
+  for (int y = firstPixel(min.y); y < endPixel(max.y); ++y) {
+    for (int x = firstPixel(min.x); x < endPixel(max.x); ++x) {
       int hits = 0;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
@@ -47,6 +53,7 @@ void IconPainter::circle(vec2 centre, float radius, vec4 colour) {
 
 void IconPainter::ellipse(vec2 centre, vec2 radii, vec4 colour) {
   fill(
+      centre - radii, centre + radii,
       [=](vec2 p) {
         const vec2 d = (p - centre) / radii;
         return glm::dot(d, d) <= 1;
@@ -56,6 +63,7 @@ void IconPainter::ellipse(vec2 centre, vec2 radii, vec4 colour) {
 
 void IconPainter::rect(vec2 min, vec2 max, vec4 colour, float cornerRadius) {
   fill(
+      min, max,
       [=](vec2 p) {
         if (p.x < min.x || p.y < min.y || p.x > max.x || p.y > max.y) return false;
         const vec2 inner = glm::clamp(p, min + cornerRadius, max - cornerRadius);
@@ -65,7 +73,9 @@ void IconPainter::rect(vec2 min, vec2 max, vec4 colour, float cornerRadius) {
 }
 
 void IconPainter::line(vec2 from, vec2 to, float width, vec4 colour) {
+  const vec2 half(width * 0.5f);
   fill(
+      glm::min(from, to) - half, glm::max(from, to) + half,
       [=](vec2 p) {
         const vec2 along = to - from;
         const float t = std::clamp(glm::dot(p - from, along) / glm::dot(along, along), 0.0f, 1.0f);
@@ -75,7 +85,14 @@ void IconPainter::line(vec2 from, vec2 to, float width, vec4 colour) {
 }
 
 void IconPainter::polygon(const std::vector<vec2>& points, vec4 colour) {
+  vec2 min = points.empty() ? vec2(0) : points.front();
+  vec2 max = min;
+  for (const vec2 point : points) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+  }
   fill(
+      min, max,
       [&points](vec2 p) {
         bool in = false;
         for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {

@@ -26,7 +26,9 @@ class IconPainter {
   eng::TextureRef texture() const;
 
  private:
-  void fill(const std::function<bool(eng::vec2)>& inside, eng::vec4 colour);
+  // Samples only the pixels that touch [min, max], the shape's bounds.
+  void fill(eng::vec2 min, eng::vec2 max, const std::function<bool(eng::vec2)>& inside,
+            eng::vec4 colour);
   void blend(int x, int y, eng::vec4 colour, float coverage);
 
   int size_;
