@@ -15,8 +15,13 @@ constexpr int kSamples = 4;
 IconPainter::IconPainter(int size)
     : size_(size), pixels_(static_cast<std::size_t>(size * size), vec4(0)) {}
 
+std::size_t IconPainter::index(int x, int y) const {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(size_) +
+         static_cast<std::size_t>(x);
+}
+
 void IconPainter::blend(int x, int y, vec4 colour, float coverage) {
-  vec4& into = pixels_[static_cast<std::size_t>(y * size_ + x)];
+  vec4& into = pixels_[index(x, y)];
   const float a = colour.a * coverage;
   const float outA = a + into.a * (1 - a);
   if (outA <= 0) return;
@@ -119,10 +124,10 @@ void IconPainter::outline(float width, vec4 colour) {
           const int sy = y + dy;
           if (sx < 0 || sy < 0 || sx >= size_ || sy >= size_ || dx * dx + dy * dy > reach * reach)
             continue;
-          best = std::max(best, pixels_[static_cast<std::size_t>(sy * size_ + sx)].a);
+          best = std::max(best, pixels_[index(sx, sy)].a);
         }
       }
-      rim[static_cast<std::size_t>(y * size_ + x)] = best;
+      rim[index(x, y)] = best;
     }
   }
   // The rim goes under: paint it, then the original over it.
@@ -130,7 +135,7 @@ void IconPainter::outline(float width, vec4 colour) {
   for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = vec4(eng::vec3(colour), 0);
   for (int y = 0; y < size_; ++y) {
     for (int x = 0; x < size_; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y * size_ + x);
+      const std::size_t i = index(x, y);
       blend(x, y, colour, rim[i]);
       blend(x, y, vec4(eng::vec3(original[i]), 1), original[i].a);
     }
