@@ -105,7 +105,8 @@ void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
                       groups_.back().range.firstIndex == c.range.firstIndex &&
                       groups_.back().range.baseVertex == c.range.baseVertex;  // neighbours only
     if (!same) {
-      groups_.push_back({c.texture, c.range, static_cast<GLuint>(instances_.size()), 0});
+      groups_.push_back({c.texture, c.texture == textures.white(), c.range,
+                         static_cast<GLuint>(instances_.size()), 0});
     }
     ++groups_.back().instanceCount;
     instances_.push_back(instanceOf(items[c.item]));
@@ -129,7 +130,22 @@ void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
   }
 }
 
-void InstanceDrawer::draw(MeshCache& meshes, bool textured, RenderStats& stats) {
+void InstanceDrawer::draw(MeshCache& meshes, RenderStats& stats) {
+  submit(meshes, nullptr, stats);
+}
+
+void InstanceDrawer::draw(MeshCache& meshes, const TexturePrograms& programs, RenderStats& stats) {
+  submit(meshes, &programs, stats);
+}
+
+void InstanceDrawer::useTexture(const Group& group, const TexturePrograms* programs) {
+  if (!programs) return;
+  (group.plain ? programs->plain : programs->textured)->use();
+  glBindTexture(GL_TEXTURE_2D, group.texture);
+}
+
+void InstanceDrawer::submit(MeshCache& meshes, const TexturePrograms* programs,
+                            RenderStats& stats) {
   if (groups_.empty()) return;
   for (const Group& g : groups_) {
     stats.triangles += static_cast<long long>(g.range.indexCount / 3) * g.instanceCount;
@@ -144,10 +160,10 @@ void InstanceDrawer::draw(MeshCache& meshes, bool textured, RenderStats& stats) 
       std::size_t end = begin + 1;
       // One multi-draw per run of groups that share a texture.
       while (end < groups_.size() &&
-             (!textured || groups_[end].texture == groups_[begin].texture)) {
+             (!programs || groups_[end].texture == groups_[begin].texture)) {
         ++end;
       }
-      if (textured) glBindTexture(GL_TEXTURE_2D, groups_[begin].texture);
+      useTexture(groups_[begin], programs);
       glMultiDrawElementsIndirect(
           GL_TRIANGLES, GL_UNSIGNED_INT,
           reinterpret_cast<const void*>(begin * sizeof(DrawElementsIndirect)),
@@ -157,14 +173,12 @@ void InstanceDrawer::draw(MeshCache& meshes, bool textured, RenderStats& stats) 
     }
     return;
   }
-  GLuint bound = 0;
+  const Group* previous = nullptr;
   for (const Group& g : groups_) {
     // Without base-instance draws the instance attributes are re-pointed per group instead.
     meshes.bind(instanceBuffer_, g.firstInstance);
-    if (textured && g.texture != bound) {
-      glBindTexture(GL_TEXTURE_2D, g.texture);
-      bound = g.texture;
-    }
+    if (!previous || g.texture != previous->texture) useTexture(g, programs);
+    previous = &g;
     glDrawElementsInstancedBaseVertex(
         GL_TRIANGLES, static_cast<GLsizei>(g.range.indexCount), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(static_cast<std::size_t>(g.range.firstIndex) * 4),

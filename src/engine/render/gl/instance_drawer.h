@@ -11,10 +11,19 @@
 
 #include "engine/render/frame_data.h"
 #include "engine/render/gl/gl_mesh_cache.h"
+#include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/render_stats.h"
 
 namespace eng::gl {
+
+// The programs of a textured draw: `plain` (built without the texture lookup) for the groups on
+// the white texture, which would only multiply by one, `textured` for the rest. Both have their
+// uniforms set.
+struct TexturePrograms {
+  const Program* textured = nullptr;
+  const Program* plain = nullptr;
+};
 
 class InstanceDrawer {
  public:
@@ -32,17 +41,24 @@ class InstanceDrawer {
   void prepare(const std::vector<DrawItem>& items, const std::vector<std::uint32_t>& chosen,
                bool grouped, glm::vec3 viewer, MeshCache& meshes, TextureCache& textures,
                bool fromAbove = false, float lodScale = 0.0f);
-  // Draws what was prepared; binds each group's texture to unit 0 when `textured`.
-  void draw(MeshCache& meshes, bool textured, RenderStats& stats);
+  // Draws what was prepared with the bound program, leaving textures alone (depth passes).
+  void draw(MeshCache& meshes, RenderStats& stats);
+  // Draws what was prepared, each group's texture bound to unit 0 under its program.
+  void draw(MeshCache& meshes, const TexturePrograms& programs, RenderStats& stats);
   bool multiDraw() const { return multiDraw_; }
 
  private:
   struct Group {
     GLuint texture = 0;
+    bool plain = false;  // on the white texture
     MeshRange range;
     GLuint firstInstance = 0;
     GLuint instanceCount = 0;
   };
+  void submit(MeshCache& meshes, const TexturePrograms* programs, RenderStats& stats);
+  // Uses the group's program and binds its texture when `programs` are given.
+  static void useTexture(const Group& group, const TexturePrograms* programs);
+
   bool multiDraw_;
   GLuint instanceBuffer_ = 0, indirectBuffer_ = 0;
   std::vector<InstanceData> instances_;

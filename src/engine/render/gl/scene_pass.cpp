@@ -9,11 +9,19 @@
 
 namespace eng::gl {
 
+bool ScenePass::LitPrograms::build(const char* name, const std::string& prelude) {
+  const std::string plainPrelude = "#define UNTEXTURED\n" + prelude;
+  const bool withTexture =
+      textured.build(name, shaders::kLitVertex, shaders::kLitFragment, prelude.c_str());
+  const bool without = plain.build(std::string(name) + " untextured", shaders::kLitVertex,
+                                   shaders::kLitFragment, plainPrelude.c_str());
+  return withTexture && without;
+}
+
 ScenePass::ScenePass(bool multiDraw) : opaque_(multiDraw), faded_(multiDraw), blended_(multiDraw) {
-  const bool lit = lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment, shaders::kFog);
-  const std::string fadedPrelude = std::string("#define SCREEN_DOOR\n") + shaders::kFog;
-  const bool faded = litFaded_.build("lit faded", shaders::kLitVertex, shaders::kLitFragment,
-                                     fadedPrelude.c_str());
+  const bool lit = lit_.build("lit", shaders::kFog);
+  const bool faded =
+      litFaded_.build("lit faded", std::string("#define SCREEN_DOOR\n") + shaders::kFog);
   const bool sky = sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   ready_ = lit && faded && sky && effects_.ready();
   glGenVertexArrays(1, &emptyVao_);
@@ -57,6 +65,12 @@ void ScenePass::drawSky(const FrameData& frame, const glm::mat4& viewProj, Rende
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;
   glDepthMask(GL_TRUE);
+}
+
+void ScenePass::setLighting(LitPrograms& programs, const FrameData& frame, const CameraView& camera,
+                            const glm::mat4& viewProj, const ShadowState& shadow) {
+  setLighting(programs.textured, frame, camera, viewProj, shadow);
+  setLighting(programs.plain, frame, camera, viewProj, shadow);
 }
 
 void ScenePass::setLighting(Program& program, const FrameData& frame, const CameraView& camera,
@@ -124,11 +138,11 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   const bool fromAbove = camera.orthographic && cameraForward(camera).y < -0.99999f;
   const float lod = lodScale(camera, viewport.height);
   opaque_.prepare(frame.items, opaque, true, camera.position, meshes, textures, fromAbove, lod);
-  opaque_.draw(meshes, true, stats);
+  opaque_.draw(meshes, lit_.both(), stats);
   if (!faded.empty()) {
     setLighting(litFaded_, frame, camera, viewProj, shadow);
     faded_.prepare(frame.items, faded, true, camera.position, meshes, textures, fromAbove, lod);
-    faded_.draw(meshes, true, stats);
+    faded_.draw(meshes, litFaded_.both(), stats);
   }
   if (camera.clear == ClearMode::Sky) drawSky(frame, viewProj, stats);
   if (!blended.empty()) {
@@ -137,7 +151,7 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     blended_.prepare(frame.items, blended, false, camera.position, meshes, textures, false, lod);
-    blended_.draw(meshes, true, stats);
+    blended_.draw(meshes, lit_.both(), stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

@@ -4,6 +4,8 @@
 // the effects. Only the faded program discards pixels, so the solid meshes keep early depth
 // testing.
 
+#include <string>
+
 #include <epoxy/gl.h>
 
 #include "engine/render/frame_data.h"
@@ -30,11 +32,20 @@ class ScenePass {
  private:
   void clear(const CameraView& camera);
   void drawSky(const FrameData& frame, const glm::mat4& viewProj, RenderStats& stats);
+  // A lit program built twice: with the texture lookup and without, for the untextured meshes.
+  struct LitPrograms {
+    Program textured, plain;
+    bool build(const char* name, const std::string& prelude);
+    TexturePrograms both() const { return {&textured, &plain}; }
+  };
+  void setLighting(LitPrograms& programs, const FrameData& frame, const CameraView& camera,
+                   const glm::mat4& viewProj, const ShadowState& shadow);
   void setLighting(Program& program, const FrameData& frame, const CameraView& camera,
                    const glm::mat4& viewProj, const ShadowState& shadow);
 
   bool ready_ = false;
-  Program lit_, litFaded_, sky_;
+  LitPrograms lit_, litFaded_;
+  Program sky_;
   GLuint emptyVao_ = 0;
   InstanceDrawer opaque_, faded_, blended_;
   EffectsPass effects_;

@@ -106,7 +106,11 @@ void main() {
 #ifdef SCREEN_DOOR
   if (vFade > ditherThreshold(gl_FragCoord.xy)) discard;
 #endif
+#ifdef UNTEXTURED
+  vec4 albedo = vColor;  // on the white texture, whose lookup would give exactly one
+#else
   vec4 albedo = vColor * texture(uTexture, vUv);
+#endif
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   float distance = length(vWorld - uCameraPos);

@@ -129,7 +129,7 @@ ShadowState ShadowPass::render(const FrameData& frame, const CameraView& camera,
   program_.set("uLightViewProj", state.lightViewProj);
   drawer_.prepare(frame.items, casters, true, eye, meshes, textures);
   RenderStats shadowStats;  // instances and batches count the camera passes only
-  drawer_.draw(meshes, false, shadowStats);
+  drawer_.draw(meshes, shadowStats);
   stats.drawCalls += shadowStats.drawCalls;
   stats.shadowTriangles = shadowStats.triangles;
   glDisable(GL_POLYGON_OFFSET_FILL);
