@@ -33,7 +33,6 @@
 namespace app {
 namespace {
 
-constexpr int kForestLevels = 10;
 // An autopilot run without a length ends when the pilot is done, or after this long.
 constexpr double kLongestAutoplaySeconds = 4 * 3600.0;
 // A change still waiting for the file at exit gets this long before it is given up.
@@ -44,7 +43,7 @@ int fail(const std::string& message) {
   return 2;
 }
 
-std::string quoted(const std::string& path) {
+std::string quotedPath(const std::string& path) {
   return "'" + eng::printable(path) + "'";
 }
 
@@ -58,7 +57,7 @@ std::optional<std::string> outputProblem(const RunOptions& options) {
   for (const auto& [option, path] : outputs) {
     if (!*path) continue;
     if (auto problem = outputPathProblem(**path)) {
-      return std::string(option) + " " + quoted(**path) + ": " + *problem;
+      return std::string(option) + " " + quotedPath(**path) + ": " + *problem;
     }
   }
   return std::nullopt;
@@ -70,7 +69,7 @@ std::optional<std::string> openProgress(const RunOptions& options) {
   eng::setPrefs(nullptr);  // a store left open would hold the file's lock
   if (options.prefsPath) {
     if (auto problem = eng::prefsPathProblem(*options.prefsPath)) {
-      return "--prefs " + quoted(*options.prefsPath) + ": " + *problem;
+      return "--prefs " + quotedPath(*options.prefsPath) + ": " + *problem;
     }
     // A damaged file is kept as it is and the run goes on in memory (the store says so).
     eng::setPrefs(eng::Prefs::open(*options.prefsPath));
@@ -80,7 +79,7 @@ std::optional<std::string> openProgress(const RunOptions& options) {
   if (eng::prefs().inUse()) {
     const std::string file = eng::prefs().file().string();
     eng::setPrefs(nullptr);
-    return "progress file " + quoted(file) + " is in use by another running Stomp City";
+    return "progress file " + quotedPath(file) + " is in use by another running Stomp City";
   }
   return std::nullopt;
 }
@@ -95,7 +94,7 @@ int closeProgress(int status) {
                                 : store.savingProblem();
     status = fail(std::to_string(store.waitingChanges()) +
                   " changes to stored progress could not be written to " +
-                  quoted(store.file().string()) + " (" + why + ")");
+                  quotedPath(store.file().string()) + " (" + why + ")");
   }
   eng::setPrefs(nullptr);
   return status;
@@ -214,7 +213,8 @@ bool reportPlayed(const RunOptions& options, const std::vector<autoplay::PlayedL
   std::ofstream file(*options.reportPath, std::ios::binary | std::ios::trunc);
   file << levelReport(levelRows(played)).dump(2) << '\n';
   if (!file.fail()) return true;
-  std::fprintf(stderr, "stomp: --report: cannot write %s\n", quoted(*options.reportPath).c_str());
+  std::fprintf(stderr, "stomp: --report: cannot write %s\n",
+               quotedPath(*options.reportPath).c_str());
   return false;
 }
 
@@ -265,7 +265,7 @@ int playRun(const RunOptions& given, LoadedScript script) {
                                                            : options.dt);
     }
     if (options.screenshotPath && !writeScreenshot(*options.screenshotPath, world)) {
-      return fail("--screenshot: cannot write " + quoted(*options.screenshotPath));
+      return fail("--screenshot: cannot write " + quotedPath(*options.screenshotPath));
     }
   }
   if (pilot) {
@@ -277,7 +277,7 @@ int playRun(const RunOptions& given, LoadedScript script) {
     return 2;
   }
   if (options.dumpPath && !writeDump(*options.dumpPath, world)) {
-    return fail("--dump: cannot write " + quoted(*options.dumpPath));
+    return fail("--dump: cannot write " + quotedPath(*options.dumpPath));
   }
   return 0;
 }
@@ -288,13 +288,14 @@ int runGame(const RunOptions& options) {
   const eng::SceneRegistry scenes = content::gameScenes();
   const std::string start = startSceneName(options, scenes);
   if (!scenes.byName(start)) {
-    return fail("--scene: there is no scene named " + quoted(start));
+    return fail("--scene: there is no scene named " + quotedPath(start));
   }
   if (auto problem = outputProblem(options)) return fail(*problem);
   LoadedScript script;
   if (options.scriptPath) {
     script = loadScript(*options.scriptPath);
-    if (script.error) return fail("--script " + quoted(*options.scriptPath) + " " + *script.error);
+    if (script.error)
+      return fail("--script " + quotedPath(*options.scriptPath) + " " + *script.error);
   }
   // A recording brings the stored progress it began with: it plays from memory unless a
   // progress file is named, so a replay never writes over the player's own.

@@ -12,8 +12,6 @@ namespace app {
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10.0;
-constexpr int kCityLevels = 15;
-constexpr int kForestLevels = 10;
 constexpr double kLongestRunSeconds = 24 * 3600.0;
 constexpr double kShortestFrame = 1e-4;
 constexpr long kMostFrames = 100'000'000;

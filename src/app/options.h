@@ -11,6 +11,8 @@ namespace app {
 
 // The scene of the forest levels: with it, --level names a forest level.
 inline constexpr const char* kForestScene = "Forest_Final";
+inline constexpr int kCityLevels = 15;
+inline constexpr int kForestLevels = 10;
 
 struct RunOptions {
   bool headless = false;

@@ -19,7 +19,7 @@ std::string number(Number value) {
   return error == std::errc() ? std::string(text, end) : "0";
 }
 
-std::string quoted(const std::string& text) {
+std::string jsonString(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -31,7 +31,7 @@ std::string axes(const ScriptEvent& event) {
   std::string text = "{";
   for (std::size_t i = 0; i < event.axes.size(); ++i) {
     if (i) text += ", ";
-    text += quoted(event.axes[i].first) + ": " + number(event.axes[i].second);
+    text += jsonString(event.axes[i].first) + ": " + number(event.axes[i].second);
   }
   return text + "}";
 }
@@ -46,7 +46,7 @@ std::string value(const ScriptEvent& e) {
     case Kind::ButtonUp:
     case Kind::GamepadDown:
     case Kind::GamepadUp:
-      return quoted(e.name);
+      return jsonString(e.name);
     case Kind::Stick:
     case Kind::Axis:
     case Kind::GamepadAxis:
@@ -56,7 +56,7 @@ std::string value(const ScriptEvent& e) {
     case Kind::PointerUp:
       return point(e.position);
     case Kind::Touch:
-      return "{\"id\": " + std::to_string(e.touchId) + ", \"phase\": " + quoted(e.phase) +
+      return "{\"id\": " + std::to_string(e.touchId) + ", \"phase\": " + jsonString(e.phase) +
              ", \"pos\": " + point(e.position) +
              (e.pressure != 1 ? ", \"pressure\": " + number(e.pressure) : std::string()) + "}";
     case Kind::Scroll:
@@ -71,7 +71,7 @@ std::string value(const ScriptEvent& e) {
 }
 
 std::string action(const ScriptEvent& e) {
-  return quoted(actionKey(e.kind)) + ": " + value(e);
+  return jsonString(actionKey(e.kind)) + ": " + value(e);
 }
 
 bool isPointer(Kind kind) {
@@ -82,8 +82,8 @@ std::string sessionText(const ScriptSession& s) {
   std::vector<std::string> fields;
   if (s.seed) fields.push_back("\"seed\": " + std::to_string(*s.seed));
   if (s.dt) fields.push_back("\"dt\": " + number(*s.dt));
-  if (s.scene) fields.push_back("\"scene\": " + quoted(*s.scene));
-  if (s.ads) fields.push_back("\"ads\": " + quoted(*s.ads));
+  if (s.scene) fields.push_back("\"scene\": " + jsonString(*s.scene));
+  if (s.ads) fields.push_back("\"ads\": " + jsonString(*s.ads));
   if (s.screen) {
     fields.push_back("\"screen\": [" + std::to_string(s.screen->x) + ", " +
                      std::to_string(s.screen->y) + "]");
@@ -92,10 +92,10 @@ std::string sessionText(const ScriptSession& s) {
   std::string prefs = "\"prefs\": {";
   for (std::size_t i = 0; i < s.prefs.size(); ++i) {
     const auto& [key, value] = s.prefs[i];
-    prefs += (i ? ", " : "") + quoted(key) + ": ";
+    prefs += (i ? ", " : "") + jsonString(key) + ": ";
     prefs += std::holds_alternative<std::int32_t>(value)
                  ? std::to_string(std::get<std::int32_t>(value))
-                 : quoted(std::get<std::string>(value));
+                 : jsonString(std::get<std::string>(value));
   }
   fields.push_back(prefs + "}");
   if (!s.frameTimes.empty()) {

@@ -13,7 +13,7 @@ using eng::vec3;
 
 namespace {
 
-constexpr float kEyeRange = 170;
+constexpr float kCityEyeRange = 170;
 constexpr double kPeekEvery = 20;    // seconds of the watch between looks at the full map
 constexpr int kMapSettleFrames = 2;  // the full map is drawn a frame after it opens
 constexpr float kHurt = 0.45f;
@@ -78,7 +78,7 @@ void CityPilot::decide(const PlayerView& view, Hands& hands, const Pose& me, dou
     lastPeek_ = now;
     return;
   }
-  const std::vector<Sighting> seen = view.sightings(kEyeRange);
+  const std::vector<Sighting> seen = view.sightings(kCityEyeRange);
   memory_.look(view, now);
   memory_.see(seen, now);
   rememberOrbs(seen, me);

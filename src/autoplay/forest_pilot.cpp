@@ -11,7 +11,7 @@ using eng::vec2;
 
 namespace {
 
-constexpr float kEyeRange = 320;
+constexpr float kForestEyeRange = 320;
 constexpr double kForgetAfter = 20;  // seconds since an animal was last seen
 // Reached a remembered spot and it is not in sight: it has moved on.
 constexpr float kGoneWithin = 15;
@@ -64,7 +64,7 @@ const ForestPilot::Quarry* ForestPilot::nearestWanted(const Pose& me) const {
 }
 
 void ForestPilot::decide(const PlayerView& view, Hands& hands, const Pose& me, double now) {
-  const std::vector<Sighting> seen = view.sightings(kEyeRange);
+  const std::vector<Sighting> seen = view.sightings(kForestEyeRange);
   remember(seen, now);
   // A remembered spot reached with the animal nowhere in sight: it has gone.
   std::erase_if(quarry_, [&](const auto& entry) {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float kTouchMultiplier = 0.75f;
-constexpr float kTurnRate = 3;  // fraction of the way to the aim per second
+constexpr float kAimFollowRate = 3;  // fraction of the way to the aim per second
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void CameraBehaviour::Rotatearound(float _Multiperval) {
   distance = 3;
   eng::Transform& rig = controller->transform();
   rig.setLocalRotation(glm::slerp(rig.localRotation(), eng::fromEuler({0, x, 0}),
-                                  std::clamp(eng::time().delta() * kTurnRate, 0.0f, 1.0f)));
+                                  std::clamp(eng::time().delta() * kAimFollowRate, 0.0f, 1.0f)));
   camera::tiltGuns(eng::wrapDegrees(y));
 }
 

@@ -43,6 +43,14 @@ eng::GameObject& addText(eng::World& world, eng::GameObject* parent, std::string
   return object;
 }
 
+eng::ui::Text& textOf(eng::GameObject& object) {
+  return *object.getComponent<eng::ui::Text>();
+}
+
+eng::ui::Button& buttonOf(eng::GameObject& object) {
+  return *object.getComponent<eng::ui::Button>();
+}
+
 eng::GameObject& addButton(eng::World& world, eng::GameObject* parent, std::string name,
                            std::string label, Fractions place, eng::vec4 colour) {
   eng::GameObject& button = addPanel(world, parent, std::move(name), place, colour, 18);

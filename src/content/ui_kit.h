@@ -9,6 +9,10 @@ namespace eng {
 class GameObject;
 class World;
 }  // namespace eng
+namespace eng::ui {
+class Button;
+class Text;
+}  // namespace eng::ui
 
 namespace content {
 
@@ -33,6 +37,10 @@ struct TextStyle {
 
 eng::GameObject& addText(eng::World& world, eng::GameObject* parent, std::string name,
                          std::string text, Fractions place, TextStyle style = {});
+
+// The label of an object made by addText or addButton, and the button of one made by addButton.
+eng::ui::Text& textOf(eng::GameObject& object);
+eng::ui::Button& buttonOf(eng::GameObject& object);
 
 // A rounded button with a centred label; its object carries the name its handler tests.
 eng::GameObject& addButton(eng::World& world, eng::GameObject* parent, std::string name,

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kArcadeMode = 1;
 constexpr float kBodyLifetime = 3;  // a knocked prop keeps its body this long
 const eng::vec4 kTaskDoneColour{0, 1, 0, 1};
 
@@ -110,7 +109,7 @@ void DinoCollider::stopMovers(eng::GameObject& obj) {
 
 void DinoCollider::ForceObj(float speed, eng::GameObject& obj, bool _remove, bool noY) {
   // The test sees the counters as far as the calling row has advanced them.
-  if (eng::prefs().getInt(MyGameprefs::GameMode) != kArcadeMode) TargetCheck();
+  if (eng::prefs().getInt(MyGameprefs::GameMode) != MyGameprefs::ArcadeMode) TargetCheck();
   obj.setTag("SecondHit");
   if (speed > 0) {
     eng::Rigidbody* body = obj.getComponent<eng::Rigidbody>();

@@ -14,7 +14,7 @@ namespace {
 constexpr float kMessageSeconds = 3;
 constexpr float kNormaliseDelay = 1.5f;
 constexpr float kBlastBoxSeconds = 1;
-constexpr float kBlastBoxGrowth = 5;
+constexpr float kRdxBoxGrowth = 5;
 constexpr float kUpwardsModifier = 3;
 constexpr int kCoinReward = 1000;
 // Energies are only topped up above this many; below it a pick-up stores nothing.
@@ -117,7 +117,7 @@ void Hit_Rdx::explode() {
     return;
   }
   box.setTrigger(true);
-  box.setSize(box.size() + eng::vec3(kBlastBoxGrowth));
+  box.setSize(box.size() + eng::vec3(kRdxBoxGrowth));
   invoke("diablecoll", kBlastBoxSeconds);
 }
 

@@ -24,8 +24,7 @@ namespace {
 using eng::GameObject;
 using forest::Kind;
 
-constexpr int kArcadeMode = 1;
-constexpr float kBodyLifetime = 3;  // a knocked object keeps its body this long
+constexpr float kForestBodyLifetime = 3;  // a knocked object keeps its body this long
 constexpr float kKnock = 50;
 
 bool hasBody(const GameObject& obj) {
@@ -169,10 +168,10 @@ void DinoCollider_F::showScore() {
 void DinoCollider_F::ForceObj(float speed, GameObject& obj) {
   eng::Rigidbody* body = obj.getComponent<eng::Rigidbody>();
   if (!body) body = &obj.addComponent<eng::Rigidbody>();
-  if (eng::prefs().getInt(MyGameprefs::GameMode) != kArcadeMode) TargetCheck();
+  if (eng::prefs().getInt(MyGameprefs::GameMode) != MyGameprefs::ArcadeMode) TargetCheck();
   obj.setTag("SecondHit");
   body->addForce(DinoCtrl_F::myScript->DinoMovement * speed, eng::ForceMode::Force);
-  eng::destroy(*body, kBodyLifetime);
+  eng::destroy(*body, kForestBodyLifetime);
 }
 
 void DinoCollider_F::TargetCheck() {

@@ -8,19 +8,19 @@
 namespace {
 
 // Axis thresholds; every comparison is strict.
-constexpr float kWalkFrom = 0.1f;
-constexpr float kRunFrom = 0.9f;
-constexpr float kBackFrom = -0.1f;
-constexpr float kTurnFrom = 0.2f;
+constexpr float kForestWalkFrom = 0.1f;
+constexpr float kForestRunFrom = 0.9f;
+constexpr float kForestBackFrom = -0.1f;
+constexpr float kForestTurnFrom = 0.2f;
 
-constexpr float kSpeed = 10;
-constexpr float kWalkFactor = 0.75f;
-constexpr float kRunFactor = 1.25f;
-constexpr float kBackFactor = 0.5f;
-constexpr float kTurnRate = 40;  // degrees per second
-constexpr float kJumpImpulse = 3000;
-constexpr float kJumpLock = 1;
-constexpr float kIdleFade = 0.5f;
+constexpr float kForestSpeed = 10;
+constexpr float kForestWalkFactor = 0.75f;
+constexpr float kForestRunFactor = 1.25f;
+constexpr float kForestBackFactor = 0.5f;
+constexpr float kForestTurnRate = 40;  // degrees per second
+constexpr float kForestJumpImpulse = 3000;
+constexpr float kForestJumpLock = 1;
+constexpr float kForestIdleFade = 0.5f;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void DinoCtrl_F::onCreate() {
 }
 
 void DinoCtrl_F::onFirstFrame() {
-  MoveSpeed = kSpeed;
+  MoveSpeed = kForestSpeed;
   Is_Jump = false;
   eng::input().setMultiTouch(true);
 }
@@ -60,24 +60,24 @@ void DinoCtrl_F::onFrame() {
   MoveDir = transform().right() * vertical * MoveSpeed;
 
   // Holding the up arrow takes both steps: twice MoveDir a second, ending on the run clip.
-  if (up || (vertical > kWalkFrom && vertical < kRunFrom)) {
-    move(kWalkFactor);
+  if (up || (vertical > kForestWalkFrom && vertical < kForestRunFrom)) {
+    move(kForestWalkFactor);
     if (!Is_Jump) {
       setClipSpeed("WalkNew", 1);
       crossFade("WalkNew");
     }
   }
-  if (up || vertical > kRunFrom) {
-    move(kRunFactor);
+  if (up || vertical > kForestRunFrom) {
+    move(kForestRunFactor);
     if (!Is_Jump) crossFade("RunNew");
   }
-  if (in.key(eng::Key::Down) || vertical < kBackFrom) {
-    move(kBackFactor);
+  if (in.key(eng::Key::Down) || vertical < kForestBackFrom) {
+    move(kForestBackFactor);
     crossFade("WalkNew");
     setClipSpeed("WalkNew", -1);
   }
-  if (in.key(eng::Key::Left) || horizontal < -kTurnFrom) turn(-kTurnRate);
-  if (in.key(eng::Key::Right) || horizontal > kTurnFrom) turn(kTurnRate);
+  if (in.key(eng::Key::Left) || horizontal < -kForestTurnFrom) turn(-kForestTurnRate);
+  if (in.key(eng::Key::Right) || horizontal > kForestTurnFrom) turn(kForestTurnRate);
   if (in.keyDown(eng::Key::Space)) {
     JumpUp();
     Is_Jump = true;
@@ -87,7 +87,7 @@ void DinoCtrl_F::onFrame() {
   if (in.virtualButtonDown("Jump")) JumpFromButton();
   // A stick held on the cross-platform axes walks without a key: it is no reason to idle.
   const bool steering = vertical != 0 || horizontal != 0;
-  if (!in.anyKey() && !steering) crossFade("IdleNew", kIdleFade);
+  if (!in.anyKey() && !steering) crossFade("IdleNew", kForestIdleFade);
   DinoMovement = MoveDir;
 }
 
@@ -96,15 +96,15 @@ void DinoCtrl_F::move(float factor) {
 }
 
 void DinoCtrl_F::turn(float degreesPerSecond) {
-  RotateSpeed = kTurnRate;
+  RotateSpeed = kForestTurnRate;
   transform().rotate(eng::vec3(0, degreesPerSecond * eng::time().delta(), 0), eng::Space::Self);
 }
 
 void DinoCtrl_F::JumpUp() {
   if (Is_Jump) return;
   eng::requireComponent<eng::Rigidbody>(gameObject())
-      .addForce(eng::vec3(0, kJumpImpulse, 0), eng::ForceMode::Impulse);
-  invoke("JumpFalse", kJumpLock);
+      .addForce(eng::vec3(0, kForestJumpImpulse, 0), eng::ForceMode::Impulse);
+  invoke("JumpFalse", kForestJumpLock);
 }
 
 void DinoCtrl_F::JumpFalse() {
@@ -117,7 +117,7 @@ void DinoCtrl_F::JumpFromButton() {
 }
 
 void DinoCtrl_F::MakeIdle() {
-  crossFade("IdleNew", kIdleFade);
+  crossFade("IdleNew", kForestIdleFade);
 }
 
 // Walls stand until the dinosaur touches them; a body lets them be pushed over.

@@ -8,10 +8,10 @@
 #include "forest/dino_collider_f.h"
 #include "forest/forest_task_script.h"
 #include "level/play_area.h"
+#include "state/my_gameprefs.h"
 
 namespace {
 
-constexpr float kArcadeMode = 1;
 const eng::vec4 kDone{0.35f, 0.95f, 0.40f, 1};
 const eng::vec4 kOpen{1, 1, 1, 1};
 
@@ -30,7 +30,7 @@ void ForestTargetBoard::describe(eng::ClassInfo<ForestTargetBoard>& c) {
 }
 
 void ForestTargetBoard::onFrame() {
-  if (PlayArea::mYScript->gameMode == kArcadeMode) return;
+  if (PlayArea::mYScript->gameMode == MyGameprefs::ArcadeMode) return;
   setText(*TargetLine, "Target   \n" + std::to_string(Tasks->TargetCountDone) + " / " +
                            std::to_string(Tasks->TargetCount));
   showRows();

@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr float kTargetDelay = 1;
-constexpr float kFirstShot = 0.2f;
-constexpr float kShotFlight = 0.5f;
+constexpr float kTankTargetDelay = 1;
+constexpr float kTankFirstShot = 0.2f;
+constexpr float kTankShotFlight = 0.5f;
 constexpr int kFireReachShortfall = 30;
-constexpr float kBodyLifetime = 3;
+constexpr float kWreckBodyLifetime = 3;
 
 constexpr int kTankerScore = 25;
 constexpr int kStatueScore = 50;
@@ -59,7 +59,7 @@ void TanksAi::describe(eng::ClassInfo<TanksAi>& c) {
 
 void TanksAi::onFirstFrame() {
   TankHealth = TankMainHealth;
-  invoke("Settarget", kTargetDelay);
+  invoke("Settarget", kTankTargetDelay);
 }
 
 void TanksAi::Settarget() {
@@ -115,7 +115,7 @@ void TanksAi::testLineOfFire() {
 // proximity start fires twice per period.
 void TanksAi::StartFollowing() {
   CanFollow = true;
-  invokeRepeating("shotNow", kFirstShot, ShootRate);
+  invokeRepeating("shotNow", kTankFirstShot, ShootRate);
 }
 
 void TanksAi::shotNow() {
@@ -124,7 +124,7 @@ void TanksAi::shotNow() {
   fireEffect->play();
   if (Sound_Shot) Sound_Shot->play();
   opponents::launchOpponentShell(BulletCount, firepoint->transform());
-  invoke("ShotDino", kShotFlight);
+  invoke("ShotDino", kTankShotFlight);
 }
 
 void TanksAi::ShotDino() {
@@ -163,7 +163,7 @@ void TanksAi::ForceObj(int speed, eng::GameObject& obj, bool _remove, bool noY) 
     }
     const float s = static_cast<float>(speed);
     body->addForce({-3 * s, 2 * s, 0}, eng::ForceMode::Force);
-    eng::destroy(*body, kBodyLifetime);
+    eng::destroy(*body, kWreckBodyLifetime);
   }
   if (_remove) obj.setActive(false);
   throwParts(speed);

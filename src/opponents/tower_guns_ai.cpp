@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr float kFirstShot = 1;
+constexpr float kTowerFirstShot = 1;
 constexpr float kShotPeriod = 2;
-constexpr float kShotFlight = 0.5f;
-constexpr float kAimRise = 5;
-const eng::vec3 kBarHeightScale{0.9f, 0.9f, 0};
+constexpr float kTowerShotFlight = 0.5f;
+constexpr float kTowerAimRise = 5;
+const eng::vec3 kTowerBarHeightScale{0.9f, 0.9f, 0};
 
 }  // namespace
 
@@ -32,14 +32,14 @@ void TowerGunsAi::describe(eng::ClassInfo<TowerGunsAi>& c) {
 }
 
 void TowerGunsAi::onFirstFrame() {
-  invokeRepeating("shotNow", kFirstShot, kShotPeriod);
+  invokeRepeating("shotNow", kTowerFirstShot, kShotPeriod);
 }
 
 // One ray of at most 80 units a frame, and only while the dinosaur is that close.
 void TowerGunsAi::onFrame() {
   if (IsBlasted) return;
   const eng::vec3 dino = opponents::playerDinoObject().transform().position();
-  transform().lookAt(dino + eng::vec3(0, kAimRise, 0));
+  transform().lookAt(dino + eng::vec3(0, kTowerAimRise, 0));
   if (glm::distance(transform().position(), dino) > kRange) {
     StartShooting = false;
     return;
@@ -58,7 +58,7 @@ void TowerGunsAi::shotNow() {
   fireEffect->play();
   if (Sound_Shot) Sound_Shot->play();
   opponents::launchOpponentShell(BulletCount, firepoint->transform());
-  invoke("ShotDino", kShotFlight);
+  invoke("ShotDino", kTowerShotFlight);
 }
 
 // A shot fired just before the tower was destroyed still lands.
@@ -70,7 +70,7 @@ void TowerGunsAi::ShotDino() {
 void TowerGunsAi::RecieveDamage() {
   TankHealth -= opponents::playerDino().MakeDamage;
   eng::Transform& bar = HealthObj->transform();
-  bar.setLocalScale({TankHealth / TankMainHealth, kBarHeightScale.x, kBarHeightScale.y});
+  bar.setLocalScale({TankHealth / TankMainHealth, kTowerBarHeightScale.x, kTowerBarHeightScale.y});
   if (bar.localScale().x > 0) return;
   gameObject().setTag("SecondHit");
   IsBlasted = true;

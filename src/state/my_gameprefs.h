@@ -9,6 +9,7 @@
 class MyGameprefs : public eng::Behaviour {
  public:
   static inline const std::string GameMode = "GameModeA";
+  static constexpr int ArcadeMode = 1;  // the GameMode value of arcade play
   static inline const std::string GameTheme = "GameThemeB";
   static inline const std::string Current1Level = "CurrentThemeLevelC";
   static inline const std::string Current2Level = "CurrentThemeLevelD";

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kScriptFrame = 1.0f / 60;
 constexpr int kDueFrame = 3;
 
 // Notes the first frame in which its condition holds.
@@ -68,9 +68,9 @@ const Row kRows[] = {
 };
 
 std::string scriptFor(const Row& row) {
-  const double due = kDueFrame * static_cast<double>(kFrame);
+  const double due = kDueFrame * static_cast<double>(kScriptFrame);
   std::string script = "[";
-  if (*row.setup) script += "{\"at\": " + std::to_string(kFrame) + ", " + row.setup + "}, ";
+  if (*row.setup) script += "{\"at\": " + std::to_string(kScriptFrame) + ", " + row.setup + "}, ";
   return script + "{\"at\": " + std::to_string(due) + ", " + row.event + "}]";
 }
 
@@ -95,7 +95,7 @@ TEST(ScriptFrame, EveryEventKindTakesEffectInTheFrameItIsDue) {
     auto& probe = world.createObject("Probe").addComponent<EffectProbe>();
     probe.effect = [&] { return row.effect(eng::input(), player, clicked); };
 
-    for (int frame = 1; frame <= kDueFrame + 2; ++frame) world.frame(kFrame);
+    for (int frame = 1; frame <= kDueFrame + 2; ++frame) world.frame(kScriptFrame);
     EXPECT_EQ(probe.seenInFrame, kDueFrame);
     for (const eng::LogLine& line : eng::logLines()) ADD_FAILURE() << line.text;
   }

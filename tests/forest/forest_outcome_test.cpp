@@ -29,7 +29,7 @@
 namespace forest::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kOutcomeFrame = 1.0f / 60;
 
 void buildSmallForest(eng::World& world) {
   eng::GameObject& ground = world.createObject("Ground");
@@ -73,9 +73,9 @@ class ForestOutcome : public ::testing::Test {
     runFrames(1);
   }
   void runFrames(int frames) {
-    for (int i = 0; i < frames; ++i) world_->frame(kFrame);
+    for (int i = 0; i < frames; ++i) world_->frame(kOutcomeFrame);
   }
-  void runSeconds(float seconds) { runFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+  void runSeconds(float seconds) { runFrames(static_cast<int>(seconds / kOutcomeFrame + 0.5f)); }
   void click(const std::string& name) {
     EXPECT_TRUE(eng::ui::clickButton(*world_, name)) << "no button " << name;
   }

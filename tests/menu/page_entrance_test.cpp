@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 120;
+constexpr float kEntranceFrame = 1.0f / 120;
 
 using Group = std::vector<const char*>;  // part names; "" an empty entry
 
@@ -54,11 +54,11 @@ class PageEntrance : public ::testing::Test {
     }
     std::map<std::string, float> left;
     for (int frame = 1; frame <= 400; ++frame) {
-      world.frame(kFrame);
+      world.frame(kEntranceFrame);
       for (eng::GameObject* o : objects) {
         const eng::vec3 now = o->transform().localPosition() + o->transform().localScale();
         if (!left.contains(o->name()) && glm::length(now - start[o->name()]) > 1e-4f) {
-          left[o->name()] = static_cast<float>(frame - 1) * kFrame;
+          left[o->name()] = static_cast<float>(frame - 1) * kEntranceFrame;
         }
       }
     }
@@ -120,7 +120,7 @@ TEST_F(PageEntrance, EachOrderStaggersItsGroups) {
     const std::map<std::string, float> left_ = departures(objects);
     for (const auto& [part, delay] : c.delays) {
       ASSERT_TRUE(left_.contains(part)) << c.name << ": " << part;
-      EXPECT_NEAR(left_.at(part), delay, 1.5f * kFrame) << c.name << ": " << part;
+      EXPECT_NEAR(left_.at(part), delay, 1.5f * kEntranceFrame) << c.name << ": " << part;
     }
     for (eng::GameObject* o : objects) {
       EXPECT_NEAR(o->transform().localPosition().x, 10, 1e-3f) << c.name << ": " << o->name();
@@ -139,10 +139,10 @@ TEST_F(PageEntrance, ShowingAgainMidWayStartsFromHome) {
   const menu::ObjectList none;
   const menu::EntranceTiming timing{menu::EntranceOrder::Cascade, 0.1f, 1.0f, 1000};
   menu::playEntrance(500, {drops, none, none, none, none}, timing, home);
-  for (int i = 0; i < 40; ++i) world.frame(kFrame);  // part of the way
+  for (int i = 0; i < 40; ++i) world.frame(kEntranceFrame);  // part of the way
   menu::playEntrance(500, {drops, none, none, none, none}, timing, home);
   EXPECT_FLOAT_EQ(drops[0]->transform().localPosition().y, 550);
-  for (int i = 0; i < 120; ++i) world.frame(kFrame);
+  for (int i = 0; i < 120; ++i) world.frame(kEntranceFrame);
   EXPECT_NEAR(drops[0]->transform().localPosition().y, 50, 1e-3f);
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kTextFrame = 1.0f / 60;
 
 class ScorePopUp : public ::testing::Test {
  protected:
@@ -42,7 +42,7 @@ class ScorePopUp : public ::testing::Test {
 
   void seconds(float duration) {
     const int count = static_cast<int>(duration * 60 + 0.5f);
-    for (int i = 0; i < count; ++i) world->frame(kFrame);
+    for (int i = 0; i < count; ++i) world->frame(kTextFrame);
   }
 
   // A hit straight ahead of the camera, at the middle of the screen.
@@ -93,7 +93,7 @@ TEST_P(ScorePopUpFlights, FliesFadesAndGoes) {
   flight->Is_Pos2 = c.pos2;
   eng::GameObject& copy = hitAhead();
   const eng::Ref<eng::GameObject> ref = copy;
-  world->frame(kFrame);  // the copy's first frame starts its flight
+  world->frame(kTextFrame);  // the copy's first frame starts its flight
   seconds(0.25f);
   EXPECT_FLOAT_EQ(alpha(copy), 1);
   seconds(0.5f);  // 0.75 s: halfway through the fade
@@ -169,7 +169,7 @@ TEST_F(ScorePopUp, ARisingMarkerLiftsFromTheHitAndFadesClearOfTheTopStrip) {
     Text_Up::myScript->TextUpClone2(30, c.hit);
     eng::GameObject& copy = *popups->Clone2;
     const eng::Ref<eng::GameObject> ref = copy;
-    world->frame(kFrame);
+    world->frame(kTextFrame);
     EXPECT_NEAR(copy.transform().localPosition().y, c.startY, 1e-3);
     seconds(rise.Seconds * 0.3f);
     EXPECT_FLOAT_EQ(alpha(copy), 1);

@@ -97,13 +97,6 @@ void joinRuns(std::vector<EdgeSegment>& edge) {
   }
 }
 
-eng::GameObject& meshObject(eng::World& world, eng::Transform& parent, std::string name,
-                            eng::MeshRef mesh) {
-  eng::GameObject& object = world.createObject(std::move(name), &parent);
-  object.addComponent<eng::MeshRenderer>(std::move(mesh)).setCastShadows(false);
-  return object;
-}
-
 // How far a strip beyond the edge runs past one end of its segment: on past a convex corner to
 // meet the next side's strip, or short of a concave one, where the other side's strip runs.
 float endReach(const EdgeSegment& seg, vec2 end, vec2 away, const std::vector<Square>& squares,
@@ -201,6 +194,13 @@ void buildBay(eng::World& world, eng::Transform& root, const std::vector<Square>
 }
 
 }  // namespace
+
+eng::GameObject& meshObject(eng::World& world, eng::Transform& parent, std::string name,
+                            eng::MeshRef mesh) {
+  eng::GameObject& object = world.createObject(std::move(name), &parent);
+  object.addComponent<eng::MeshRenderer>(std::move(mesh)).setCastShadows(false);
+  return object;
+}
 
 std::vector<EdgeSegment> cityEdge(const std::vector<DistrictPlan>& plans) {
   const std::vector<Square> squares = squaresOf(plans);

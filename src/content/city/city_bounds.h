@@ -4,13 +4,16 @@
 // the wall keeps the dinosaur (and whatever it knocks away) in town. Everything follows the
 // list of district plans, so a new district moves the edge with it.
 
+#include <string>
 #include <vector>
 
 #include "content/city/district.h"
 #include "engine/core/math.h"
+#include "engine/render/mesh.h"
 
 namespace eng {
 class GameObject;
+class Transform;
 class World;
 }  // namespace eng
 
@@ -33,6 +36,10 @@ bool insideCity(const std::vector<DistrictPlan>& plans, eng::vec2 point);
 // districts' ground reaches the wall's back.
 inline constexpr float kQuayOffset = 8;
 inline constexpr float kQuayWallThickness = 1.4f;
+
+// A child of `parent` drawing `mesh`, casting no shadow: the ground's pieces.
+eng::GameObject& meshObject(eng::World& world, eng::Transform& parent, std::string name,
+                            eng::MeshRef mesh);
 
 eng::GameObject& buildCityBounds(eng::World& world, const std::vector<DistrictPlan>& plans);
 

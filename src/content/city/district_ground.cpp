@@ -21,13 +21,6 @@ constexpr float kMarkHeight = 0.035f;
 constexpr float kDashLength = 3.0f;
 constexpr float kDashGap = 3.0f;
 
-eng::GameObject& meshObject(eng::World& world, eng::Transform& root, std::string name,
-                            eng::MeshRef mesh) {
-  eng::GameObject& object = world.createObject(std::move(name), &root);
-  object.addComponent<eng::MeshRenderer>(std::move(mesh)).setCastShadows(false);
-  return object;
-}
-
 // A horizontal rectangle from `min` to `max` (x, z) at `y`.
 void flat(eng::MeshBuilder& b, vec2 min, vec2 max, float y, eng::vec4 color) {
   const vec2 centre = (min + max) * 0.5f;

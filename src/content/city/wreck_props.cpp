@@ -48,7 +48,7 @@ void addSlab(const eng::GameObject& prop, eng::GameObject& wreck) {
 }
 
 // The rotor turning once a second about its hub.
-eng::ClipPtr rotorSpin() {
+eng::ClipPtr wreckRotorSpin() {
   static const eng::ClipPtr clip = [] {
     auto spin = std::make_shared<eng::AnimationClip>("Spin", eng::WrapMode::Loop);
     eng::ClipTrack& track = spin->track("Rotor");
@@ -159,7 +159,7 @@ eng::GameObject& placeFan(eng::World& world, eng::Transform* parent, Placement a
       makeProp(world, parent, "Fan", "Fan", at, {{0, 1.9f, 0}, {1.6f, 3.8f, 1.6f}});
   addVariant(world, fan, "Stand", meshes::fanStand(), true);
   addVariant(world, fan, "Rotor", meshes::fanRotor(), true, {0, 3.2f, -0.5f});
-  fan.addComponent<eng::Animation>().addClip(rotorSpin());
+  fan.addComponent<eng::Animation>().addClip(wreckRotorSpin());
   return fan;
 }
 

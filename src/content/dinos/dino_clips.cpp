@@ -1,4 +1,5 @@
 #include "content/dinos/dino_clips.h"
+#include "content/clip_wave.h"
 
 #include <cmath>
 #include <memory>
@@ -23,10 +24,6 @@ struct Gait {
   float jawOpen;
   float lean;  // body pitched forward
 };
-
-float wave(float t, float period, float phase) {
-  return std::sin(2 * std::numbers::pi_v<float> * (t / period + phase));
-}
 
 // A rotation track swinging about `axis` (x, y or z degrees per unit of the wave).
 void swing(eng::AnimationClip& clip, const char* path, const Gait& g, vec3 axis, float phase,

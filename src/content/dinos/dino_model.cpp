@@ -13,13 +13,13 @@
 namespace content {
 
 using dino_meshes::kTailDroop;
-using dino_meshes::Part;
+using DinoPart = dino_meshes::Part;
 using glm::vec3;
 
 namespace {
 
 eng::GameObject& addPart(eng::World& world, eng::Transform& parent, const char* name, int species,
-                         Part part, vec3 at) {
+                         DinoPart part, vec3 at) {
   eng::GameObject& object = world.createObject(name, &parent);
   object.transform().setLocalPosition(at);
   object.addComponent<eng::MeshRenderer>(dino_meshes::part(species, part));
@@ -36,16 +36,16 @@ void addLegs(eng::World& world, eng::Transform& model, eng::Transform& body, con
              const DinoRig& rig, int species) {
   const vec3 mirror{1, 1, -1};
   if (look.biped) {
-    addPart(world, model, "LegL", species, Part::Leg, rig.backHip);
-    addPart(world, model, "LegR", species, Part::Leg, rig.backHip * mirror);
-    addPart(world, body, "ArmL", species, Part::FrontLeg, rig.frontHip);
-    addPart(world, body, "ArmR", species, Part::FrontLeg, rig.frontHip * mirror);
+    addPart(world, model, "LegL", species, DinoPart::Leg, rig.backHip);
+    addPart(world, model, "LegR", species, DinoPart::Leg, rig.backHip * mirror);
+    addPart(world, body, "ArmL", species, DinoPart::FrontLeg, rig.frontHip);
+    addPart(world, body, "ArmR", species, DinoPart::FrontLeg, rig.frontHip * mirror);
     return;
   }
-  addPart(world, model, "LegFL", species, Part::FrontLeg, rig.frontHip);
-  addPart(world, model, "LegFR", species, Part::FrontLeg, rig.frontHip * mirror);
-  addPart(world, model, "LegBL", species, Part::Leg, rig.backHip);
-  addPart(world, model, "LegBR", species, Part::Leg, rig.backHip * mirror);
+  addPart(world, model, "LegFL", species, DinoPart::FrontLeg, rig.frontHip);
+  addPart(world, model, "LegFR", species, DinoPart::FrontLeg, rig.frontHip * mirror);
+  addPart(world, model, "LegBL", species, DinoPart::Leg, rig.backHip);
+  addPart(world, model, "LegBR", species, DinoPart::Leg, rig.backHip * mirror);
 }
 
 // Camera points behind and above the dinosaur (the first is where the rig starts), the point
@@ -113,12 +113,12 @@ DinoRig rigOf(const DinoLook& d) {
 eng::Transform& buildDinoRig(eng::World& world, eng::Transform& root, int index) {
   const DinoLook& look = dinoLooks()[static_cast<std::size_t>(index)];
   const DinoRig rig = rigOf(look);
-  eng::GameObject& body = addPart(world, root, "Body", index, Part::Body, rig.body);
-  eng::GameObject& neck = addPart(world, body.transform(), "Neck", index, Part::Neck, rig.neck);
-  eng::GameObject& head = addPart(world, neck.transform(), "Head", index, Part::Head, rig.head);
-  addPart(world, head.transform(), "Jaw", index, Part::Jaw, rig.jaw);
-  eng::GameObject& tail = addPart(world, body.transform(), "Tail", index, Part::Tail, rig.tail);
-  addPart(world, tail.transform(), "TailTip", index, Part::TailTip, rig.tailTip);
+  eng::GameObject& body = addPart(world, root, "Body", index, DinoPart::Body, rig.body);
+  eng::GameObject& neck = addPart(world, body.transform(), "Neck", index, DinoPart::Neck, rig.neck);
+  eng::GameObject& head = addPart(world, neck.transform(), "Head", index, DinoPart::Head, rig.head);
+  addPart(world, head.transform(), "Jaw", index, DinoPart::Jaw, rig.jaw);
+  eng::GameObject& tail = addPart(world, body.transform(), "Tail", index, DinoPart::Tail, rig.tail);
+  addPart(world, tail.transform(), "TailTip", index, DinoPart::TailTip, rig.tailTip);
   addLegs(world, root, body.transform(), look, rig, index);
   return head.transform();
 }

@@ -16,7 +16,7 @@ using eng::vec2;
 
 namespace {
 
-constexpr std::uint32_t kSeed = 7031;
+constexpr std::uint32_t kHerdSeed = 7031;
 // Light enough that a push along the dinosaur's travel sends it flying.
 constexpr float kAnimalMass = 1;
 
@@ -32,7 +32,7 @@ void giveBody(eng::GameObject& animal) {
 std::vector<eng::GameObject*> buildForestHerds(eng::World& world, eng::GameObject& dinosaur) {
   std::vector<eng::GameObject*> animals;
   eng::GameObject& root = world.createObject("Herds");
-  std::mt19937 rng{kSeed};
+  std::mt19937 rng{kHerdSeed};
   std::uniform_real_distribution<float> unit(0, 1);
   for (const plan::Clearing& glade : plan::clearings()) {
     for (int n = 0; n < glade.herd.count; ++n) {

@@ -21,10 +21,6 @@ namespace {
 constexpr eng::vec4 kPanel{0.04f, 0.09f, 0.06f, 0.72f};
 constexpr eng::vec4 kLeafGreen{0.30f, 0.62f, 0.25f, 1};
 
-eng::ui::Text& textOf(eng::GameObject& object) {
-  return *object.getComponent<eng::ui::Text>();
-}
-
 eng::ui::Text& timerPanel(eng::World& world, eng::GameObject& hud) {
   eng::GameObject& panel =
       addPanel(world, &hud, "TimerPanel", {{0.415f, 0.895f}, {0.585f, 0.975f}}, kPanel, 24);
@@ -73,7 +69,7 @@ void moveStick(eng::World& world, eng::GameObject& hud) {
 }
 
 // Presses "Jump" while a finger or the mouse holds it.
-void jumpButton(eng::World& world, eng::GameObject& hud) {
+void forestJumpButton(eng::World& world, eng::GameObject& hud) {
   eng::GameObject& button =
       addPanel(world, &hud, "JumpButton", {{0.86f, 0.08f}, {0.975f, 0.27f}}, kLeafGreen, 0);
   auto& image = *button.getComponent<eng::ui::Image>();
@@ -97,7 +93,7 @@ ForestHud buildForestHud(eng::World& world, eng::GameObject& layer) {
   made.score = &scorePanel(world, hud);
   targetPanel(world, hud, made);
   moveStick(world, hud);
-  jumpButton(world, hud);
+  forestJumpButton(world, hud);
   return made;
 }
 

@@ -40,10 +40,6 @@ struct BriefingParts {
   eng::GameObject* continueButton = nullptr;
 };
 
-eng::ui::Text& textOf(eng::GameObject& object) {
-  return *object.getComponent<eng::ui::Text>();
-}
-
 BriefingParts buildBriefing(eng::World& world, eng::GameObject& layer) {
   BriefingParts page;
   page.root = &pageRoot(world, &layer, "MissionPage", true);

@@ -21,7 +21,7 @@ using eng::vec3;
 
 namespace {
 
-constexpr std::uint32_t kSeed = 20240611;
+constexpr std::uint32_t kWoodsSeed = 20240611;
 constexpr float kTreeSpacing = 12;
 constexpr float kEdgeOfTrees = plan::kGroundHalf - 6;
 
@@ -32,7 +32,7 @@ class Scatter {
   bool chance(float p) { return uniform(0, 1) < p; }
 
  private:
-  std::mt19937 rng_{kSeed};
+  std::mt19937 rng_{kWoodsSeed};
 };
 
 // Stands: 1 where the trees grow densest, down to 0 in open woodland.

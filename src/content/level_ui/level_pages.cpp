@@ -19,10 +19,6 @@ using eng::vec2;
 
 namespace {
 
-eng::ui::Text& textOf(eng::GameObject& object) {
-  return *object.getComponent<eng::ui::Text>();
-}
-
 // A key as the help texts show it: gold among white words.
 std::string key(const char* name) {
   return std::string("<color=#FFCC33FF>") + name + "</color>";

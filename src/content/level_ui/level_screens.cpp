@@ -5,6 +5,7 @@
 
 #include "camera/cam_script.h"
 #include "camera/follow_dino_cam.h"
+#include "content/camera/map_marks.h"
 #include "content/hud/hud_kit.h"
 #include "content/hud/hud_layout.h"
 #include "content/level_ui/level_pages.h"
@@ -53,14 +54,8 @@ constexpr float kRowPadding = hud::kMissionPadding;
 constexpr float kFoldedY = 18;
 constexpr float kOpenY = 150;
 
-// Only the map cameras draw this layer: the dinosaur's arrow.
-constexpr int kMapLayer = 20;
 constexpr eng::LayerMask kMapMask = eng::LayerMask{1} << kMapLayer;
 constexpr eng::LayerMask kWorldMask = eng::kAllLayers & ~kMapMask;
-
-eng::ui::Button& buttonOf(eng::GameObject& object) {
-  return *object.getComponent<eng::ui::Button>();
-}
 
 // An element anchored at `anchor` of its parent with its pivot at `pivot`.
 eng::GameObject& anchored(eng::World& world, eng::GameObject& parent, std::string name, vec2 anchor,

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "content/clip_wave.h"
 #include "content/dinos/dino_clips.h"
 #include "content/dinos/dino_kinds.h"
 #include "content/dinos/dino_model.h"
@@ -17,9 +18,9 @@ using glm::vec3;
 
 namespace {
 
-constexpr int kKeys = 12;
+constexpr int kAnimalKeys = 12;
 
-struct Gait {
+struct AnimalGait {
   const char* name;
   float period;
   float legSwing;  // degrees
@@ -30,42 +31,38 @@ struct Gait {
   bool gallop;     // front pair and back pair together, instead of diagonal pairs
 };
 
-float wave(float t, float period, float phase) {
-  return std::sin(2 * std::numbers::pi_v<float> * (t / period + phase));
-}
-
 std::string at(const char* path) {
   return std::string(kAliveLook) + "/" + path;
 }
 
-void swing(eng::AnimationClip& clip, const char* path, const Gait& g, vec3 axis, float phase,
-           float cycles = 1, vec3 base = vec3(0)) {
+void swingAnimal(eng::AnimationClip& clip, const char* path, const AnimalGait& g, vec3 axis,
+                 float phase, float cycles = 1, vec3 base = vec3(0)) {
   eng::ClipTrack& track = clip.track(at(path));
-  for (int i = 0; i <= kKeys; ++i) {
-    const float t = g.period * static_cast<float>(i) / kKeys;
+  for (int i = 0; i <= kAnimalKeys; ++i) {
+    const float t = g.period * static_cast<float>(i) / kAnimalKeys;
     track.eulerKey(t, base + axis * wave(t, g.period / cycles, phase));
   }
 }
 
-eng::ClipPtr mammalClip(const MammalRig& rig, const Gait& g) {
+eng::ClipPtr mammalClip(const MammalRig& rig, const AnimalGait& g) {
   auto clip = std::make_shared<eng::AnimationClip>(g.name, eng::WrapMode::Loop, g.period);
   eng::ClipTrack& body = clip->track(at("Body"));
-  for (int i = 0; i <= kKeys; ++i) {
-    const float t = g.period * static_cast<float>(i) / kKeys;
+  for (int i = 0; i <= kAnimalKeys; ++i) {
+    const float t = g.period * static_cast<float>(i) / kAnimalKeys;
     body.positionKey(t, rig.body + vec3(0, g.bob * std::abs(wave(t, g.period, 0)), 0));
   }
-  swing(*clip, "Body/Neck", g, {0, 0, g.neckNod}, 0.1f, 2, {0, 0, g.neckBase});
-  swing(*clip, "Body/Tail", g, {0, g.tailSway, 0}, 0);
+  swingAnimal(*clip, "Body/Neck", g, {0, 0, g.neckNod}, 0.1f, 2, {0, 0, g.neckBase});
+  swingAnimal(*clip, "Body/Tail", g, {0, g.tailSway, 0}, 0);
   const float frontLag = g.gallop ? 0.0f : 0.5f;
-  swing(*clip, "LegFL", g, {0, 0, g.legSwing}, 0);
-  swing(*clip, "LegFR", g, {0, 0, g.legSwing}, frontLag);
-  swing(*clip, "LegBL", g, {0, 0, g.legSwing}, g.gallop ? 0.4f : 0.5f);
-  swing(*clip, "LegBR", g, {0, 0, g.legSwing}, g.gallop ? 0.4f : 0.0f);
+  swingAnimal(*clip, "LegFL", g, {0, 0, g.legSwing}, 0);
+  swingAnimal(*clip, "LegFR", g, {0, 0, g.legSwing}, frontLag);
+  swingAnimal(*clip, "LegBL", g, {0, 0, g.legSwing}, g.gallop ? 0.4f : 0.5f);
+  swingAnimal(*clip, "LegBR", g, {0, 0, g.legSwing}, g.gallop ? 0.4f : 0.0f);
   return clip;
 }
 
 // Keels over about its length onto its side, the legs stiffening, then lies still.
-eng::ClipPtr dieClip(float lyingHeight) {
+eng::ClipPtr animalDieClip(float lyingHeight) {
   auto clip = std::make_shared<eng::AnimationClip>("DieNew", eng::WrapMode::ClampForever);
   clip->track(kAliveLook)
       .eulerKey(0, {0, kAliveYaw, 0})
@@ -97,7 +94,7 @@ AnimalClips build(AnimalKind kind) {
     const DinoLook& look = dinoLooks()[static_cast<std::size_t>(info.dinoLook)];
     const DinoRig rig = rigOf(look);
     return {underAlive(idleClip(look, rig)), underAlive(walkClip(look, rig)),
-            underAlive(runClip(look, rig)), dieClip(look.body.z * 0.5f * info.scale)};
+            underAlive(runClip(look, rig)), animalDieClip(look.body.z * 0.5f * info.scale)};
   }
   const MammalLook& look = info.mammal;
   const MammalRig rig = mammalRigOf(look);
@@ -105,7 +102,7 @@ AnimalClips build(AnimalKind kind) {
       mammalClip(rig, {"IdleNew", 3.0f, 0, 0.01f, 8, -45, 12, false}),
       mammalClip(rig, {"WalkNew", 1.0f, 22, 0.04f, 5, -8, 10, false}),
       mammalClip(rig, {"RunNew", 0.5f, 38, 0.12f, 8, -12, 18, true}),
-      dieClip(look.body.z * 0.5f),
+      animalDieClip(look.body.z * 0.5f),
   };
 }
 

@@ -15,7 +15,7 @@
 
 namespace content {
 
-using animal_meshes::Part;
+using AnimalPart = animal_meshes::Part;
 using glm::vec3;
 
 namespace {
@@ -33,16 +33,19 @@ eng::GameObject& addPart(eng::World& world, eng::Transform& parent, const char* 
 
 void buildMammalRig(eng::World& world, eng::Transform& root, AnimalKind kind) {
   const MammalRig rig = mammalRigOf(animalKind(kind).mammal);
-  const auto mesh = [kind](Part p) -> const eng::MeshRef& { return animal_meshes::part(kind, p); };
-  eng::GameObject& body = addPart(world, root, "Body", mesh(Part::Body), rig.body);
-  eng::GameObject& neck = addPart(world, body.transform(), "Neck", mesh(Part::Neck), rig.neck);
-  addPart(world, neck.transform(), "Head", mesh(Part::Head), rig.head);
-  addPart(world, body.transform(), "Tail", mesh(Part::Tail), rig.tail);
+  const auto mesh = [kind](AnimalPart p) -> const eng::MeshRef& {
+    return animal_meshes::part(kind, p);
+  };
+  eng::GameObject& body = addPart(world, root, "Body", mesh(AnimalPart::Body), rig.body);
+  eng::GameObject& neck =
+      addPart(world, body.transform(), "Neck", mesh(AnimalPart::Neck), rig.neck);
+  addPart(world, neck.transform(), "Head", mesh(AnimalPart::Head), rig.head);
+  addPart(world, body.transform(), "Tail", mesh(AnimalPart::Tail), rig.tail);
   const vec3 mirror{1, 1, -1};
-  addPart(world, root, "LegFL", mesh(Part::Leg), rig.frontHip);
-  addPart(world, root, "LegFR", mesh(Part::Leg), rig.frontHip * mirror);
-  addPart(world, root, "LegBL", mesh(Part::Leg), rig.backHip);
-  addPart(world, root, "LegBR", mesh(Part::Leg), rig.backHip * mirror);
+  addPart(world, root, "LegFL", mesh(AnimalPart::Leg), rig.frontHip);
+  addPart(world, root, "LegFR", mesh(AnimalPart::Leg), rig.frontHip * mirror);
+  addPart(world, root, "LegBL", mesh(AnimalPart::Leg), rig.backHip);
+  addPart(world, root, "LegBR", mesh(AnimalPart::Leg), rig.backHip * mirror);
 }
 
 // The rig of the kind under a holder turned so the rig's +X runs along the animal's +Z.

@@ -11,6 +11,7 @@
 #include "ambient/navi_mesh_manager.h"
 #include "ambient/nearby_sound.h"
 #include "ambient/people_running.h"
+#include "content/clip_wave.h"
 #include "content/life/civilian_looks.h"
 #include "content/life/life_sounds.h"
 #include "engine/anim/animation_clip.h"
@@ -23,20 +24,20 @@
 
 namespace content {
 
-using civilian_meshes::Part;
+using WalkerPart = civilian_meshes::Part;
 using glm::vec3;
 namespace rig = civilian_rig;
 
 namespace {
 
-constexpr int kKeys = 12;
+constexpr int kWalkerKeys = 12;
 constexpr float kWalkerSpeed = 1.4f;  // a stroll, units per second
 constexpr float kScreamVolume = 0.7f;
 constexpr float kScreamRange = 40;
 
 // ---- Clips. ----
 
-struct Gait {
+struct WalkerGait {
   const char* name;
   float period;
   float legSwing;  // degrees
@@ -46,42 +47,38 @@ struct Gait {
   float lean;
 };
 
-float wave(float t, float period, float phase) {
-  return std::sin(2 * std::numbers::pi_v<float> * (t / period + phase));
-}
-
-void swing(eng::AnimationClip& clip, const char* path, const Gait& g, float amplitude, float phase,
-           float base = 0) {
+void swingWalker(eng::AnimationClip& clip, const char* path, const WalkerGait& g, float amplitude,
+                 float phase, float base = 0) {
   eng::ClipTrack& track = clip.track(path);
-  for (int i = 0; i <= kKeys; ++i) {
-    const float t = g.period * static_cast<float>(i) / kKeys;
+  for (int i = 0; i <= kWalkerKeys; ++i) {
+    const float t = g.period * static_cast<float>(i) / kWalkerKeys;
     track.eulerKey(t, {base + amplitude * wave(t, g.period, phase), 0, 0});
   }
 }
 
-eng::ClipPtr gaitClip(const Gait& g) {
+eng::ClipPtr gaitClip(const WalkerGait& g) {
   auto clip = std::make_shared<eng::AnimationClip>(g.name, eng::WrapMode::Loop, g.period);
   eng::ClipTrack& body = clip->track("Body/Hips");
-  for (int i = 0; i <= kKeys; ++i) {
-    const float t = g.period * static_cast<float>(i) / kKeys;
+  for (int i = 0; i <= kWalkerKeys; ++i) {
+    const float t = g.period * static_cast<float>(i) / kWalkerKeys;
     body.positionKey(t, {0, rig::kHip + g.bob * std::abs(wave(t, g.period, 0)), 0});
     body.eulerKey(t, {g.lean, 4 * wave(t, g.period, 0), 0});
   }
-  swing(*clip, "Body/Hips/LegL", g, g.legSwing, 0);
-  swing(*clip, "Body/Hips/LegR", g, g.legSwing, 0.5f);
-  swing(*clip, "Body/Hips/ArmL", g, g.armSwing, 0.5f, -g.elbowBend);
-  swing(*clip, "Body/Hips/ArmR", g, g.armSwing, 0, -g.elbowBend);
+  swingWalker(*clip, "Body/Hips/LegL", g, g.legSwing, 0);
+  swingWalker(*clip, "Body/Hips/LegR", g, g.legSwing, 0.5f);
+  swingWalker(*clip, "Body/Hips/ArmL", g, g.armSwing, 0.5f, -g.elbowBend);
+  swingWalker(*clip, "Body/Hips/ArmR", g, g.armSwing, 0, -g.elbowBend);
   return clip;
 }
 
 // Standing: breathing and a slow sway of the trunk, the limbs at rest. One track, so a crowd
 // of bystanders costs little.
-eng::ClipPtr idleClip() {
+eng::ClipPtr walkerIdleClip() {
   constexpr float period = 3.0f;
   auto clip = std::make_shared<eng::AnimationClip>("Idle", eng::WrapMode::Loop, period);
   eng::ClipTrack& hips = clip->track("Body/Hips");
-  for (int i = 0; i <= kKeys; ++i) {
-    const float t = period * static_cast<float>(i) / kKeys;
+  for (int i = 0; i <= kWalkerKeys; ++i) {
+    const float t = period * static_cast<float>(i) / kWalkerKeys;
     hips.positionKey(t, {0, rig::kHip + 0.012f * wave(t, period, 0), 0});
     hips.eulerKey(t, {1.5f * wave(t, period, 0.25f), 3 * wave(t, period * 2, 0), 0});
   }
@@ -89,7 +86,7 @@ eng::ClipPtr idleClip() {
 }
 
 // Thrown onto its back: the whole figure tips over about its heels and lies still.
-eng::ClipPtr dieClip() {
+eng::ClipPtr walkerDieClip() {
   auto clip = std::make_shared<eng::AnimationClip>("Die", eng::WrapMode::ClampForever);
   clip->track("Body")
       .eulerKey(0, {0, 0, 0})
@@ -104,16 +101,17 @@ eng::ClipPtr dieClip() {
   return clip;
 }
 
-// Gait changes by "Pace" between the three living states; the triggers reach them from anywhere.
+// WalkerGait changes by "Pace" between the three living states; the triggers reach them from
+// anywhere.
 eng::ControllerPtr makeController(const char* defaultState, int pace) {
   auto c = std::make_shared<eng::AnimatorController>();
   c->addInteger("Pace", pace);
   c->addTrigger("DieAnim");
   c->addTrigger("CurrentAnimationtrig");
-  c->addState("Idle", idleClip());
+  c->addState("Idle", walkerIdleClip());
   c->addState("Walk", gaitClip({"Walk", 1.1f, 28, 24, 5, 0.04f, 2}));
   c->addState("Run", gaitClip({"Run", 0.6f, 48, 45, 60, 0.09f, 12}));
-  c->addState("Die", dieClip(), false);
+  c->addState("Die", walkerDieClip(), false);
   c->setDefaultState(defaultState);
   const char* states[] = {"Idle", "Walk", "Run"};
   for (int from = 0; from < 3; ++from) {
@@ -141,8 +139,8 @@ const eng::ControllerPtr& walkingController() {
 
 // ---- The figure. ----
 
-eng::GameObject& addPart(eng::World& world, eng::Transform& parent, const char* name, int look,
-                         Part part, vec3 at) {
+eng::GameObject& addWalkerPart(eng::World& world, eng::Transform& parent, const char* name,
+                               int look, WalkerPart part, vec3 at) {
   eng::GameObject& object = world.createObject(name, &parent);
   object.transform().setLocalPosition(at);
   object.addComponent<eng::MeshRenderer>(civilian_meshes::part(look, part));
@@ -152,11 +150,14 @@ eng::GameObject& addPart(eng::World& world, eng::Transform& parent, const char* 
 void buildFigure(eng::World& world, eng::GameObject& person, int look) {
   eng::GameObject& body = world.createObject("Body", &person.transform());
   eng::Transform& hips =
-      addPart(world, body.transform(), "Hips", look, Part::Trunk, {0, rig::kHip, 0}).transform();
-  addPart(world, hips, "ArmL", look, Part::Arm, {-rig::kShoulderWidth, rig::kShoulder, 0});
-  addPart(world, hips, "ArmR", look, Part::Arm, {rig::kShoulderWidth, rig::kShoulder, 0});
-  addPart(world, hips, "LegL", look, Part::Leg, {-rig::kLegSpread, 0, 0});
-  addPart(world, hips, "LegR", look, Part::Leg, {rig::kLegSpread, 0, 0});
+      addWalkerPart(world, body.transform(), "Hips", look, WalkerPart::Trunk, {0, rig::kHip, 0})
+          .transform();
+  addWalkerPart(world, hips, "ArmL", look, WalkerPart::Arm,
+                {-rig::kShoulderWidth, rig::kShoulder, 0});
+  addWalkerPart(world, hips, "ArmR", look, WalkerPart::Arm,
+                {rig::kShoulderWidth, rig::kShoulder, 0});
+  addWalkerPart(world, hips, "LegL", look, WalkerPart::Leg, {-rig::kLegSpread, 0, 0});
+  addWalkerPart(world, hips, "LegR", look, WalkerPart::Leg, {rig::kLegSpread, 0, 0});
 }
 
 void addVoice(eng::GameObject& person, int look) {

@@ -115,7 +115,7 @@ void buildLevelStrip(eng::World& world, eng::GameObject& page) {
 }
 
 // A mission row: a plate (the row that shows or hides) with a bullet and the line.
-eng::ui::Text& missionRow(eng::World& world, eng::GameObject& card, int index) {
+eng::ui::Text& cardMissionRow(eng::World& world, eng::GameObject& card, int index) {
   const float top = 0.70f - static_cast<float>(index) * 0.12f;
   eng::GameObject& plate = addPanel(world, &card, "MissionRow" + std::to_string(index),
                                     {{0.54f, top - 0.10f}, {0.97f, top}}, c::kPlate, 14);
@@ -158,7 +158,8 @@ void buildLevelPage(const MenuBuild& build) {
   eng::GameObject& number = addText(world, card.header, "MissionNum_txt", "Mission 1", {},
                                     {.size = 50, .colour = c::kText, .bold = true});
   std::array<eng::ui::Text*, 4> rows{};
-  for (int i = 0; i < 4; ++i) rows[static_cast<std::size_t>(i)] = &missionRow(world, *card.root, i);
+  for (int i = 0; i < 4; ++i)
+    rows[static_cast<std::size_t>(i)] = &cardMissionRow(world, *card.root, i);
   eng::GameObject& reward =
       pages::leftText(world, *card.root, "Levelreward_txt", "", {{0.55f, 0.19f}, {0.97f, 0.27f}},
                       {.size = 30, .colour = c::kText, .bold = true});

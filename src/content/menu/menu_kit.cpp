@@ -14,14 +14,6 @@ namespace content::menu_kit {
 
 namespace c = pages::colours;
 
-eng::ui::Text& textOf(eng::GameObject& object) {
-  return *object.getComponent<eng::ui::Text>();
-}
-
-eng::ui::Button& buttonOf(eng::GameObject& object) {
-  return *object.getComponent<eng::ui::Button>();
-}
-
 eng::ui::Button& dispatchTo(eng::GameObject& button, MenuScript& menu) {
   eng::ui::Button& clickable = buttonOf(button);
   clickable.bindClick(menu, &MenuScript::BUttonClick);

@@ -51,7 +51,4 @@ eng::GameObject& title(eng::World& world, eng::GameObject& parent, std::string n
                        std::string text, Fractions place, float size,
                        eng::vec4 colour = pages::colours::kText);
 
-eng::ui::Text& textOf(eng::GameObject& object);
-eng::ui::Button& buttonOf(eng::GameObject& object);
-
 }  // namespace content::menu_kit

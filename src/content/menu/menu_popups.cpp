@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kRewardCardWidth = 82;
 constexpr float kRewardCardGap = 8;
-constexpr float kIndicatorScale = 1280;
+constexpr float kPopupIndicatorScale = 1280;
 
 // One card per level: its number, its reward and whether it is open yet.
 void rewardCard(eng::World& world, eng::GameObject& row, int level, int open) {
@@ -72,12 +72,12 @@ void buildRewardsPopup(const MenuBuild& build) {
 
   // Track and thumb hang from the popup's corner, in canvas units as the strip's numbers are.
   const float y = 0.31f * 760;
-  cornerBar(world, popup, "RewardTrack", {0.47f * kIndicatorScale, y}, {0.25f * kIndicatorScale, 4},
-            {1, 1, 1, 0.15f});
+  cornerBar(world, popup, "RewardTrack", {0.47f * kPopupIndicatorScale, y},
+            {0.25f * kPopupIndicatorScale, 4}, {1, 1, 1, 0.15f});
   eng::GameObject& thumb =
-      cornerBar(world, popup, "RewardThumb", {0.36f * kIndicatorScale, y}, {60, 10}, c::kGold);
+      cornerBar(world, popup, "RewardThumb", {0.36f * kPopupIndicatorScale, y}, {60, 10}, c::kGold);
   strip.ScrollerObj = thumb;
-  strip.IndicatorScale = kIndicatorScale;
+  strip.IndicatorScale = kPopupIndicatorScale;
 
   eng::GameObject& close = pages::pillButton(world, popup, "CloseDaily", "CLOSE",
                                              {{0.42f, 0.20f}, {0.58f, 0.28f}}, c::kGreen, 30);

@@ -51,8 +51,8 @@ void addLighting(eng::World& world) {
   world.createObject("MenuLight").addComponent<eng::SceneLighting>(light);
 }
 
-eng::GameObject& addMesh(eng::World& world, eng::Transform* parent, std::string name,
-                         eng::MeshRef mesh, vec3 position) {
+eng::GameObject& addMeshObject(eng::World& world, eng::Transform* parent, std::string name,
+                               eng::MeshRef mesh, vec3 position) {
   eng::GameObject& object = world.createObject(std::move(name), parent);
   object.transform().setLocalPosition(position);
   object.addComponent<eng::MeshRenderer>(std::move(mesh));
@@ -64,7 +64,7 @@ void addGround(eng::World& world) {
   ground.plane({0, 0, 0}, {3000, 3000}, {0.42f, 0.52f, 0.30f, 1});
   // A path that runs past every stand.
   ground.plane({600, 0.02f, 0}, {1400, 30}, {0.78f, 0.68f, 0.50f, 1});
-  addMesh(world, nullptr, "ParkGround", ground.build(), {0, 0, 0});
+  addMeshObject(world, nullptr, "ParkGround", ground.build(), {0, 0, 0});
 }
 
 // Towers along the far side of the park, from the rock to past the last stand.
@@ -74,8 +74,8 @@ void addSkyline(eng::World& world) {
     const int floors = 6 + (i * 7) % 11;
     const float x = -260 + static_cast<float>(i) * 42 + static_cast<float>((i * 13) % 9);
     const float z = -170 - static_cast<float>((i * 29) % 60);
-    addMesh(world, &skyline.transform(), "Tower" + std::to_string(i),
-            meshes::building({{24, 20}, floors, i % 5}), {x, 0, z});
+    addMeshObject(world, &skyline.transform(), "Tower" + std::to_string(i),
+                  meshes::building({{24, 20}, floors, i % 5}), {x, 0, z});
   }
 }
 
@@ -128,7 +128,7 @@ void frame(eng::Transform& pose, const eng::Bounds& box, float fill, float sideS
 
 eng::GameObject& buildStand(eng::World& world, int index) {
   const vec3 at = kFirstStand + vec3(kStandSpacing * static_cast<float>(index), 0, 0);
-  addMesh(world, nullptr, "DinoPedestal" + std::to_string(index), pedestalMesh(), at);
+  addMeshObject(world, nullptr, "DinoPedestal" + std::to_string(index), pedestalMesh(), at);
 
   eng::GameObject& stand = world.createObject("DinoStand" + std::to_string(index));
   stand.transform().setPosition(at);
@@ -161,7 +161,7 @@ eng::ControllerPtr heroController(const DinoLook& look) {
 // The chosen dinosaur on its rock, stomping a few steps once the menu is up.
 eng::GameObject& buildHero(eng::World& world) {
   const int chosen = std::clamp(eng::prefs().getInt(MyGameprefs::SelectedDino), 0, kDinoCount - 1);
-  addMesh(world, nullptr, "HeroRock", rockMesh(), {0, 0, 0});
+  addMeshObject(world, nullptr, "HeroRock", rockMesh(), {0, 0, 0});
   eng::GameObject& holder = world.createObject("Hero");
   holder.transform().setPosition({0, 2.2f, 0});
   holder.transform().setEulerAngles({0, 30, 0});

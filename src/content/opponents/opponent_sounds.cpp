@@ -1,5 +1,6 @@
 #include "content/opponents/opponent_sounds.h"
 
+#include "content/sounds/shared_clip.h"
 #include "engine/audio/synth.h"
 
 namespace content::sounds {
@@ -7,12 +8,6 @@ namespace content::sounds {
 namespace synth = eng::synth;
 
 namespace {
-
-template <class Make>
-const eng::AudioClipPtr& sharedClip(Make make) {
-  static const eng::AudioClipPtr clip = make();
-  return clip;
-}
 
 // A sharp crack: bright noise that dies in a few hundredths of a second, over a small knock.
 synth::Signal crack(float seconds, float cutoffHz, float knockHz, std::uint32_t seed) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <numbers>
 
+#include "content/clip_wave.h"
 #include "content/opponents/opponent_kit.h"
 #include "content/opponents/opponent_meshes.h"
 #include "content/opponents/opponent_sounds.h"
@@ -28,11 +29,7 @@ namespace {
 
 constexpr float kHip = 0.95f;
 constexpr float kShoulder = 1.35f;
-constexpr int kKeys = 8;
-
-float wave(float t, float period, float phase) {
-  return std::sin(2 * std::numbers::pi_v<float> * (t / period + phase));
-}
+constexpr int kSoldierKeys = 8;
 
 // Legs swing in step, the body bobs twice a stride, the rifle is carried low.
 eng::ClipPtr runClip() {
@@ -42,8 +39,8 @@ eng::ClipPtr runClip() {
   eng::ClipTrack& left = clip->track("Rig/LegL");
   eng::ClipTrack& right = clip->track("Rig/LegR");
   eng::ClipTrack& arms = clip->track("Rig/Arms");
-  for (int i = 0; i <= kKeys; ++i) {
-    const float t = period * static_cast<float>(i) / kKeys;
+  for (int i = 0; i <= kSoldierKeys; ++i) {
+    const float t = period * static_cast<float>(i) / kSoldierKeys;
     rig.positionKey(t, {0, 0.06f * std::abs(wave(t, period, 0)), 0});
     rig.eulerKey(t, {8, 0, 0});
     left.eulerKey(t, {38 * wave(t, period, 0), 0, 0});
@@ -67,7 +64,7 @@ eng::ClipPtr shootClip() {
   return clip;
 }
 
-eng::ClipPtr idleClip() {
+eng::ClipPtr soldierIdleClip() {
   auto clip = std::make_shared<eng::AnimationClip>("Idle", eng::WrapMode::Loop, 2);
   clip->track("Rig").positionKey(0, vec3(0)).eulerKey(0, vec3(0));
   clip->track("Rig/LegL").eulerKey(0, vec3(0));
@@ -77,7 +74,7 @@ eng::ClipPtr idleClip() {
 }
 
 // Thrown backward onto the ground, limbs loose.
-eng::ClipPtr dieClip() {
+eng::ClipPtr soldierDieClip() {
   auto clip = std::make_shared<eng::AnimationClip>("Die", eng::WrapMode::ClampForever);
   clip->track("Rig")
       .positionKey(0, vec3(0))
@@ -95,10 +92,10 @@ const eng::ControllerPtr& soldierController() {
   static const eng::ControllerPtr controller = [] {
     auto c = std::make_shared<eng::AnimatorController>();
     c->addInteger("AnimCount");
-    c->addState("Idle", idleClip());
+    c->addState("Idle", soldierIdleClip());
     c->addState("Run", runClip());
     c->addState("Shoot", shootClip());
-    c->addState("Die", dieClip(), false);
+    c->addState("Die", soldierDieClip(), false);
     c->addAnyStateTransition("Run").when("AnimCount", eng::AnimatorCompare::Equals, 5).over(0.15f);
     c->addAnyStateTransition("Shoot")
         .when("AnimCount", eng::AnimatorCompare::Equals, 10)

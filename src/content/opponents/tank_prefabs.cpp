@@ -63,7 +63,7 @@ void addSlab(eng::GameObject& blast, eng::vec3 centre, eng::vec3 size) {
 }
 
 // The rotor turning three times a second.
-eng::ClipPtr rotorSpin() {
+eng::ClipPtr gunshipRotorSpin() {
   static const eng::ClipPtr clip = [] {
     auto spin = std::make_shared<eng::AnimationClip>("RotorSpin", eng::WrapMode::Loop);
     eng::ClipTrack& track = spin->track("Intact/Rotor");
@@ -184,7 +184,7 @@ eng::GameObject& placeGunship(eng::World& world, eng::Transform* parent, Placeme
   ai.HealthObj = addHealthBar(world, ship, 3.4f, 5.0f);
   ai.Sound_Shot = addSound(world, ship, "ShotSound", sounds::gunBurst(), 0.45f);
   auto& spin = ship.addComponent<eng::Animation>();
-  spin.addClip(rotorSpin());
+  spin.addClip(gunshipRotorSpin());
   BlastLook blast;
   blast.size = 2.0f;
   blast.effectsAt = {0, 0.5f, 0};

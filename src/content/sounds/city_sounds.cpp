@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/sounds/shared_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
 #include "engine/core/world.h"
@@ -11,12 +12,6 @@ namespace content::sounds {
 namespace synth = eng::synth;
 
 namespace {
-
-template <class Make>
-const eng::AudioClipPtr& sharedClip(Make make) {
-  static const eng::AudioClipPtr clip = make();
-  return clip;
-}
 
 // A heavy boom: low rumble under a burst of filtered noise.
 synth::Signal boom(float seconds, float rumbleHz, float cutoffHz, std::uint32_t seed) {

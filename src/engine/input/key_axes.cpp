@@ -1,15 +1,10 @@
 #include "engine/input/key_axes.h"
 
-#include <algorithm>
-
 #include "engine/input/key_state.h"
+#include "engine/input/move_toward.h"
 
 namespace eng {
 namespace {
-
-float moveToward(float value, float target, float step) {
-  return value < target ? std::min(value + step, target) : std::max(value - step, target);
-}
 
 float step(float value, bool positive, bool negative, float dt) {
   const float target = (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);

@@ -1,15 +1,10 @@
 #include "engine/input/key_thumb.h"
 
-#include <algorithm>
-
 #include "engine/input/key_state.h"
+#include "engine/input/move_toward.h"
 
 namespace eng {
 namespace {
-
-float moveToward(float value, float target, float step) {
-  return value < target ? std::min(value + step, target) : std::max(value - step, target);
-}
 
 vec2 thumbTarget(const KeyState& keys) {
   const bool shift = keys.held(Key::LeftShift) || keys.held(Key::RightShift);

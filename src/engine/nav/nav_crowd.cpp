@@ -9,6 +9,7 @@
 
 #include "DetourCommon.h"
 #include "engine/core/log.h"
+#include "engine/nav/detour_vec.h"
 #include "engine/nav/nav_areas.h"
 
 namespace eng {
@@ -28,10 +29,6 @@ constexpr float kTurnMinSpeed = 0.05f;
 // planning again; after this much drift in total it is planned again anyway.
 constexpr float kSlideDestination = 1.0f;
 constexpr float kMaxSlideDrift = 4.0f;
-
-glm::vec3 toVec(const float* v) {
-  return {v[0], v[1], v[2]};
-}
 
 float wrap360(float degrees) {
   const float wrapped = std::fmod(degrees, 360.0f);

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
+#include "engine/nav/detour_vec.h"
 #include "engine/nav/nav_areas.h"
 #include "engine/nav/nav_bake.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int kQueryNodes = 8192;
 constexpr int kMaxPathPolygons = 2048;
-
-glm::vec3 toVec(const float* v) {
-  return {v[0], v[1], v[2]};
-}
 
 // Nearest point over every polygon the box touches whose area is in the mask. The area is
 // checked here rather than through the filter's flags, which hold only 16 bits.

@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kAgentDt = 1.0f / 60.0f;
 
 // A scene of marked geometry: 40 x 40 ground of area 0 with a wall across the middle, the
 // ground's object moved so that its mesh is given in local space.
@@ -45,7 +45,8 @@ class NavMeshAgentTest : public ::testing::Test {
   }
 
   void run(float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / kDt)); ++i) world_.frame(kDt);
+    for (int i = 0; i < static_cast<int>(std::lround(seconds / kAgentDt)); ++i)
+      world_.frame(kAgentDt);
   }
 
   fs::path cacheDir_;
@@ -69,8 +70,8 @@ TEST_F(NavMeshAgentTest, AgentWaitsForTheBakeThenWalksItsObjectAroundTheWall) {
   eng::Transform& body = agent.transform();
   float t = 0.0f;
   while (t < 20.0f && !agent.arrived()) {
-    world_.frame(kDt);
-    t += kDt;
+    world_.frame(kAgentDt);
+    t += kAgentDt;
     const eng::vec3 p = body.position();
     ASSERT_FALSE(std::abs(p.x - 100.0f) < 10.0f && std::abs(p.z) < 0.5f) << "t=" << t;
   }
@@ -131,7 +132,7 @@ TEST_F(NavMeshAgentTest, MovingTheObjectMovesTheAgentAndKeepsItsDestination) {
   agent.setDestination({85, 0, 10});
   run(0.5f);
   agent.transform().setPosition({115, 0, -15});  // a behaviour puts it elsewhere
-  world_.frame(kDt);
+  world_.frame(kAgentDt);
   EXPECT_LT(glm::distance(agent.transform().position(), eng::vec3(115, 0, -15)), 0.2f);
   EXPECT_TRUE(agent.hasPath());
   EXPECT_LT(glm::distance(agent.destination(), eng::vec3(85, 0, 10)), 0.01f);
@@ -169,7 +170,7 @@ TEST_F(NavMeshAgentTest, CopiesJoinOnTheirOwnAndDestroyedAgentsLeave) {
   EXPECT_EQ(system_->crowd()->agentCount(), 2u);
 
   world_.destroy(agent.gameObject());
-  world_.frame(kDt);
+  world_.frame(kAgentDt);
   EXPECT_EQ(system_->crowd()->agentCount(), 1u);
 }
 
@@ -200,7 +201,7 @@ TEST_F(NavMeshAgentTest, AgentFarFromTheMeshIsReportedOnce) {
   }
   EXPECT_EQ(lines, 1);
   agent.transform().setPosition({100, 0, -15});  // brought within reach
-  world_.frame(kDt);
+  world_.frame(kAgentDt);
   EXPECT_TRUE(agent.isOnNavMesh());
 }
 
