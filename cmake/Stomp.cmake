@@ -6,6 +6,11 @@ target_compile_options(stomp_options INTERFACE -Wall -Wextra -Wpedantic -Wsugges
 if(STOMP_WERROR)
   target_compile_options(stomp_options INTERFACE -Werror)
 endif()
+if(CMAKE_UNITY_BUILD)
+  # In a unity batch every source but the first counts as a header to GCC, which then warns on
+  # any of its classes holding a file-local type.
+  target_compile_options(stomp_options INTERFACE -Wno-subobject-linkage)
+endif()
 if(STOMP_SANITIZE)
   target_compile_options(stomp_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=undefined)
