@@ -38,6 +38,7 @@ Square squareOf(const DistrictPlan& plan) {
 
 std::vector<Square> squaresOf(const std::vector<DistrictPlan>& plans) {
   std::vector<Square> squares;
+  squares.reserve(plans.size());
   for (const DistrictPlan& plan : plans) squares.push_back(squareOf(plan));
   return squares;
 }

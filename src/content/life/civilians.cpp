@@ -236,7 +236,8 @@ eng::GameObject& placeSpawner(eng::World& world, eng::Transform* parent, Placeme
   for (int i = 0; i < generatepeople::kSlots; ++i) {
     // Pacers head out both ways along the spawner's X, wanderers in between; all start a
     // little off the centre so they are not inside each other.
-    const float side = static_cast<float>(i / 2) - 1.5f;
+    const int pair = i / 2;  // two walkers a step apart
+    const float side = static_cast<float>(pair) - 1.5f;
     const Placement spot{{0, 0, side * 1.3f}, i % 4 == 0 ? 90.0f : 270.0f};
     const bool pacer = i % 2 == 0 || !wanderers;
     eng::GameObject& person =

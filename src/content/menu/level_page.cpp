@@ -52,7 +52,8 @@ const eng::TextureRef& skylineSprite() {
         const bool window = inTower % 6 >= 2 && inTower % 6 < 5 && (y - top) % 9 >= 3 &&
                             (y - top) % 9 < 7 && y < kHeight - 6;
         const bool lit = window && (x * 7 + y * 3) % 5 != 0;
-        const std::size_t i = static_cast<std::size_t>((y * kWidth + x) * 4);
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
         const glm::u8vec4 colour =
             lit ? glm::u8vec4(242, 204, 115, 230) : glm::u8vec4(41, 48, 77, 255);
         rgba[i] = colour.r;
