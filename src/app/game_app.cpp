@@ -26,6 +26,7 @@
 #include "engine/scene/scene_render_system.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/settings/prefs_path.h"
+#include "engine/ui/ui_system.h"
 #include "menu/first_run.h"
 #include "menu/quality_choice.h"
 #include "state/my_gameprefs.h"
@@ -125,8 +126,15 @@ std::string startSceneName(const RunOptions& options, const eng::SceneRegistry& 
   return scenes.byIndex(0)->name;
 }
 
+// A headless run shows no frames, so its render steps collect and draw nothing.
+void drawNothingEachFrame(eng::World& world) {
+  eng::SceneRenderSystem::of(world).setCollectEachFrame(false);
+  if (auto* ui = world.system<eng::ui::UiSystem>()) ui->setDrawEachFrame(false);
+}
+
 // Renders the state the last frame left, offscreen, at the window's default size.
 bool writeScreenshot(const std::string& path, eng::World& world) {
+  if (auto* ui = world.system<eng::ui::UiSystem>()) ui->buildDrawList(world);
   eng::SceneRenderSystem& scene = eng::SceneRenderSystem::of(world);
   const glm::ivec2 size = scene.screenSize();
   eng::RenderOptions options;
@@ -257,6 +265,7 @@ int playRun(const RunOptions& given, LoadedScript script) {
     const int status = runWindowed(world, options, player, start, recorder ? &*recorder : nullptr);
     if (status != 0) return status;
   } else {
+    drawNothingEachFrame(world);
     world.loadSceneNow(start);
     const long frames = headlessLength(options);
     for (long i = 0; i < frames && !player.quitRequested(); ++i) {

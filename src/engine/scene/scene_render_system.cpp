@@ -27,6 +27,7 @@ glm::ivec2 screenSize(World& world) {
 }
 
 void SceneRenderSystem::render(World& /*world*/) {
+  if (!collectEachFrame_) return;
   // Everything comes from the live lists, which only ever hold this world's components.
   collect();
   if (sink_) sink_(frame_);

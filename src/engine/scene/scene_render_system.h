@@ -47,6 +47,9 @@ class SceneRenderSystem final : public System {
   const FrameData& lastFrame() const { return frame_; }
 
   void setSink(FrameSink sink) { sink_ = std::move(sink); }
+  // A headless run shows no frames: its render step collects nothing, and a screenshot
+  // collects on demand.
+  void setCollectEachFrame(bool on) { collectEachFrame_ = on; }
   void setUiProvider(UiProvider provider) { uiProvider_ = std::move(provider); }
 
   glm::ivec2 screenSize() const { return screenSize_; }
@@ -99,6 +102,7 @@ class SceneRenderSystem final : public System {
   std::vector<const Camera*> cameraOrder_;
   FrameSink sink_;
   UiProvider uiProvider_;
+  bool collectEachFrame_ = true;
 
   glm::ivec2 screenSize_ = kDefaultScreenSize;
   int quality_ = 1;

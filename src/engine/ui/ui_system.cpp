@@ -56,9 +56,19 @@ void UiSystem::readInput(World& world) {
   }
 }
 
+// The layout runs even when nothing is drawn: joysticks and element rectangles stay where a
+// shown frame would leave them for the next frame's input.
 void UiSystem::render(World& world) {
+  if (drawEachFrame_) {
+    buildDrawList(world);
+  } else {
+    layout(world);
+  }
+}
+
+void UiSystem::buildDrawList(World& world) {
   layout(world);
-  buildDrawList(world, laidOut_, drawList_);
+  ui::buildDrawList(world, laidOut_, drawList_);
   drawList_.referenceSize = kReferenceSize;
   drawList_.matchWidthOrHeight = kMatchWidthOrHeight;
 }

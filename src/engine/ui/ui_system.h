@@ -45,9 +45,14 @@ class UiSystem final : public System {
   bool ownsPointer(int pointerId) const { return router_.ownedByUi(pointerId); }
   // The list built by the last render step.
   const UiDrawList& drawList() const { return drawList_; }
+  // A headless run draws nothing: its render step lays out but builds no draw list;
+  // buildDrawList() makes one on demand (a screenshot).
+  void setDrawEachFrame(bool on) { drawEachFrame_ = on; }
 
   void readInput(World& world) override;
   void render(World& world) override;
+  // Lays out and builds the draw list now, whether or not the render step does.
+  void buildDrawList(World& world);
   void sceneLoaded(World& world) override;
   int order() const override { return -80; }  // after the input system, before the renderer
 
@@ -62,6 +67,7 @@ class UiSystem final : public System {
   PointerRouter router_;
   WorldPointerHandler worldPointer_;
   UiDrawList drawList_;
+  bool drawEachFrame_ = true;
 };
 
 }  // namespace eng::ui
