@@ -51,4 +51,11 @@ std::string Component::typeName() const {
   return type_ ? type_->name : "Component";
 }
 
+namespace detail {
+std::uint32_t nextLookupNumber() {
+  static std::uint32_t count = 0;
+  return count++;
+}
+}  // namespace detail
+
 }  // namespace eng

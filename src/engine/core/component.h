@@ -3,8 +3,10 @@
 // cameras) override the attach/activation hooks to register with their system; game logic
 // derives from Behaviour instead.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -65,9 +67,18 @@ struct ComponentType {
   std::string name;
   std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
   struct BehaviourClass* behaviour = nullptr;  // set for behaviours
+  // Per class that lookups ask for (by its lookup number), whether this class is one; see
+  // componentAs.
+  enum class Match : std::int8_t { Unknown, Yes, No };
+  mutable std::vector<Match> matches;
 };
 
 template <class T>
 const ComponentType& componentTypeOf();
+
+namespace detail {
+// Numbers the classes that component lookups ask for, from 0.
+std::uint32_t nextLookupNumber();
+}  // namespace detail
 
 }  // namespace eng

@@ -33,6 +33,28 @@ const ComponentType& componentTypeOf() {
   return type;
 }
 
+namespace detail {
+template <class T>
+std::uint32_t lookupNumber() {
+  static const std::uint32_t number = nextLookupNumber();
+  return number;
+}
+}  // namespace detail
+
+// `component` as a T, or nullptr. Most lookups ask objects that hold no T, and a failed
+// dynamic_cast walks the whole class tree, so each component class remembers which of the
+// asked-for classes it is not.
+template <class T>
+T* componentAs(Component& component) {
+  std::vector<ComponentType::Match>& matches = component.type().matches;
+  const std::uint32_t number = detail::lookupNumber<T>();
+  if (number >= matches.size()) matches.resize(number + 1, ComponentType::Match::Unknown);
+  if (matches[number] == ComponentType::Match::No) return nullptr;
+  T* found = dynamic_cast<T*>(&component);
+  matches[number] = found ? ComponentType::Match::Yes : ComponentType::Match::No;
+  return found;
+}
+
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from eng::Component");
@@ -47,7 +69,7 @@ template <class T>
 T* GameObject::getComponent() const {
   for (const auto& component : components_) {
     if (component->isDestroying()) continue;
-    if (T* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = componentAs<T>(*component)) return found;
   }
   return nullptr;
 }
@@ -57,7 +79,7 @@ std::vector<T*> GameObject::getComponents() const {
   std::vector<T*> found;
   for (const auto& component : components_) {
     if (component->isDestroying()) continue;
-    if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    if (T* match = componentAs<T>(*component)) found.push_back(match);
   }
   return found;
 }
