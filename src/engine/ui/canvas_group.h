@@ -29,5 +29,7 @@ struct GroupState {
   bool blocksRaycasts = true;
 };
 GroupState groupStateOf(const GameObject& object);
+// Adds the enabled groups on `object` itself to `state`.
+void addGroupsOf(const GameObject& object, GroupState& state);
 
 }  // namespace eng::ui

@@ -20,13 +20,25 @@ std::vector<std::uint64_t> hierarchyPath(const Transform& transform) {
   return path;
 }
 
-// The nearest live element above `element`, laid out in this pass.
-Element* parentElement(const Element& element, std::uint64_t pass, const auto& laidOutIn) {
+// The nearest live element above `element` that this pass has laid out, and the canvas groups
+// on the way up to it (the element's own object included, the parent's excluded).
+struct Above {
+  const Element* parent = nullptr;
+  GroupState groups;
+};
+
+Above above(const Element& element, std::uint64_t pass, const auto& laidOutIn) {
+  Above found;
+  addGroupsOf(element.gameObject(), found.groups);
   for (const Transform* t = element.transform().parent(); t; t = t->parent()) {
-    Element* candidate = t->gameObject().getComponent<Element>();
-    if (candidate && laidOutIn(*candidate, pass)) return candidate;
+    const Element* candidate = t->gameObject().getComponent<Element>();
+    if (candidate && laidOutIn(*candidate, pass)) {
+      found.parent = candidate;
+      return found;
+    }
+    addGroupsOf(t->gameObject(), found.groups);
   }
-  return nullptr;
+  return found;
 }
 
 UiRect mapRect(const Frame& frame, const UiRect& local) {
@@ -40,7 +52,8 @@ UiRect mapRect(const Frame& frame, const UiRect& local) {
 
 void Layout::place(Element& element, vec2 canvasSize, std::uint64_t pass) {
   const auto laidOut = [](const Element& e, std::uint64_t p) { return e.layoutPass_ == p; };
-  const Element* parent = parentElement(element, pass, laidOut);
+  const Above found = above(element, pass, laidOut);
+  const Element* parent = found.parent;
   const UiRect parentRect = parent ? parent->localRect_ : UiRect{0, 0, canvasSize.x, canvasSize.y};
   const Frame parentFrame = parent ? parent->frame_ : Frame{};
 
@@ -52,10 +65,11 @@ void Layout::place(Element& element, vec2 canvasSize, std::uint64_t pass) {
   element.localRect_ = local.rect;
   element.rect_ = mapRect(element.frame_, local.rect);
 
-  const GroupState group = groupStateOf(element.gameObject());
-  element.groupAlpha_ = group.alpha;
-  element.groupInteractable_ = group.interactable;
-  element.groupBlocksRaycasts_ = group.blocksRaycasts;
+  // The parent's figures already hold every group from its object up.
+  const GroupState& own = found.groups;
+  element.groupAlpha_ = parent ? own.alpha * parent->groupAlpha_ : own.alpha;
+  element.groupInteractable_ = own.interactable && (!parent || parent->groupInteractable_);
+  element.groupBlocksRaycasts_ = own.blocksRaycasts && (!parent || parent->groupBlocksRaycasts_);
   element.layoutPass_ = pass;
 }
 
