@@ -112,24 +112,56 @@ void IconPainter::polygon(const std::vector<vec2>& points, vec4 colour) {
       colour);
 }
 
-void IconPainter::outline(float width, vec4 colour) {
-  const int reach = std::max(1, static_cast<int>(std::round(width * static_cast<float>(size_))));
+// The largest alpha within `reach` pixels of each pixel. The disc is one run of pixels per
+// row, and a table of each row's maxima over runs of 2^k pixels answers any run in two looks.
+std::vector<float> IconPainter::dilatedAlpha(int reach) const {
+  const int n = size_;
+  int levels = 1;
+  while ((1 << levels) <= n) ++levels;
+  std::vector<std::vector<float>> runMax(static_cast<std::size_t>(levels));
+  runMax[0].resize(pixels_.size());
+  for (std::size_t i = 0; i < pixels_.size(); ++i) runMax[0][i] = pixels_[i].a;
+  for (int k = 1; k < levels; ++k) {
+    const std::vector<float>& shorter = runMax[static_cast<std::size_t>(k - 1)];
+    std::vector<float>& level = runMax[static_cast<std::size_t>(k)];
+    level = shorter;
+    const int half = 1 << (k - 1);
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x + half < n; ++x) {
+        level[index(x, y)] = std::max(shorter[index(x, y)], shorter[index(x + half, y)]);
+      }
+    }
+  }
+  const auto rowMax = [&](int y, int from, int to) {
+    int k = 0;
+    while ((2 << k) <= to - from + 1) ++k;
+    const std::vector<float>& level = runMax[static_cast<std::size_t>(k)];
+    return std::max(level[index(from, y)], level[index(to - (1 << k) + 1, y)]);
+  };
+  // The disc's half width on each row offset.
+  std::vector<int> halfWidth(static_cast<std::size_t>(2 * reach + 1));
+  for (int dy = -reach; dy <= reach; ++dy) {
+    int dx = 0;
+    while ((dx + 1) * (dx + 1) + dy * dy <= reach * reach) ++dx;
+    halfWidth[static_cast<std::size_t>(dy + reach)] = dx;
+  }
   std::vector<float> rim(pixels_.size(), 0);
-  for (int y = 0; y < size_; ++y) {
-    for (int x = 0; x < size_; ++x) {
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
       float best = 0;
-      for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-          const int sx = x + dx;
-          const int sy = y + dy;
-          if (sx < 0 || sy < 0 || sx >= size_ || sy >= size_ || dx * dx + dy * dy > reach * reach)
-            continue;
-          best = std::max(best, pixels_[index(sx, sy)].a);
-        }
+      for (int dy = std::max(-reach, -y); dy <= std::min(reach, n - 1 - y); ++dy) {
+        const int half = halfWidth[static_cast<std::size_t>(dy + reach)];
+        best = std::max(best, rowMax(y + dy, std::max(0, x - half), std::min(n - 1, x + half)));
       }
       rim[index(x, y)] = best;
     }
   }
+  return rim;
+}
+
+void IconPainter::outline(float width, vec4 colour) {
+  const int reach = std::max(1, static_cast<int>(std::round(width * static_cast<float>(size_))));
+  const std::vector<float> rim = dilatedAlpha(reach);
   // The rim goes under: paint it, then the original over it.
   std::vector<vec4> original = pixels_;
   for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = vec4(eng::vec3(colour), 0);

@@ -30,6 +30,7 @@ class IconPainter {
   void fill(eng::vec2 min, eng::vec2 max, const std::function<bool(eng::vec2)>& inside,
             eng::vec4 colour);
   void blend(int x, int y, eng::vec4 colour, float coverage);
+  std::vector<float> dilatedAlpha(int reach) const;
   std::size_t index(int x, int y) const;
 
   int size_;
