@@ -139,18 +139,21 @@ std::vector<float> IconPainter::dilatedAlpha(int reach) const {
     return std::max(level[index(from, y)], level[index(to - (1 << k) + 1, y)]);
   };
   // The disc's half width on each row offset.
-  std::vector<int> halfWidth(static_cast<std::size_t>(2 * reach + 1));
-  for (int dy = -reach; dy <= reach; ++dy) {
+  const int rows = 2 * reach + 1;
+  std::vector<int> halfWidth(static_cast<std::size_t>(rows));
+  for (int row = 0; row < rows; ++row) {
+    const int dy = row - reach;
     int dx = 0;
     while ((dx + 1) * (dx + 1) + dy * dy <= reach * reach) ++dx;
-    halfWidth[static_cast<std::size_t>(dy + reach)] = dx;
+    halfWidth[static_cast<std::size_t>(row)] = dx;
   }
   std::vector<float> rim(pixels_.size(), 0);
   for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) {
       float best = 0;
       for (int dy = std::max(-reach, -y); dy <= std::min(reach, n - 1 - y); ++dy) {
-        const int half = halfWidth[static_cast<std::size_t>(dy + reach)];
+        const int row = dy + reach;
+        const int half = halfWidth[static_cast<std::size_t>(row)];
         best = std::max(best, rowMax(y + dy, std::max(0, x - half), std::min(n - 1, x + half)));
       }
       rim[index(x, y)] = best;

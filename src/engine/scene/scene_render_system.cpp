@@ -1,6 +1,7 @@
 #include "engine/scene/scene_render_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
@@ -41,8 +42,8 @@ void SceneRenderSystem::reportFrameCost(float seconds) {
   if (!autoQuality_) return;
   if (const auto step = probe_.report(seconds, quality_)) {
     logInfo("scene: [quality] the first frames take " +
-            std::to_string(static_cast<int>(step->medianSeconds * 1000.0f + 0.5f)) +
-            " ms: quality " + std::to_string(step->level));
+            std::to_string(std::lround(step->medianSeconds * 1000.0f)) + " ms: quality " +
+            std::to_string(step->level));
     autoCap_ = step->level;
     setQuality(step->level, true);
   }
