@@ -10,14 +10,22 @@ namespace eng::ui {
 namespace {
 
 // Where an object sits in the scene: its root's creation order, then sibling indices down to
-// it. Sorting by this path lists the hierarchy depth first.
-std::vector<std::uint64_t> hierarchyPath(const Transform& transform) {
-  std::vector<std::uint64_t> path;
+// it. Sorting by this path lists the hierarchy depth first. The paths of one layout share a
+// buffer.
+struct PathSpan {
+  std::size_t from = 0;
+  std::size_t length = 0;
+  Element* element = nullptr;
+};
+
+PathSpan appendHierarchyPath(const Transform& transform, std::vector<std::uint64_t>& paths) {
+  const std::size_t from = paths.size();
   const Transform* t = &transform;
-  for (; t->parent(); t = t->parent()) path.push_back(t->siblingIndex());
-  path.push_back(t->gameObject().sequence());
-  std::reverse(path.begin(), path.end());
-  return path;
+  for (; t->parent(); t = t->parent()) paths.push_back(t->siblingIndex());
+  paths.push_back(t->gameObject().sequence());
+  const auto begin = paths.begin() + static_cast<std::ptrdiff_t>(from);
+  std::reverse(begin, paths.end());
+  return {from, paths.size() - from, nullptr};
 }
 
 // The nearest live element above `element` that this pass has laid out, and the canvas groups
@@ -77,17 +85,25 @@ std::vector<LaidOut> Layout::run(const World& world, vec2 canvasSize) {
   static std::uint64_t passes = 0;
   const std::uint64_t pass = ++passes;
 
-  std::vector<std::pair<std::vector<std::uint64_t>, Element*>> ordered;
+  std::vector<std::uint64_t> paths;
+  std::vector<PathSpan> ordered;
   for (Element* element : Element::live()) {
     if (&element->world() != &world || element->isDestroying()) continue;
-    ordered.emplace_back(hierarchyPath(element->transform()), element);
+    PathSpan& span = ordered.emplace_back(appendHierarchyPath(element->transform(), paths));
+    span.element = element;
   }
-  std::sort(ordered.begin(), ordered.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto start = [&paths](const PathSpan& span) {
+    return paths.begin() + static_cast<std::ptrdiff_t>(span.from);
+  };
+  std::sort(ordered.begin(), ordered.end(), [&](const PathSpan& a, const PathSpan& b) {
+    return std::lexicographical_compare(start(a), start(a) + static_cast<std::ptrdiff_t>(a.length),
+                                        start(b), start(b) + static_cast<std::ptrdiff_t>(b.length));
+  });
 
   std::vector<LaidOut> result;
   result.reserve(ordered.size());
-  for (const auto& [path, element] : ordered) {
+  for (const PathSpan& span : ordered) {
+    Element* element = span.element;
     place(*element, canvasSize, pass);
     result.push_back({element, element->rect_, element->groupAlpha_, element->groupInteractable_,
                       element->groupBlocksRaycasts_});
