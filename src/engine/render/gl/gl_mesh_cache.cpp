@@ -63,6 +63,8 @@ void MeshCache::reserve(std::size_t vertices, std::size_t indices) {
 
 void MeshCache::upload(const Mesh& mesh, Entry& entry) {
   entry.range = entry.seenFromAbove = {};
+  entry.runs.clear();
+  entry.runsFromAbove.clear();
   const std::size_t vertices = mesh.positions.size();
   if (vertices == 0 || mesh.indices.empty()) return;
   const std::vector<std::uint32_t> fromAbove = facesSeenFromAbove(mesh);
@@ -96,6 +98,10 @@ void MeshCache::upload(const Mesh& mesh, Entry& entry) {
   entry.seenFromAbove = entry.range;
   entry.seenFromAbove.firstIndex += static_cast<GLuint>(whole);
   entry.seenFromAbove.indexCount = static_cast<GLuint>(fromAbove.size());
+  if (splitIntoRuns(mesh)) {
+    entry.runs = indexRuns(mesh.positions, mesh.indices);
+    entry.runsFromAbove = indexRuns(mesh.positions, fromAbove);
+  }
   entry.vertexCount = vertices;
   vertexUsed_ += vertices;
   indexUsed_ += indices;
@@ -117,6 +123,13 @@ MeshRange MeshCache::range(const MeshRef& mesh, MeshPart part) {
     found = entries_.emplace(mesh.get(), entry).first;
   }
   return part == MeshPart::Whole ? found->second.range : found->second.seenFromAbove;
+}
+
+const std::vector<IndexRun>& MeshCache::runs(const Mesh* mesh, MeshPart part) const {
+  static const std::vector<IndexRun> kNone;
+  const auto found = entries_.find(mesh);
+  if (found == entries_.end()) return kNone;
+  return part == MeshPart::Whole ? found->second.runs : found->second.runsFromAbove;
 }
 
 void MeshCache::collect() {

@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_runs.h"
 
 namespace eng::gl {
 
@@ -43,6 +44,9 @@ class MeshCache {
 
   // The mesh's range, uploading it first when needed. An empty mesh gives an empty range.
   MeshRange range(const MeshRef& mesh, MeshPart part = MeshPart::Whole);
+  // A big mesh's runs of triangles (mesh_runs.h) for the part, counted from its range's first
+  // index; none for a mesh drawn whole. After range() for the mesh.
+  const std::vector<IndexRun>& runs(const Mesh* mesh, MeshPart part) const;
   // Drops meshes nobody holds any more; compacts when worthwhile. Once per frame.
   void collect();
 
@@ -60,6 +64,7 @@ class MeshCache {
     std::uint64_t serial = 0;
     MeshRange range;
     MeshRange seenFromAbove;
+    std::vector<IndexRun> runs, runsFromAbove;
     std::size_t vertexCount = 0;
   };
   void reserve(std::size_t vertices, std::size_t indices);

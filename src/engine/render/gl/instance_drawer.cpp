@@ -5,6 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/mesh_runs.h"
 #include "engine/render/top_down.h"
 
 namespace eng::gl {
@@ -24,9 +25,14 @@ struct Chosen {
   float groupDistance;  // the nearest of its group
 };
 
+// Runs of a big mesh start where the whole mesh does, with fewer triangles.
+bool sameRange(const MeshRange& a, const MeshRange& b) {
+  return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
+         a.baseVertex == b.baseVertex;
+}
+
 bool sameGroup(const Chosen& a, const Chosen& b) {
-  return a.texture == b.texture && a.range.firstIndex == b.range.firstIndex &&
-         a.range.baseVertex == b.range.baseVertex;
+  return a.texture == b.texture && sameRange(a.range, b.range);
 }
 
 // Groups by texture and mesh, nearest group first (textured groups keep together per texture,
@@ -35,6 +41,7 @@ void sortNearestFirst(std::vector<Chosen>& list) {
   std::sort(list.begin(), list.end(), [](const Chosen& a, const Chosen& b) {
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.range.firstIndex != b.range.firstIndex) return a.range.firstIndex < b.range.firstIndex;
+    if (a.range.indexCount != b.range.indexCount) return a.range.indexCount < b.range.indexCount;
     return a.distance < b.distance;
   });
   for (std::size_t begin = 0; begin < list.size();) {
@@ -80,30 +87,39 @@ InstanceDrawer::~InstanceDrawer() {
 
 void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
                              const std::vector<std::uint32_t>& chosen, bool grouped,
-                             glm::vec3 viewer, MeshCache& meshes, TextureCache& textures,
-                             bool fromAbove, float lodScale) {
+                             const View& view, MeshCache& meshes, TextureCache& textures) {
   std::vector<Chosen> list;
   list.reserve(chosen.size());
   for (const std::uint32_t index : chosen) {
     const DrawItem& item = items[index];
     const MeshPart part =
-        fromAbove && uprightInWorld(item.world) ? MeshPart::SeenFromAbove : MeshPart::Whole;
-    const glm::vec3 offset = glm::vec3(item.world[3]) - viewer;
-    const MeshRef& mesh = item.mesh->lod && lodScale > 0.0f
-                              ? meshForDistance(item.mesh, glm::length(offset) * lodScale)
+        view.fromAbove && uprightInWorld(item.world) ? MeshPart::SeenFromAbove : MeshPart::Whole;
+    const glm::vec3 offset = glm::vec3(item.world[3]) - view.viewer;
+    const MeshRef& mesh = item.mesh->lod && view.lodScale > 0.0f
+                              ? meshForDistance(item.mesh, glm::length(offset) * view.lodScale)
                               : item.mesh;
     const MeshRange range = meshes.range(mesh, part);
     if (range.indexCount == 0) continue;
-    list.push_back({index, item.texture ? textures.get(item.texture) : textures.white(), range,
-                    glm::dot(offset, offset), 0.0f});
+    const Chosen whole{index, item.texture ? textures.get(item.texture) : textures.white(), range,
+                       glm::dot(offset, offset), 0.0f};
+    if (!view.frustum || !splitIntoRuns(*mesh)) {
+      list.push_back(whole);
+      continue;
+    }
+    visibleRuns(meshes.runs(mesh.get(), part), item.world, *view.frustum, spans_);
+    for (const IndexSpan& span : spans_) {
+      Chosen run = whole;
+      run.range.firstIndex += span.first;
+      run.range.indexCount = span.count;
+      list.push_back(run);
+    }
   }
   if (grouped) sortNearestFirst(list);
   instances_.clear();
   groups_.clear();
   for (const Chosen& c : list) {
     const bool same = !groups_.empty() && groups_.back().texture == c.texture &&
-                      groups_.back().range.firstIndex == c.range.firstIndex &&
-                      groups_.back().range.baseVertex == c.range.baseVertex;  // neighbours only
+                      sameRange(groups_.back().range, c.range);  // neighbours only
     if (!same) {
       groups_.push_back({c.texture, c.texture == textures.white(), c.range,
                          static_cast<GLuint>(instances_.size()), 0});

@@ -9,6 +9,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/culling.h"
 #include "engine/render/frame_data.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_program.h"
@@ -32,15 +33,23 @@ class InstanceDrawer {
   InstanceDrawer(const InstanceDrawer&) = delete;
   InstanceDrawer& operator=(const InstanceDrawer&) = delete;
 
+  // What the items are drawn for.
+  struct View {
+    glm::vec3 viewer{0.0f};
+    // The view looks straight down, so upright items draw only the faces it can see.
+    bool fromAbove = false;
+    // Picks the meshes' stand-ins by their distance from `viewer` (camera_view.h); 0 for none.
+    float lodScale = 0.0f;
+    // When given, big meshes draw only their runs of triangles inside it (mesh_runs.h).
+    const Frustum* frustum = nullptr;
+  };
+
   // Gathers `chosen` (indices into `items`). Grouped: one group per texture and mesh, groups and
-  // their instances nearest to `viewer` first, so the depth test spares the pixels behind them.
-  // Not grouped: drawn in the given order, merging only neighbours of the same mesh (for
-  // blended items sorted back to front). `fromAbove`: the view looks straight down, so upright
-  // items draw only the faces it can see. `lodScale` (camera_view.h, 0 for none) picks the
-  // meshes' stand-ins by their distance from `viewer`.
+  // their instances nearest to the viewer first, so the depth test spares the pixels behind
+  // them. Not grouped: drawn in the given order, merging only neighbours of the same mesh (for
+  // blended items sorted back to front).
   void prepare(const std::vector<DrawItem>& items, const std::vector<std::uint32_t>& chosen,
-               bool grouped, glm::vec3 viewer, MeshCache& meshes, TextureCache& textures,
-               bool fromAbove = false, float lodScale = 0.0f);
+               bool grouped, const View& view, MeshCache& meshes, TextureCache& textures);
   // Draws what was prepared with the bound program, leaving textures alone (depth passes).
   void draw(MeshCache& meshes, RenderStats& stats);
   // Draws what was prepared, each group's texture bound to unit 0 under its program.
@@ -62,6 +71,7 @@ class InstanceDrawer {
   bool multiDraw_;
   GLuint instanceBuffer_ = 0, indirectBuffer_ = 0;
   std::vector<InstanceData> instances_;
+  std::vector<IndexSpan> spans_;
   std::vector<Group> groups_;
 };
 

@@ -135,13 +135,17 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   glFrontFace(GL_CW);  // left-handed meshes wind clockwise seen from the front
   setLighting(lit_, frame, camera, viewProj, shadow);
   // A map looking straight down sees no wall: its items leave out their edge-on faces.
-  const bool fromAbove = camera.orthographic && cameraForward(camera).y < -0.99999f;
-  const float lod = lodScale(camera, viewport.height);
-  opaque_.prepare(frame.items, opaque, true, camera.position, meshes, textures, fromAbove, lod);
+  const Frustum frustum(viewProj);
+  InstanceDrawer::View view;
+  view.viewer = camera.position;
+  view.fromAbove = camera.orthographic && cameraForward(camera).y < -0.99999f;
+  view.lodScale = lodScale(camera, viewport.height);
+  view.frustum = &frustum;
+  opaque_.prepare(frame.items, opaque, true, view, meshes, textures);
   opaque_.draw(meshes, lit_.both(), stats);
   if (!faded.empty()) {
     setLighting(litFaded_, frame, camera, viewProj, shadow);
-    faded_.prepare(frame.items, faded, true, camera.position, meshes, textures, fromAbove, lod);
+    faded_.prepare(frame.items, faded, true, view, meshes, textures);
     faded_.draw(meshes, litFaded_.both(), stats);
   }
   if (camera.clear == ClearMode::Sky) drawSky(frame, viewProj, stats);
@@ -150,7 +154,9 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    blended_.prepare(frame.items, blended, false, camera.position, meshes, textures, false, lod);
+    InstanceDrawer::View blendedView = view;
+    blendedView.fromAbove = false;
+    blended_.prepare(frame.items, blended, false, blendedView, meshes, textures);
     blended_.draw(meshes, lit_.both(), stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

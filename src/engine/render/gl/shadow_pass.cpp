@@ -127,7 +127,9 @@ ShadowState ShadowPass::render(const FrameData& frame, const CameraView& camera,
   glPolygonOffset(1.5f, 2.0f);
   program_.use();
   program_.set("uLightViewProj", state.lightViewProj);
-  drawer_.prepare(frame.items, casters, true, eye, meshes, textures);
+  InstanceDrawer::View fromSun;
+  fromSun.viewer = eye;
+  drawer_.prepare(frame.items, casters, true, fromSun, meshes, textures);
   RenderStats shadowStats;  // instances and batches count the camera passes only
   drawer_.draw(meshes, shadowStats);
   stats.drawCalls += shadowStats.drawCalls;

@@ -1,0 +1,60 @@
+#include "engine/render/mesh_runs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+constexpr std::size_t kFewestRuns = 4;
+// Wider than this (the bounds' diagonal, in mesh units) and a view can hold only part of it.
+constexpr float kWiderThan = 100.0f;
+
+}  // namespace
+
+bool splitIntoRuns(const Mesh& mesh) {
+  return mesh.indices.size() >= kFewestRuns * kTrianglesPerRun * 3 &&
+         glm::length(mesh.bounds.max - mesh.bounds.min) > kWiderThan;
+}
+
+std::vector<IndexRun> indexRuns(const std::vector<glm::vec3>& positions,
+                                const std::vector<std::uint32_t>& indices) {
+  std::vector<IndexRun> runs;
+  constexpr std::uint32_t kRunIndices = kTrianglesPerRun * 3;
+  const auto total = static_cast<std::uint32_t>(indices.size() - indices.size() % 3);
+  for (std::uint32_t first = 0; first < total; first += kRunIndices) {
+    IndexRun run;
+    run.first = first;
+    run.count = std::min(kRunIndices, total - first);
+    run.bounds.min = glm::vec3(INFINITY);
+    run.bounds.max = glm::vec3(-INFINITY);
+    for (std::uint32_t i = first; i < first + run.count; ++i) {
+      if (indices[i] >= positions.size()) continue;
+      run.bounds.min = glm::min(run.bounds.min, positions[indices[i]]);
+      run.bounds.max = glm::max(run.bounds.max, positions[indices[i]]);
+    }
+    if (run.bounds.min.x > run.bounds.max.x) run.bounds = {};  // no vertex: nothing to see
+    runs.push_back(run);
+  }
+  return runs;
+}
+
+void visibleRuns(const std::vector<IndexRun>& runs, const glm::mat4& world, const Frustum& frustum,
+                 std::vector<IndexSpan>& visible) {
+  visible.clear();
+  const glm::mat3 m(world);
+  const float scale =
+      std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
+  for (const IndexRun& run : runs) {
+    const Sphere sphere{glm::vec3(world * glm::vec4(run.bounds.centre(), 1.0f)),
+                        run.bounds.radius() * scale};
+    if (!frustum.intersects(sphere)) continue;
+    if (!visible.empty() && visible.back().first + visible.back().count == run.first) {
+      visible.back().count += run.count;
+      continue;
+    }
+    visible.push_back({run.first, run.count});
+  }
+}
+
+}  // namespace eng
