@@ -73,11 +73,24 @@ Ray screenPointToRay(const CameraView& camera, int width, int height, glm::vec2 
   return {glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
 }
 
+namespace {
+
+// The reference view's half height per pixel at unit distance: 60 degrees over 720 pixels.
+float referenceSpread() {
+  return std::tan(glm::radians(30.0f)) / 720.0f;
+}
+
+}  // namespace
+
 float lodScale(const CameraView& camera, int viewportHeight) {
   if (camera.orthographic || viewportHeight <= 0) return 0.0f;
-  const float reference = std::tan(glm::radians(30.0f)) / 720.0f;  // 60 degrees, 720 pixels
   return std::tan(glm::radians(camera.fieldOfView * 0.5f)) / static_cast<float>(viewportHeight) /
-         reference;
+         referenceSpread();
+}
+
+float orthographicLodDistance(const CameraView& camera, int viewportHeight) {
+  if (!camera.orthographic || viewportHeight <= 0) return 0.0f;
+  return camera.orthographicSize / static_cast<float>(viewportHeight) / referenceSpread();
 }
 
 }  // namespace eng

@@ -54,9 +54,13 @@ glm::mat4 viewMatrix(const CameraView& camera);
 glm::mat4 projectionMatrix(const CameraView& camera, float aspect);
 glm::vec3 cameraForward(const CameraView& camera);
 // What a distance from this camera counts as for choosing a mesh's stand-in (Mesh::lod): more
-// for a wide or short view, in which things look smaller. 0 for orthographic views, which
-// always draw the whole mesh.
+// for a wide or short view, in which things look smaller. 0 for orthographic views, which show
+// everything at one size (see orthographicLodDistance).
 float lodScale(const CameraView& camera, int viewportHeight);
+// The distance at which everything in an orthographic view counts for choosing stand-ins: where
+// the reference view (60 degrees, 720 pixels tall) shows things at the size this one does. 0 for
+// perspective views.
+float orthographicLodDistance(const CameraView& camera, int viewportHeight);
 
 // World point to viewport coordinates: x, y in 0..1 across the viewport, z the distance along
 // the view direction (negative behind the camera).

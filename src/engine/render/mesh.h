@@ -29,8 +29,9 @@ struct Mesh {
   std::vector<std::uint32_t> indices;  // triangles
   Bounds bounds;                       // filled by finish()
   // A cheaper stand-in for where the mesh is small on screen (which may have its own): drawn
-  // instead by perspective views farther than `lodDistance` from it. The distance holds for a
-  // 60 degree view 720 pixels tall; narrower or taller views reach it farther out.
+  // instead by perspective views farther than `lodDistance` from it, and by orthographic views
+  // that show it no bigger. The distance holds for a 60 degree view 720 pixels tall; narrower or
+  // taller views reach it farther out.
   std::shared_ptr<const Mesh> lod;
   float lodDistance = 0.0f;
 

@@ -66,5 +66,17 @@ TEST(LodScale, WideAndSmallViewsReachTheStandInsSooner) {
   EXPECT_EQ(lodScale(view, 720), 0.0f);
 }
 
+TEST(OrthographicLodDistance, IsWhereTheReferenceViewShowsThingsAsBig) {
+  CameraView map;
+  map.orthographic = true;
+  map.orthographicSize = 80;
+  // The reference view 480 units away spans 2 x 480 x tan 30 = 554 units over 720 pixels: the
+  // 160 units this map spans over 208 pixels.
+  EXPECT_NEAR(orthographicLodDistance(map, 208), 480.0f, 1.0f);
+  EXPECT_NEAR(orthographicLodDistance(map, 416), 240.0f, 1.0f);  // a bigger map, zoomed in
+  map.orthographic = false;
+  EXPECT_EQ(orthographicLodDistance(map, 208), 0.0f);
+}
+
 }  // namespace
 }  // namespace eng

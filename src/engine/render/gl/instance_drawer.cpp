@@ -95,9 +95,10 @@ void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
     const MeshPart part =
         view.fromAbove && uprightInWorld(item.world) ? MeshPart::SeenFromAbove : MeshPart::Whole;
     const glm::vec3 offset = glm::vec3(item.world[3]) - view.viewer;
-    const MeshRef& mesh = item.mesh->lod && view.lodScale > 0.0f
-                              ? meshForDistance(item.mesh, glm::length(offset) * view.lodScale)
-                              : item.mesh;
+    const float lodDistance =
+        view.lodDistance > 0.0f ? view.lodDistance : glm::length(offset) * view.lodScale;
+    const MeshRef& mesh =
+        item.mesh->lod && lodDistance > 0.0f ? meshForDistance(item.mesh, lodDistance) : item.mesh;
     const MeshRange range = meshes.range(mesh, part);
     if (range.indexCount == 0) continue;
     const Chosen whole{index, item.texture ? textures.get(item.texture) : textures.white(), range,

@@ -40,6 +40,8 @@ class InstanceDrawer {
     bool fromAbove = false;
     // Picks the meshes' stand-ins by their distance from `viewer` (camera_view.h); 0 for none.
     float lodScale = 0.0f;
+    // Or, above 0, the one distance every item counts at (an orthographic view).
+    float lodDistance = 0.0f;
     // When given, big meshes draw only their runs of triangles inside it (mesh_runs.h).
     const Frustum* frustum = nullptr;
   };

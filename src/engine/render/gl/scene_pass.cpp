@@ -140,6 +140,7 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   view.viewer = camera.position;
   view.fromAbove = camera.orthographic && cameraForward(camera).y < -0.99999f;
   view.lodScale = lodScale(camera, viewport.height);
+  view.lodDistance = orthographicLodDistance(camera, viewport.height);
   view.frustum = &frustum;
   opaque_.prepare(frame.items, opaque, true, view, meshes, textures);
   opaque_.draw(meshes, lit_.both(), stats);
