@@ -8,8 +8,11 @@ if(STOMP_WERROR)
 endif()
 if(CMAKE_UNITY_BUILD)
   # In a unity batch every source but the first counts as a header to GCC, which then warns on
-  # any of its classes holding a file-local type.
-  target_compile_options(stomp_options INTERFACE -Wno-subobject-linkage)
+  # any of its classes holding a file-local type. Inlining across a batch also shows GCC's flow
+  # warnings paths that no source has alone: they stay warnings here, and errors in the build
+  # of single sources.
+  target_compile_options(stomp_options INTERFACE -Wno-subobject-linkage
+                                                 -Wno-error=maybe-uninitialized)
 endif()
 if(STOMP_SANITIZE)
   target_compile_options(stomp_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -132,13 +132,12 @@ std::optional<std::string> readAction(Kind kind, const json& value, ScriptEvent&
       event.amount = clampedFloat(value, kFarOffCanvas);
       return std::nullopt;
     case Kind::Screen: {
-      const std::optional<int> w =
-          value.is_array() && value.size() == 2 ? readInt(value[0]) : std::nullopt;
-      const std::optional<int> h =
-          value.is_array() && value.size() == 2 ? readInt(value[1]) : std::nullopt;
-      if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384)
-        return "needs [width, height] in pixels";
-      event.size = {*w, *h};
+      // Anything but two whole numbers reads as 0, which no screen has.
+      const bool pair = value.is_array() && value.size() == 2;
+      const int w = pair ? readInt(value[0]).value_or(0) : 0;
+      const int h = pair ? readInt(value[1]).value_or(0) : 0;
+      if (w < 1 || h < 1 || w > 16384 || h > 16384) return "needs [width, height] in pixels";
+      event.size = {w, h};
       return std::nullopt;
     }
     case Kind::ReleaseAll:
