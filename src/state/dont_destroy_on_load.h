@@ -2,10 +2,9 @@
 // Keeps its own object alive across every later scene load.
 
 #include "engine/core/behaviour.h"
-#include "engine/core/world.h"
 
 class DontDestroyOnLoad : public eng::Behaviour {
  public:
   static void describe(eng::ClassInfo<DontDestroyOnLoad>& c) { c.name("DontDestroyOnLoad"); }
-  void onCreate() override { world().keepAcrossLoads(gameObject()); }
+  void onCreate() override;
 };

@@ -454,5 +454,8 @@ void destroy(GameObject& object, float delay) {
 void destroy(Component& component, float delay) {
   World::current().destroy(component, delay);
 }
+GameObject& createObject(World& world, std::string name, Transform* parent) {
+  return world.createObject(std::move(name), parent);
+}
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // The running game: every scene object, the frame loop, the clock, named calls, routines,
 // deferred destruction, systems and scenes. Game code reaches the current world through the
-// free functions at the end of this header.
+// free functions of current_world.h.
 
 #include <functional>
 #include <map>
@@ -15,6 +15,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/call_scheduler.h"
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/hook_list.h"
 #include "engine/core/routine_runner.h"
@@ -164,18 +165,6 @@ class World {
   int walkingSystems_ = 0;
   double slowHookMs_ = 0;
 };
-
-// ---- The current world, for game code. ----
-World& world();
-const Time& time();
-GameObject* find(std::string_view name);
-GameObject* findWithTag(std::string_view tag);
-std::vector<GameObject*> findAllWithTag(std::string_view tag);
-GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject& instantiate(const GameObject& original, vec3 position, quat rotation,
-                        Transform* parent = nullptr);
-void destroy(GameObject& object, float delay = 0);
-void destroy(Component& component, float delay = 0);
 
 // ---- Templates. ----
 

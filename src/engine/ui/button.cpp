@@ -28,6 +28,10 @@ ButtonLook Button::look() const {
   return isPressed() ? ButtonLook::Pressed : ButtonLook::Normal;
 }
 
+void Button::guardedClick(const Behaviour& receiver, const std::function<void()>& body) {
+  receiver.world().guarded(receiver, "button click", body);
+}
+
 void Button::call(const Handler& handler, std::string_view what) {
   if (!handler) return;
   GameObject& object = gameObject();

@@ -16,7 +16,6 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "engine/core/world.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_widgets.h"
 
@@ -64,6 +63,8 @@ class Button : public Component {
 
  private:
   void call(const Handler& handler, std::string_view what);
+  // Runs a bound behaviour's click under its world's guard, so a failure names the behaviour.
+  static void guardedClick(const Behaviour& receiver, const std::function<void()>& body);
 
   bool interactable_ = true;
   Handler onClick_, onPress_, onRelease_;
@@ -89,7 +90,7 @@ void Button::bindClick(T& receiver, Method method) {
       }
     };
     if constexpr (std::is_base_of_v<Behaviour, T>) {
-      to.world().guarded(to, "button click", invoke);
+      guardedClick(to, invoke);
     } else {
       invoke();
     }
