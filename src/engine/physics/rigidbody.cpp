@@ -1,6 +1,6 @@
 #include "engine/physics/rigidbody.h"
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/physics_system.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
 
 namespace eng::path {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/tween/tween_state.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 
 namespace eng::tween {
 namespace {

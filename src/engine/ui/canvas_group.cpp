@@ -1,7 +1,8 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 
 namespace eng::ui {
 

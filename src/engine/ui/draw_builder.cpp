@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/input/joystick.h"
 #include "engine/render/ui_widgets.h"
 #include "engine/ui/button.h"

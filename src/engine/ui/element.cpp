@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 
 namespace eng::ui {
 namespace {

@@ -1,7 +1,8 @@
 #include "engine/ui/pointer_router.h"
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
