@@ -2,7 +2,8 @@
 
 #include "content/sounds/city_sounds.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/text.h"
 #include "level/city_task_script.h"
 #include "level/game_timer_handler.h"
@@ -11,7 +12,7 @@
 namespace content {
 
 eng::GameObject& buildCityLevelController(eng::World& world, eng::ui::Text* targetLine) {
-  eng::GameObject& controller = world.createObject("LevelController");
+  eng::GameObject& controller = eng::createObject(world, "LevelController");
   controller.addComponent<CityTaskScript>();
   controller.addComponent<GameTimerHandler>();
   auto& area = controller.addComponent<PlayArea>();

@@ -11,7 +11,8 @@
 #include "content/scene_builders.h"
 #include "content/sounds/city_sounds.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/element.h"
 #include "menu/menu_back_key.h"
 #include "menu/menu_script.h"
@@ -24,7 +25,7 @@ void addSounds(eng::World& world, MenuScript& menu) {
       sounds::makeSoundObject(world, nullptr, "ButtonSound", sounds::uiClick(), 0.9f);
   click.setActive(true);
   menu.MbtnSound = *click.getComponent<eng::AudioSource>();
-  eng::GameObject& music = world.createObject("MenuMusic");
+  eng::GameObject& music = eng::createObject(world, "MenuMusic");
   auto& loop = music.addComponent<eng::AudioSource>(sounds::menuMusic());
   loop.setLoop(true);
   loop.setVolume(0.45f);
@@ -42,13 +43,13 @@ void wireShowroom(MenuScript& menu, const Showroom& room) {
 
 void buildMenu(eng::World& world) {
   fillLevelPictures(MenuScript::MissionsInLevel());
-  eng::GameObject& controller = world.createObject("MenuScript");
+  eng::GameObject& controller = eng::createObject(world, "MenuScript");
   controller.setActive(false);  // wired first, then created
   MenuScript& menu = controller.addComponent<MenuScript>();
   controller.addComponent<MenuBackKey>();
   wireShowroom(menu, buildShowroom(world));
 
-  eng::GameObject& canvas = world.createObject("MenuCanvas");
+  eng::GameObject& canvas = eng::createObject(world, "MenuCanvas");
   eng::ui::element(canvas).placeInFractions({0, 0}, {1, 1});
   const MenuBuild build{world, canvas, menu};
   buildMainPage(build);

@@ -5,14 +5,15 @@
 #include "content/scene_builders.h"
 #include "content/store_settings.h"
 #include "content/ui_kit.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "state/dont_destroy_on_load.h"
 
 namespace content {
 namespace {
 
 void addAdController(eng::World& world) {
-  eng::GameObject& ads = world.createObject("AdManager");
+  eng::GameObject& ads = eng::createObject(world, "AdManager");
   AdManager& manager = ads.addComponent<AdManager>();
   const StoreSettings& store = storeSettings();
   manager.PackageName = store.packageName;

@@ -1,6 +1,7 @@
 #include "content/ui_kit.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
@@ -12,7 +13,7 @@ namespace {
 eng::GameObject& placed(eng::World& world, eng::GameObject* parent, std::string name,
                         Fractions place) {
   eng::GameObject& object =
-      world.createObject(std::move(name), parent ? &parent->transform() : nullptr);
+      eng::createObject(world, std::move(name), parent ? &parent->transform() : nullptr);
   eng::ui::element(object).placeInFractions(place.min, place.max);
   return object;
 }

@@ -3,7 +3,8 @@
 #include "camera/camera_behaviour.h"
 #include "camera/controller.h"
 #include "camera/first_person_camera.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/element.h"
 #include "engine/ui/text.h"
 
@@ -16,13 +17,13 @@ void addAimingRigs(eng::World& world, eng::GameObject& pivot, eng::GameObject& m
   touchAim.x = pivot.transform().localEulerAngles().y;  // aiming starts straight ahead
 
   // The sight's diagnostic line, kept for developers like the dinosaur's own, not drawn.
-  eng::GameObject& line = world.createObject("Touchcount_txt", &hudCanvas.transform());
+  eng::GameObject& line = eng::createObject(world, "Touchcount_txt", &hudCanvas.transform());
   eng::ui::element(line).setSize({300, 24});
   auto& text = line.addComponent<eng::ui::Text>();
   line.setActive(false);
 
   auto& sight =
-      world.createObject("AimSight", &pivot.transform()).addComponent<FirstPersonCamera>();
+      eng::createObject(world, "AimSight", &pivot.transform()).addComponent<FirstPersonCamera>();
   sight.MParent = pivot;
   sight.Touchcount_txt = text;
 }

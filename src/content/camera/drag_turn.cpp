@@ -2,7 +2,8 @@
 
 #include "camera/mouse_drag_fun.h"
 #include "content/dinos/dino_model.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/text.h"
 
@@ -15,7 +16,7 @@ void addDragTurn(eng::World& world, eng::GameObject& model) {
   auto& box = model.addComponent<eng::BoxCollider>();
   box.setCenter((bounds.min + bounds.max) * 0.5f / scale);
   box.setSize((bounds.max - bounds.min) / scale);
-  eng::GameObject& line = world.createObject("DragTurnState", &model.transform());
+  eng::GameObject& line = eng::createObject(world, "DragTurnState", &model.transform());
   auto& state = line.addComponent<eng::ui::Text>();
   line.setActive(false);
   auto& turn = model.addComponent<MouseDragFun>();

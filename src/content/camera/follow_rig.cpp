@@ -9,7 +9,8 @@
 #include "camera/smoooth_camera.h"
 #include "content/dinos/dino_kinds.h"
 #include "dino/dino_controller.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/camera.h"
 #include "engine/settings/current_prefs.h"
@@ -48,11 +49,11 @@ float lookHeightOf(const eng::GameObject& dinosaur) {
 
 FollowRig buildFollowRig(eng::World& world) {
   FollowRig made;
-  made.rig = &world.createObject("CameraRig");
+  made.rig = &eng::createObject(world, "CameraRig");
   made.rig->transform().setPosition({-55, 10, 0});
   made.rig->transform().setEulerAngles({15, 90, 0});
-  made.view = &world.createObject("CameraView", &made.rig->transform());
-  made.camera = &world.createObject("Main Camera", &made.view->transform());
+  made.view = &eng::createObject(world, "CameraView", &made.rig->transform());
+  made.camera = &eng::createObject(world, "Main Camera", &made.view->transform());
   made.camera->setTag("MainCamera");
   made.camera->addComponent<eng::Camera>().setFarClipPlane(kFarPlane);
   return made;
@@ -61,10 +62,10 @@ FollowRig buildFollowRig(eng::World& world) {
 eng::GameObject& wireFollowRig(eng::World& world, const FollowRig& rig, eng::GameObject& dinosaur) {
   // The aiming pivot faces where the dinosaur walks (its +X); the followed point rides on it over
   // the shown model's look point at its standing height, so a jump does not bob the view.
-  eng::GameObject& aim = world.createObject("DinoAim", &dinosaur.transform());
+  eng::GameObject& aim = eng::createObject(world, "DinoAim", &dinosaur.transform());
   aim.transform().setLocalEulerAngles({0, kAhead, 0});
   aim.addComponent<Controller>();
-  eng::GameObject& followed = world.createObject("FreeHandView", &aim.transform());
+  eng::GameObject& followed = eng::createObject(world, "FreeHandView", &aim.transform());
   followed.addComponent<SmooothCamera>().Myheight = lookHeightOf(dinosaur);
 
   auto& follow = rig.rig->addComponent<CameraSmoothFollowWithRotation>();

@@ -4,7 +4,8 @@
 #include "camera/swipe_handler.h"
 #include "content/city/district.h"
 #include "content/level_ui/page_kit.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/button.h"
 

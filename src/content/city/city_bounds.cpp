@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "content/city/palette.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/mesh_renderer.h"
@@ -159,7 +160,7 @@ void buildBarrier(eng::World& world, eng::Transform& root, const std::vector<Edg
   int n = 0;
   for (const EdgeSegment& seg : edge) {
     const Strip strip = stripBeyond(seg, squares, kQuayOffset, kBarrierDepth);
-    eng::GameObject& wall = world.createObject("CityBarrier" + std::to_string(n++), &root);
+    eng::GameObject& wall = eng::createObject(world, "CityBarrier" + std::to_string(n++), &root);
     auto& box = wall.addComponent<eng::BoxCollider>();
     box.setCenter(strip.centre(-1, kBarrierHeight - 1));
     box.setSize(strip.size(-1, kBarrierHeight - 1));
@@ -198,7 +199,7 @@ void buildBay(eng::World& world, eng::Transform& root, const std::vector<Square>
 
 eng::GameObject& meshObject(eng::World& world, eng::Transform& parent, std::string name,
                             eng::MeshRef mesh) {
-  eng::GameObject& object = world.createObject(std::move(name), &parent);
+  eng::GameObject& object = eng::createObject(world, std::move(name), &parent);
   object.addComponent<eng::MeshRenderer>(std::move(mesh)).setCastShadows(false);
   return object;
 }
@@ -218,7 +219,7 @@ bool insideCity(const std::vector<DistrictPlan>& plans, vec2 point) {
 }
 
 eng::GameObject& buildCityBounds(eng::World& world, const std::vector<DistrictPlan>& plans) {
-  eng::GameObject& root = world.createObject("CityBounds");
+  eng::GameObject& root = eng::createObject(world, "CityBounds");
   const std::vector<EdgeSegment> edge = cityEdge(plans);
   const std::vector<Square> squares = squaresOf(plans);
   buildQuay(world, root.transform(), edge, squares);

@@ -1,6 +1,7 @@
 #include "content/city/city_lighting.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/scene_lighting.h"
 
 namespace content {
@@ -18,7 +19,7 @@ eng::GameObject& buildCityLighting(eng::World& world) {
   light.sky.zenith = {0.24f, 0.46f, 0.82f};
   light.sky.horizon = {0.74f, 0.82f, 0.90f};
   light.shadowDistance = 90;
-  eng::GameObject& object = world.createObject("CityLighting");
+  eng::GameObject& object = eng::createObject(world, "CityLighting");
   object.addComponent<eng::SceneLighting>(light);
   return object;
 }

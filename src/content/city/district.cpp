@@ -3,7 +3,8 @@
 #include "content/city/district_blocks.h"
 #include "content/city/district_ground.h"
 #include "content/city/street_dressing.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 
 namespace content {
 
@@ -85,14 +86,14 @@ std::vector<BlockRect> blockRects(const DistrictPlan& plan) {
 }
 
 eng::GameObject& buildDistrict(eng::World& world, const DistrictPlan& plan) {
-  eng::GameObject& root = world.createObject(plan.name);
+  eng::GameObject& root = eng::createObject(world, plan.name);
   const std::vector<BlockRect> blocks = blockRects(plan);
   buildGround(world, root.transform(), plan);
   buildRoads(world, root.transform(), plan);
   buildSidewalks(world, root.transform(), plan, blocks);
-  eng::GameObject& lots = world.createObject("Blocks", &root.transform());
+  eng::GameObject& lots = eng::createObject(world, "Blocks", &root.transform());
   for (const BlockRect& block : blocks) fillBlock(world, lots.transform(), block, plan);
-  eng::GameObject& streets = world.createObject("StreetProps", &root.transform());
+  eng::GameObject& streets = eng::createObject(world, "StreetProps", &root.transform());
   dressStreets(world, streets.transform(), plan, blocks);
   return root;
 }

@@ -8,7 +8,8 @@
 #include "content/city/people_props.h"
 #include "content/city/simple_props.h"
 #include "content/city/wreck_props.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/mesh_renderer.h"
@@ -55,14 +56,14 @@ void lotSurface(eng::World& world, eng::Transform& parent, const Lot& lot, eng::
   eng::MeshBuilder b;
   const vec2 centre = (lot.min + lot.max) * 0.5f;
   b.plane({centre.x, kLotHeight, centre.y}, lot.size(), color);
-  world.createObject(std::move(name), &parent)
+  eng::createObject(world, std::move(name), &parent)
       .addComponent<eng::MeshRenderer>(b.build())
       .setCastShadows(false);
 }
 
 void placeBuilding(eng::World& world, eng::Transform& parent, const meshes::BuildingLook& look,
                    vec3 position) {
-  eng::GameObject& building = world.createObject("Building", &parent);
+  eng::GameObject& building = eng::createObject(world, "Building", &parent);
   building.transform().setLocalPosition(position);
   building.addComponent<eng::MeshRenderer>(meshes::building(look));
   auto& collider = building.addComponent<eng::BoxCollider>();
@@ -152,7 +153,7 @@ void fillHarbour(eng::World& world, eng::Transform& parent, const BlockRect& blo
   eng::MeshBuilder water;
   const vec2 centre = (lot.min + lot.max) * 0.5f;
   water.plane({centre.x, kLotHeight + 0.01f, centre.y + 5}, lot.size() - vec2(0, 10), pal::kWater);
-  world.createObject("Water", &parent)
+  eng::createObject(world, "Water", &parent)
       .addComponent<eng::MeshRenderer>(water.build())
       .setCastShadows(false);
   for (int i = 0; i < 4; ++i) {
@@ -238,8 +239,8 @@ void fillTrailers(eng::World& world, eng::Transform& parent, const BlockRect& bl
 
 void fillBlock(eng::World& world, eng::Transform& parent, const BlockRect& block,
                const DistrictPlan& plan) {
-  eng::GameObject& holder = world.createObject(
-      "Block" + std::to_string(block.column) + "_" + std::to_string(block.row), &parent);
+  eng::GameObject& holder = eng::createObject(
+      world, "Block" + std::to_string(block.column) + "_" + std::to_string(block.row), &parent);
   const Lot lot = lotOf(block, plan);
   eng::Transform& at = holder.transform();
   switch (block.kind) {

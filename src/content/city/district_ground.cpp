@@ -2,7 +2,8 @@
 
 #include "content/city/city_bounds.h"
 #include "content/city/palette.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_builder.h"
@@ -55,7 +56,7 @@ void NavQuads::add(vec2 min, vec2 max, float height) {
 void NavQuads::build(eng::World& world, eng::Transform& root, std::string name,
                      std::uint8_t area) const {
   if (positions_.empty()) return;
-  world.createObject(std::move(name), &root)
+  eng::createObject(world, std::move(name), &root)
       .addComponent<eng::NavSurface>(positions_, indices_, area);
 }
 

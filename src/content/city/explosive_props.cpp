@@ -6,7 +6,8 @@
 #include "dino/hit_rdx.h"
 #include "dino/hit_rdx_touch.h"
 #include "dino/shake_on_show.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/mesh_renderer.h"
@@ -50,7 +51,7 @@ eng::GameObject& addHydrantBlast(eng::World& world, eng::GameObject& hydrant) {
 // A box on a body that rests on the ground: Hit_Rdx boxes carry their own body.
 eng::GameObject& makeBodyBox(eng::World& world, eng::Transform* parent, std::string name,
                              std::string tag, Placement at, const eng::MeshRef& mesh) {
-  eng::GameObject& box = world.createObject(std::move(name), parent);
+  eng::GameObject& box = eng::createObject(world, std::move(name), parent);
   box.setTag(std::move(tag));
   box.transform().setLocalPosition(at.position + vec3(0, 0.5f, 0));
   box.transform().setLocalEulerAngles({0, at.yaw, 0});
@@ -107,7 +108,7 @@ eng::GameObject& placeBreath(eng::World& world, eng::Transform* parent, Placemen
 
 eng::GameObject& addDebris(eng::World& world, eng::GameObject& parent, std::string name,
                            const eng::MeshRef& mesh, vec3 offset) {
-  eng::GameObject& piece = world.createObject(std::move(name), &parent.transform());
+  eng::GameObject& piece = eng::createObject(world, std::move(name), &parent.transform());
   piece.transform().setLocalPosition(offset);
   addMesh(piece, mesh);
   piece.addComponent<eng::BoxCollider>().setSize(mesh->bounds.max - mesh->bounds.min);

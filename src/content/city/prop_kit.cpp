@@ -1,6 +1,7 @@
 #include "content/city/prop_kit.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/mesh_renderer.h"
 
@@ -8,7 +9,7 @@ namespace content {
 
 eng::GameObject& makeProp(eng::World& world, eng::Transform* parent, std::string name,
                           std::string tag, Placement at, ColliderBox box) {
-  eng::GameObject& prop = world.createObject(std::move(name), parent);
+  eng::GameObject& prop = eng::createObject(world, std::move(name), parent);
   prop.setTag(std::move(tag));
   prop.transform().setLocalPosition(at.position);
   prop.transform().setLocalEulerAngles({0, at.yaw, 0});
@@ -32,7 +33,7 @@ eng::MeshRenderer& addMesh(eng::GameObject& object, const eng::MeshRef& mesh) {
 
 eng::GameObject& addVariant(eng::World& world, eng::GameObject& parent, std::string name,
                             const eng::MeshRef& mesh, bool shown, eng::vec3 offset) {
-  eng::GameObject& child = world.createObject(std::move(name), &parent.transform());
+  eng::GameObject& child = eng::createObject(world, std::move(name), &parent.transform());
   child.transform().setLocalPosition(offset);
   if (mesh) addMesh(child, mesh);
   child.setActive(shown);
@@ -41,7 +42,7 @@ eng::GameObject& addVariant(eng::World& world, eng::GameObject& parent, std::str
 
 eng::GameObject& addEffect(eng::World& world, eng::GameObject& parent, std::string name,
                            const eng::ParticleLook& look, bool loop, eng::vec3 offset) {
-  eng::GameObject& child = world.createObject(std::move(name), &parent.transform());
+  eng::GameObject& child = eng::createObject(world, std::move(name), &parent.transform());
   child.transform().setLocalPosition(offset);
   child.setActive(false);  // hidden before the effect is added, so it plays when first shown
   auto& effect = child.addComponent<eng::ParticleEffect>(look, true);

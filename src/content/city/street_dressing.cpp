@@ -7,7 +7,7 @@
 #include "content/city/people_props.h"
 #include "content/city/simple_props.h"
 #include "content/city/wreck_props.h"
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 
 namespace content {
 

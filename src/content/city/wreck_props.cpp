@@ -8,7 +8,8 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "opponents/rubble_collider.h"
 

@@ -7,7 +7,8 @@
 #include "content/dinos/dino_meshes.h"
 #include "dino/dino_obj.h"
 #include "engine/anim/animation.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/mesh_renderer.h"
 
 namespace content {
@@ -20,14 +21,14 @@ namespace {
 
 eng::GameObject& addPart(eng::World& world, eng::Transform& parent, const char* name, int species,
                          DinoPart part, vec3 at) {
-  eng::GameObject& object = world.createObject(name, &parent);
+  eng::GameObject& object = eng::createObject(world, name, &parent);
   object.transform().setLocalPosition(at);
   object.addComponent<eng::MeshRenderer>(dino_meshes::part(species, part));
   return object;
 }
 
 eng::GameObject& addPoint(eng::World& world, eng::Transform& parent, std::string name, vec3 at) {
-  eng::GameObject& point = world.createObject(std::move(name), &parent);
+  eng::GameObject& point = eng::createObject(world, std::move(name), &parent);
   point.transform().setLocalPosition(at);
   return point;
 }
@@ -150,7 +151,7 @@ eng::Bounds modelBounds(const eng::GameObject& model) {
 eng::GameObject& buildDinoModel(eng::World& world, eng::Transform& parent, int index) {
   const DinoLook& look = dinoLooks()[static_cast<std::size_t>(index)];
   const DinoRig rig = rigOf(look);
-  eng::GameObject& model = world.createObject(std::string("Dino_") + look.name, &parent);
+  eng::GameObject& model = eng::createObject(world, std::string("Dino_") + look.name, &parent);
   model.setActive(false);  // the controller shows the selected one
   eng::Transform& root = model.transform();
 

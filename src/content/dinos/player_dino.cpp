@@ -8,7 +8,8 @@
 #include "dino/dino_controller.h"
 #include "dino/dino_sound_controller.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/image.h"
@@ -19,7 +20,7 @@ namespace content {
 using eng::vec3;
 
 eng::GameObject& addDinoBodyCollider(eng::World& world, eng::GameObject& root) {
-  eng::GameObject& body = world.createObject("Dino", &root.transform());
+  eng::GameObject& body = eng::createObject(world, "Dino", &root.transform());
   body.setTag("Dinos");
   auto& box = body.addComponent<eng::BoxCollider>();
   // The torso and legs of a giant: low props under its belly still meet it, and its tail
@@ -32,7 +33,7 @@ eng::GameObject& addDinoBodyCollider(eng::World& world, eng::GameObject& root) {
 namespace {
 
 eng::GameObject& bloodTemplate(eng::World& world, eng::Transform& parent) {
-  eng::GameObject& holder = world.createObject("BloodPart", &parent);
+  eng::GameObject& holder = eng::createObject(world, "BloodPart", &parent);
   holder.setActive(false);
   eng::ParticleLook look = explosionLook(0.4f);
   look.startColor = {0.75f, 0.05f, 0.05f, 1};
@@ -46,7 +47,7 @@ void wireContactHandler(eng::World& world, eng::GameObject& root, eng::GameObjec
                         const PlayerDinoLinks& links) {
   auto& handler = body.addComponent<DinoCollider>();
   handler.Text_ScoreInGame = links.score;
-  eng::GameObject& sounds = world.createObject("DinoSounds", &root.transform());
+  eng::GameObject& sounds = eng::createObject(world, "DinoSounds", &root.transform());
   handler.Sound_Car =
       sounds::makeSoundObject(world, &sounds.transform(), "Sound_Car", sounds::carCrash());
   for (int i = 0; i < 3; ++i) {
@@ -59,11 +60,11 @@ void wireContactHandler(eng::World& world, eng::GameObject& root, eng::GameObjec
 }  // namespace
 
 eng::GameObject& buildLevelStartPoints(eng::World& world) {
-  eng::GameObject& holder = world.createObject("LevelStartPoints");
+  eng::GameObject& holder = eng::createObject(world, "LevelStartPoints");
   int level = 1;
   for (const StartPoint& start : levelStartPoints()) {
     eng::GameObject& point =
-        world.createObject("Level" + std::to_string(level++), &holder.transform());
+        eng::createObject(world, "Level" + std::to_string(level++), &holder.transform());
     point.transform().setPosition({start.position.x, 0.2f, start.position.y});
     point.transform().setEulerAngles({0, start.heading, 0});
     point.setActive(false);
@@ -73,16 +74,16 @@ eng::GameObject& buildLevelStartPoints(eng::World& world) {
 
 eng::GameObject& buildPlayerDino(eng::World& world, const PlayerDinoLinks& links) {
   eng::GameObject& starts = buildLevelStartPoints(world);
-  eng::GameObject& places = world.createObject("MyDinoPlaces");
+  eng::GameObject& places = eng::createObject(world, "MyDinoPlaces");
 
-  eng::GameObject& root = world.createObject("DinoPlayer");
+  eng::GameObject& root = eng::createObject(world, "DinoPlayer");
   root.setActive(false);
   root.transform().setPosition({-40, 0.2f, 0});
   auto& body = root.addComponent<eng::Rigidbody>();
   body.setMass(kDinoMass);
   body.setFreezeRotation({true, true, true});  // the controller turns it; it never tips
   eng::GameObject& collider = addDinoBodyCollider(world, root);
-  world.createObject("Dino_OLD", &root.transform());
+  eng::createObject(world, "Dino_OLD", &root.transform());
 
   auto& controller = root.addComponent<DinoController>();
   for (int i = 0; i < kDinoCount; ++i)

@@ -3,7 +3,8 @@
 #include "content/dinos/dino_model.h"
 #include "content/dinos/player_dino.h"
 #include "content/forest/forest_plan.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/rigidbody.h"
 #include "forest/dino_collider_f.h"
 #include "forest/dino_ctrl_f.h"
@@ -13,7 +14,7 @@ namespace content {
 namespace plan = forest_plan;
 
 ForestDino buildForestDino(eng::World& world) {
-  eng::GameObject& root = world.createObject("DinoPlayer");
+  eng::GameObject& root = eng::createObject(world, "DinoPlayer");
   root.setActive(false);
   root.transform().setPosition(
       {plan::kStart.x, plan::groundHeight(plan::kStart) + 0.3f, plan::kStart.y});

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "content/forest/forest_plan.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
@@ -161,7 +162,7 @@ void addWalls(eng::World& world, eng::GameObject& ground) {
       {"WallSouth", {0, 0, -reach}, {length, kTall, kThick}},
   };
   for (const auto& wall : walls) {
-    eng::GameObject& object = world.createObject(wall.name, &ground.transform());
+    eng::GameObject& object = eng::createObject(world, wall.name, &ground.transform());
     auto& box = object.addComponent<eng::BoxCollider>();
     box.setCenter(wall.centre);
     box.setSize(wall.size);
@@ -171,7 +172,7 @@ void addWalls(eng::World& world, eng::GameObject& ground) {
 }  // namespace
 
 eng::GameObject& buildForestGround(eng::World& world) {
-  eng::GameObject& ground = world.createObject("ForestGround");
+  eng::GameObject& ground = eng::createObject(world, "ForestGround");
   ground.addComponent<eng::MeshRenderer>(groundMesh()).setCastShadows(false);
   const Grid& grid = groundGrid();
   static const auto shape =
@@ -179,7 +180,7 @@ eng::GameObject& buildForestGround(eng::World& world) {
   ground.addComponent<eng::MeshCollider>().setMesh(shape);
   ground.addComponent<eng::NavSurface>(grid.points, grid.triangles, kAreaForestFloor);
 
-  eng::GameObject& water = world.createObject("Water", &ground.transform());
+  eng::GameObject& water = eng::createObject(world, "Water", &ground.transform());
   // Opaque: the lake and the stream's pieces overlap where they meet.
   water.addComponent<eng::MeshRenderer>(waterMesh()).setCastShadows(false);
   addWalls(world, ground);

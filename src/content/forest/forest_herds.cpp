@@ -6,7 +6,8 @@
 
 #include "content/forest/forest_plan.h"
 #include "content/life/animals.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace content {
@@ -31,7 +32,7 @@ void giveBody(eng::GameObject& animal) {
 
 std::vector<eng::GameObject*> buildForestHerds(eng::World& world, eng::GameObject& dinosaur) {
   std::vector<eng::GameObject*> animals;
-  eng::GameObject& root = world.createObject("Herds");
+  eng::GameObject& root = eng::createObject(world, "Herds");
   std::mt19937 rng{kHerdSeed};
   std::uniform_real_distribution<float> unit(0, 1);
   for (const plan::Clearing& glade : plan::clearings()) {

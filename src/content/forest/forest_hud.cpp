@@ -3,7 +3,8 @@
 #include <string>
 
 #include "content/level_ui/page_kit.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/input/input.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/button.h"
@@ -60,7 +61,7 @@ void targetPanel(eng::World& world, eng::GameObject& hud, ForestHud& made) {
 
 // The stick of the cross-platform layer, bottom left.
 void moveStick(eng::World& world, eng::GameObject& hud) {
-  eng::GameObject& stick = world.createObject("MoveStick", &hud.transform());
+  eng::GameObject& stick = eng::createObject(world, "MoveStick", &hud.transform());
   eng::ui::element(stick).placeInFractions({0.03f, 0.06f}, {0.22f, 0.36f});
   auto& joystick = stick.addComponent<eng::Joystick>();
   joystick.horizontalAxis = "Horizontal";

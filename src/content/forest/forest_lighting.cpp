@@ -1,6 +1,7 @@
 #include "content/forest/forest_lighting.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/scene_lighting.h"
 
 namespace content {
@@ -18,7 +19,7 @@ eng::GameObject& buildForestLighting(eng::World& world) {
   light.sky.zenith = {0.30f, 0.52f, 0.80f};
   light.sky.horizon = {0.70f, 0.80f, 0.82f};
   light.shadowDistance = 90;
-  eng::GameObject& object = world.createObject("ForestLighting");
+  eng::GameObject& object = eng::createObject(world, "ForestLighting");
   object.addComponent<eng::SceneLighting>(light);
   return object;
 }

@@ -8,7 +8,8 @@
 #include "content/level_ui/mission_icons.h"
 #include "content/level_ui/outcome_pages.h"
 #include "content/level_ui/page_kit.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/text.h"
@@ -115,7 +116,7 @@ void wireBriefing(const BriefingParts& page, ForestTaskScript& tasks) {
 }
 
 eng::GameObject& buildController(eng::World& world, int level) {
-  eng::GameObject& controller = world.createObject("LevelController");
+  eng::GameObject& controller = eng::createObject(world, "LevelController");
   controller.addComponent<ForestTaskScript>().CurrentLevel = level;
   controller.addComponent<GameTimerHandler>();
   controller.addComponent<PlayArea>();

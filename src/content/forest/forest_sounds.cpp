@@ -6,7 +6,8 @@
 #include "content/forest/forest_plan.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 
 namespace content {
 
@@ -85,14 +86,14 @@ eng::AudioSource& loop(eng::GameObject& object, const eng::AudioClipPtr& clip, f
 }  // namespace
 
 void buildForestSounds(eng::World& world) {
-  eng::GameObject& root = world.createObject("ForestSounds");
-  loop(world.createObject("Wind", &root.transform()), wind(), 0.5f);
-  loop(world.createObject("Birds", &root.transform()), birds(), 0.6f);
+  eng::GameObject& root = eng::createObject(world, "ForestSounds");
+  loop(eng::createObject(world, "Wind", &root.transform()), wind(), 0.5f);
+  loop(eng::createObject(world, "Birds", &root.transform()), birds(), 0.6f);
   const std::vector<eng::vec2>& stream = plan::streamPath();
   std::vector<eng::vec2> springs{plan::lake().centre};
   for (std::size_t i = 1; i < stream.size(); i += 2) springs.push_back(stream[i]);
   for (const eng::vec2 at : springs) {
-    eng::GameObject& spot = world.createObject("WaterSound", &root.transform());
+    eng::GameObject& spot = eng::createObject(world, "WaterSound", &root.transform());
     spot.transform().setPosition({at.x, plan::kWaterLevel, at.y});
     loop(spot, water(), 0);
     auto& fade = spot.addComponent<NearbySound>();

@@ -9,7 +9,8 @@
 #include "content/city/prop_kit.h"
 #include "content/forest/forest_meshes.h"
 #include "content/forest/forest_plan.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/mesh_renderer.h"
 
 namespace content {
@@ -69,7 +70,7 @@ eng::GameObject& placeTree(eng::World& world, eng::Transform& parent, fm::TreeKi
 
 void decoration(eng::World& world, eng::Transform& parent, const char* name,
                 const eng::MeshRef& mesh, vec2 at, float yaw, float scale) {
-  eng::GameObject& object = world.createObject(name, &parent);
+  eng::GameObject& object = eng::createObject(world, name, &parent);
   object.transform().setLocalPosition(onGround(at, 0.05f));
   object.transform().setLocalEulerAngles({0, yaw, 0});
   object.transform().setLocalScale(vec3(scale));
@@ -182,12 +183,12 @@ bool treeGround(vec2 at) {
 
 ForestWoods buildForestWoods(eng::World& world) {
   ForestWoods woods;
-  eng::GameObject& root = world.createObject("Woods");
+  eng::GameObject& root = eng::createObject(world, "Woods");
   woods.root = &root;
   Scatter scatter;
   plantTrees(world, root.transform(), scatter, woods.trees);
   ringGlades(world, root.transform(), scatter, woods.trees);
-  eng::GameObject& floor = world.createObject("Undergrowth", &root.transform());
+  eng::GameObject& floor = eng::createObject(world, "Undergrowth", &root.transform());
   undergrowth(world, floor.transform(), scatter);
   stonesAndDeadwood(world, floor.transform(), scatter);
   return woods;

@@ -5,7 +5,8 @@
 #include "content/hud/hud_kit.h"
 #include "content/hud/hud_layout.h"
 #include "dino/dino_controller.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
@@ -104,7 +105,7 @@ eng::GameObject& jumpButton(eng::World& world, eng::GameObject& canvas) {
 // the two corners; 0 leaves it where the hit was, for TextUpRise to lift and fade.
 eng::GameObject& marker(eng::World& world, eng::GameObject& space, std::string name,
                         std::string label, vec4 color, int flight) {
-  eng::GameObject& object = world.createObject(std::move(name), &space.transform());
+  eng::GameObject& object = eng::createObject(world, std::move(name), &space.transform());
   object.setActive(false);
   eng::ui::Element& element = eng::ui::element(object);
   element.setAnchor({0, 0});
@@ -152,7 +153,7 @@ void bindJumpButton(const CityHud& hud, DinoController& dino) {
 eng::GameObject& buildScorePopups(eng::World& world) {
   eng::GameObject& space = panel(world, nullptr, "ScorePopups", {0, 0}, {0, 0}, {1, 1});
   space.transform().setLocalScale({kCanvas.x, kCanvas.y, 1});
-  eng::GameObject& popups = world.createObject("Text_Up");
+  eng::GameObject& popups = eng::createObject(world, "Text_Up");
   auto& up = popups.addComponent<Text_Up>();
   up.MainText = marker(world, space, "MainText", "SMASH!", {1.0f, 0.45f, 0.2f, 1}, 2);
   // The score pop-up shows the points and rises from the hit, clear of the HUD.

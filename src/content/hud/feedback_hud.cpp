@@ -14,7 +14,8 @@
 #include "dino/hurt_feedback.h"
 #include "dino/roar_control.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
@@ -107,7 +108,7 @@ eng::ParticleLook chipsLook() {
 }
 
 void hitFeedback(eng::World& world, eng::GameObject& dinosaur) {
-  eng::GameObject& holder = world.createObject("HitFeedback");
+  eng::GameObject& holder = eng::createObject(world, "HitFeedback");
   auto& feedback = holder.addComponent<HitFeedback>();
   for (int i = 0; i < kDustBursts; ++i) {
     eng::GameObject& dust =
@@ -122,7 +123,7 @@ void hurtFeedback(eng::World& world, eng::GameObject& canvas) {
   eng::GameObject& holder = place(world, canvas, "HurtFeedback", {0, 0}, {0, 0}, {0, 0});
   auto& hurt = holder.addComponent<HurtFeedback>();
 
-  eng::GameObject& edges = world.createObject("HurtVignette", &canvas.transform());
+  eng::GameObject& edges = eng::createObject(world, "HurtVignette", &canvas.transform());
   eng::ui::element(edges).placeInFractions({0, 0}, {1, 1});
   edges.setActive(false);                // shown while it flashes
   edges.transform().setSiblingIndex(0);  // under every other part of the HUD
@@ -131,7 +132,7 @@ void hurtFeedback(eng::World& world, eng::GameObject& canvas) {
   vignette.setRaycastTarget(false);
   hurt.Vignette = vignette;
 
-  eng::GameObject& marker = world.createObject("HurtHint", &canvas.transform());
+  eng::GameObject& marker = eng::createObject(world, "HurtHint", &canvas.transform());
   marker.setActive(false);
   eng::ui::Element& element = eng::ui::element(marker);
   element.setPivot({0.5f, 0.5f});

@@ -1,6 +1,7 @@
 #include "content/hud/hud_kit.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/element.h"
 
 namespace content::hud {
@@ -13,7 +14,7 @@ eng::GameObject& anchoredAt(eng::World& world, eng::GameObject* parent, std::str
 eng::GameObject& anchoredAt(eng::World& world, eng::GameObject* parent, std::string name,
                             eng::vec2 anchor, eng::vec2 pivot, eng::vec2 position, eng::vec2 size) {
   eng::GameObject& object =
-      world.createObject(std::move(name), parent ? &parent->transform() : nullptr);
+      eng::createObject(world, std::move(name), parent ? &parent->transform() : nullptr);
   eng::ui::Element& element = eng::ui::element(object);
   element.setAnchor(anchor);
   element.setPivot(pivot);

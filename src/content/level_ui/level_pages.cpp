@@ -5,7 +5,8 @@
 
 #include "content/level_ui/mission_icons.h"
 #include "content/level_ui/page_kit.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"

@@ -16,8 +16,9 @@
 #include "content/level_ui/page_kit.h"
 #include "content/sounds/city_sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -200,10 +201,10 @@ eng::Camera& topDownCamera(eng::GameObject& object, eng::LayerMask mask, float d
 // dinosaur walks (its +X), so the small map turns with the dinosaur and ahead is up.
 MinimapRig buildMinimapRig(eng::World& world, eng::GameObject& dino) {
   MinimapRig rig;
-  eng::GameObject& pivot = world.createObject("MiniMapPivot", &dino.transform());
+  eng::GameObject& pivot = eng::createObject(world, "MiniMapPivot", &dino.transform());
   pivot.transform().setLocalEulerAngles({0, 90, 0});
-  eng::GameObject& anchor = world.createObject("MiniMapAnchor", &pivot.transform());
-  eng::GameObject& arrow = world.createObject("DinoArrow", &dino.transform());
+  eng::GameObject& anchor = eng::createObject(world, "MiniMapAnchor", &pivot.transform());
+  eng::GameObject& arrow = eng::createObject(world, "DinoArrow", &dino.transform());
   arrow.setLayer(kMapLayer);
   arrow.transform().setLocalPosition({0, 30, 0});
   arrow.transform().setLocalEulerAngles({90, 0, 0});
@@ -211,20 +212,20 @@ MinimapRig buildMinimapRig(eng::World& world, eng::GameObject& dino) {
   sprite.setBillboard(false);
   rig.arrow = &arrow;
 
-  eng::GameObject& map = world.createObject("MiniMapCamera", &pivot.transform());
+  eng::GameObject& map = eng::createObject(world, "MiniMapCamera", &pivot.transform());
   map.transform().setLocalPosition({0, 800, 0});
   map.transform().setLocalEulerAngles({90, 0, 0});
   eng::Camera& view = topDownCamera(map, kWorldMask, 10);
   view.setClearMode(eng::ClearMode::Color);
   view.setBackgroundColor({0.16f, 0.22f, 0.18f, 1});
-  eng::GameObject& marks = world.createObject("MiniMapMarkCamera", &map.transform());
+  eng::GameObject& marks = eng::createObject(world, "MiniMapMarkCamera", &map.transform());
   topDownCamera(marks, kMapMask, 11).setClearMode(eng::ClearMode::DepthOnly);
   map.addComponent<FollowDinoCam>().Target = anchor;
   rig.camera = &map;
 
   // Reference lenses: their masks are what the two views draw.
   const auto reference = [&](const char* name) -> eng::GameObject& {
-    eng::GameObject& ref = world.createObject(name);
+    eng::GameObject& ref = eng::createObject(world, name);
     topDownCamera(ref, kWorldMask, -100).setEnabled(false);
     return ref;
   };
@@ -306,7 +307,7 @@ LevelScreens buildLevelScreens(eng::World& world, const LevelScreenLinks& links)
   }
 
   // After the level controller, so the briefing it opens is up when the help test runs.
-  auto& helpPopUp = world.createObject("HelpPopUp").addComponent<HelpPopUp>();
+  auto& helpPopUp = eng::createObject(world, "HelpPopUp").addComponent<HelpPopUp>();
   helpPopUp.MyHelpUi = help;
   helpPopUp.MissionUi = briefing.root;
 

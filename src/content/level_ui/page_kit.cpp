@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "content/level_ui/icon_painter.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
@@ -18,7 +19,7 @@ using eng::vec4;
 eng::GameObject& pageRoot(eng::World& world, eng::GameObject* parent, std::string name,
                           bool shown) {
   eng::GameObject& page =
-      world.createObject(std::move(name), parent ? &parent->transform() : nullptr);
+      eng::createObject(world, std::move(name), parent ? &parent->transform() : nullptr);
   eng::ui::element(page).placeInFractions({0, 0}, {1, 1});
   page.setActive(shown);
   return page;

@@ -9,7 +9,8 @@
 #include "content/life/life_sounds.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/mesh_renderer.h"
 
@@ -25,7 +26,7 @@ constexpr float kCallRange = 45;
 
 eng::GameObject& addPart(eng::World& world, eng::Transform& parent, const char* name,
                          const eng::MeshRef& mesh, vec3 at) {
-  eng::GameObject& object = world.createObject(name, &parent);
+  eng::GameObject& object = eng::createObject(world, name, &parent);
   object.transform().setLocalPosition(at);
   object.addComponent<eng::MeshRenderer>(mesh);
   return object;
@@ -52,7 +53,7 @@ void buildMammalRig(eng::World& world, eng::Transform& root, AnimalKind kind) {
 eng::GameObject& buildLook(eng::World& world, eng::Transform& parent, AnimalKind kind,
                            const char* name) {
   const AnimalKindInfo& info = animalKind(kind);
-  eng::GameObject& look = world.createObject(name, &parent);
+  eng::GameObject& look = eng::createObject(world, name, &parent);
   look.transform().setLocalEulerAngles({0, kAliveYaw, 0});
   if (info.dinoLook >= 0) {
     look.transform().setLocalScale(vec3(info.scale));
@@ -76,11 +77,11 @@ vec3 standingSize(const AnimalKindInfo& info) {
 
 // The carcass: the same rig lying on its side over a pool of blood.
 void buildDeadLook(eng::World& world, eng::GameObject& animal, AnimalKind kind, vec3 size) {
-  eng::GameObject& dead = world.createObject("Dead", &animal.transform());
+  eng::GameObject& dead = eng::createObject(world, "Dead", &animal.transform());
   eng::GameObject& body = buildLook(world, dead.transform(), kind, "Carcass");
   body.transform().setLocalEulerAngles({86, kAliveYaw, 0});
   body.transform().setLocalPosition({0, size.x * 0.5f, 0});
-  eng::GameObject& pool = world.createObject("Blood", &dead.transform());
+  eng::GameObject& pool = eng::createObject(world, "Blood", &dead.transform());
   pool.transform().setLocalScale(vec3(std::max(size.z, 1.0f) * 0.7f, 1, size.z * 0.7f));
   pool.addComponent<eng::MeshRenderer>(animal_meshes::bloodPool()).setCastShadows(false);
   dead.setActive(false);

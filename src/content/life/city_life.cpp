@@ -9,7 +9,8 @@
 #include "content/life/civilians.h"
 #include "content/life/lane_routes.h"
 #include "content/life/vehicles.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/settings/current_prefs.h"
 #include "state/my_gameprefs.h"
 
@@ -122,11 +123,11 @@ struct Builder {
   // Taxis that roam the roads between fourteen crossings.
   void buildRoamingTaxis() {
     const std::vector<float> lines = roadLines(plan);
-    eng::GameObject& refs = world.createObject("TaxiRefPoints", &traffic);
+    eng::GameObject& refs = eng::createObject(world, "TaxiRefPoints", &traffic);
     for (int i = 0; i < 14; ++i) {
       const float x = lines[static_cast<std::size_t>((i * 3) % lines.size())];
       const float z = lines[static_cast<std::size_t>((i * 5 + 1) % lines.size())];
-      world.createObject("Ref" + std::to_string(i), &refs.transform())
+      eng::createObject(world, "Ref" + std::to_string(i), &refs.transform())
           .transform()
           .setPosition({plan.centre.x + x, 0, plan.centre.y + z});
     }
@@ -147,11 +148,11 @@ struct Builder {
     NavQuads water;
     water.add(lo, hi, kSidewalkHeight + 0.02f);
     water.build(world, traffic, "HarbourWaterNav", kAreaWater);
-    eng::GameObject& refs = world.createObject("HarbourRefPoints", &traffic);
+    eng::GameObject& refs = eng::createObject(world, "HarbourRefPoints", &traffic);
     for (int i = 0; i < 14; ++i) {
       const float fx = 0.1f + 0.8f * static_cast<float>(mix(block.column, i, 21) % 100) / 100.0f;
       const float fz = 0.1f + 0.8f * static_cast<float>(mix(block.row, i, 23) % 100) / 100.0f;
-      world.createObject("Ref" + std::to_string(i), &refs.transform())
+      eng::createObject(world, "Ref" + std::to_string(i), &refs.transform())
           .transform()
           .setPosition({lo.x + (hi.x - lo.x) * fx, 0, lo.y + (hi.y - lo.y) * fz});
     }
@@ -247,19 +248,19 @@ struct Builder {
 }  // namespace
 
 LifeCounts buildDistrictLife(eng::World& world, const DistrictPlan& plan, eng::GameObject& dino) {
-  eng::GameObject& root = world.createObject("Life_" + plan.name);
+  eng::GameObject& root = eng::createObject(world, "Life_" + plan.name);
   Builder builder{world,
                   plan,
                   dino,
-                  world.createObject("Traffic", &root.transform()).transform(),
-                  world.createObject("Civilians", &root.transform()).transform(),
-                  world.createObject("Herds", &root.transform()).transform(),
+                  eng::createObject(world, "Traffic", &root.transform()).transform(),
+                  eng::createObject(world, "Civilians", &root.transform()).transform(),
+                  eng::createObject(world, "Herds", &root.transform()).transform(),
                   blockRects(plan),
                   {}};
   builder.buildTraffic();
   builder.buildRoamingTaxis();
   builder.buildBlocks();
-  if (!LifeCensus::myScript) world.createObject("LifeCensus").addComponent<LifeCensus>();
+  if (!LifeCensus::myScript) eng::createObject(world, "LifeCensus").addComponent<LifeCensus>();
   return builder.counts;
 }
 

@@ -18,7 +18,8 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/mesh_renderer.h"
 
@@ -141,14 +142,14 @@ const eng::ControllerPtr& walkingController() {
 
 eng::GameObject& addWalkerPart(eng::World& world, eng::Transform& parent, const char* name,
                                int look, WalkerPart part, vec3 at) {
-  eng::GameObject& object = world.createObject(name, &parent);
+  eng::GameObject& object = eng::createObject(world, name, &parent);
   object.transform().setLocalPosition(at);
   object.addComponent<eng::MeshRenderer>(civilian_meshes::part(look, part));
   return object;
 }
 
 void buildFigure(eng::World& world, eng::GameObject& person, int look) {
-  eng::GameObject& body = world.createObject("Body", &person.transform());
+  eng::GameObject& body = eng::createObject(world, "Body", &person.transform());
   eng::Transform& hips =
       addWalkerPart(world, body.transform(), "Hips", look, WalkerPart::Trunk, {0, rig::kHip, 0})
           .transform();
@@ -196,7 +197,7 @@ eng::GameObject& placeCivilian(eng::World& world, eng::Transform* parent, Civili
     case CivilianRole::Pacer: {
       // Its beat runs along the holder's X: it turns back by negating its local yaw, so at a
       // local 90 it paces the same 80 units to and fro instead of drifting off.
-      eng::GameObject& beat = world.createObject("Beat", parent);
+      eng::GameObject& beat = eng::createObject(world, "Beat", parent);
       beat.transform().setLocalPosition(at.position);
       beat.transform().setLocalEulerAngles({0, at.yaw - 90, 0});
       eng::GameObject& person =
@@ -230,7 +231,7 @@ eng::GameObject& placeCivilian(eng::World& world, eng::Transform* parent, Civili
 
 eng::GameObject& placeSpawner(eng::World& world, eng::Transform* parent, Placement at,
                               int firstLook, bool wanderers, eng::GameObject* dinos) {
-  eng::GameObject& spawner = world.createObject("PeopleSpawner", parent);
+  eng::GameObject& spawner = eng::createObject(world, "PeopleSpawner", parent);
   spawner.transform().setLocalPosition(at.position);
   spawner.transform().setLocalEulerAngles({0, at.yaw, 0});
   for (int i = 0; i < generatepeople::kSlots; ++i) {

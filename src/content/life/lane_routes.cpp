@@ -3,7 +3,8 @@
 #include <string>
 
 #include "ambient/path_container.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 
 namespace content {
 
@@ -55,8 +56,8 @@ std::vector<vec3> laneLoopPoints(const DistrictPlan& plan, int column, int row, 
 
 LaneRoute buildLaneLoop(eng::World& world, eng::Transform& parent, const DistrictPlan& plan,
                         int column, int row, int width, int height) {
-  eng::GameObject& holder =
-      world.createObject("Route" + std::to_string(column) + "_" + std::to_string(row), &parent);
+  eng::GameObject& holder = eng::createObject(
+      world, "Route" + std::to_string(column) + "_" + std::to_string(row), &parent);
   LaneRoute route;
   route.path = &holder.addComponent<PathContainer>();
   for (const vec3& p : laneLoopPoints(plan, column, row, width, height)) {

@@ -10,7 +10,8 @@
 #include "content/life/life_sounds.h"
 #include "content/life/traffic_meshes.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/mesh_renderer.h"
 

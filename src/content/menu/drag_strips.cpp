@@ -1,7 +1,8 @@
 #include "content/menu/drag_strips.h"
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "menu/drag_strip.h"

@@ -1,7 +1,8 @@
 #include "content/menu/menu_kit.h"
 
 #include "content/menu/menu_icons.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
@@ -70,7 +71,7 @@ eng::GameObject& cornerBar(eng::World& world, eng::GameObject& parent, std::stri
 
 eng::GameObject& title(eng::World& world, eng::GameObject& parent, std::string name,
                        std::string text, Fractions place, float size, eng::vec4 colour) {
-  eng::GameObject& holder = world.createObject(std::move(name), &parent.transform());
+  eng::GameObject& holder = eng::createObject(world, std::move(name), &parent.transform());
   eng::ui::element(holder).placeInFractions(place.min, place.max);
   addText(world, &holder, "Shadow", text, {{0.004f, -0.06f}, {1.004f, 0.94f}},
           {.size = size, .colour = {0, 0, 0, 0.55f}, .bold = true});

@@ -13,8 +13,9 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
@@ -48,12 +49,12 @@ void addLighting(eng::World& world) {
   light.sky.ground = {0.30f, 0.26f, 0.28f};
   light.fog = {true, {0.90f, 0.62f, 0.50f}, 120, 520};
   light.shadowDistance = 120;
-  world.createObject("MenuLight").addComponent<eng::SceneLighting>(light);
+  eng::createObject(world, "MenuLight").addComponent<eng::SceneLighting>(light);
 }
 
 eng::GameObject& addMeshObject(eng::World& world, eng::Transform* parent, std::string name,
                                eng::MeshRef mesh, vec3 position) {
-  eng::GameObject& object = world.createObject(std::move(name), parent);
+  eng::GameObject& object = eng::createObject(world, std::move(name), parent);
   object.transform().setLocalPosition(position);
   object.addComponent<eng::MeshRenderer>(std::move(mesh));
   return object;
@@ -69,7 +70,7 @@ void addGround(eng::World& world) {
 
 // Towers along the far side of the park, from the rock to past the last stand.
 void addSkyline(eng::World& world) {
-  eng::GameObject& skyline = world.createObject("Skyline");
+  eng::GameObject& skyline = eng::createObject(world, "Skyline");
   for (int i = 0; i < 34; ++i) {
     const int floors = 6 + (i * 7) % 11;
     const float x = -260 + static_cast<float>(i) * 42 + static_cast<float>((i * 13) % 9);
@@ -130,10 +131,10 @@ eng::GameObject& buildStand(eng::World& world, int index) {
   const vec3 at = kFirstStand + vec3(kStandSpacing * static_cast<float>(index), 0, 0);
   addMeshObject(world, nullptr, "DinoPedestal" + std::to_string(index), pedestalMesh(), at);
 
-  eng::GameObject& stand = world.createObject("DinoStand" + std::to_string(index));
+  eng::GameObject& stand = eng::createObject(world, "DinoStand" + std::to_string(index));
   stand.transform().setPosition(at);
-  eng::GameObject& pose = world.createObject("CamPose", &stand.transform());
-  eng::GameObject& turntable = world.createObject("Turntable", &stand.transform());
+  eng::GameObject& pose = eng::createObject(world, "CamPose", &stand.transform());
+  eng::GameObject& turntable = eng::createObject(world, "Turntable", &stand.transform());
   turntable.transform().setLocalPosition({0, kPedestalHeight, 0});
   turntable.transform().setLocalEulerAngles({0, 150, 0});  // a three-quarter view to begin with
   auto& spin = turntable.addComponent<rotateComponent>();
@@ -162,7 +163,7 @@ eng::ControllerPtr heroController(const DinoLook& look) {
 eng::GameObject& buildHero(eng::World& world) {
   const int chosen = std::clamp(eng::prefs().getInt(MyGameprefs::SelectedDino), 0, kDinoCount - 1);
   addMeshObject(world, nullptr, "HeroRock", rockMesh(), {0, 0, 0});
-  eng::GameObject& holder = world.createObject("Hero");
+  eng::GameObject& holder = eng::createObject(world, "Hero");
   holder.transform().setPosition({0, 2.2f, 0});
   holder.transform().setEulerAngles({0, 30, 0});
   eng::GameObject& model = buildDinoModel(world, holder.transform(), chosen);
@@ -181,7 +182,7 @@ Showroom buildShowroom(eng::World& world) {
   addSkyline(world);
   Showroom room;
   const eng::Bounds hero = worldBounds(buildHero(world));
-  room.menuPose = &world.createObject("Pos_AtMenu");
+  room.menuPose = &eng::createObject(world, "Pos_AtMenu");
   // The main page's buttons sit on the left: the dinosaur stands right of centre.
   frame(room.menuPose->transform(), hero, 0.34f, 0.2f);
   for (int i = 0; i < kDinoCount; ++i) {

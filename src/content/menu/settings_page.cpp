@@ -6,7 +6,8 @@
 #include "content/menu/menu_icons.h"
 #include "content/menu/menu_kit.h"
 #include "content/menu/menu_pages.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
@@ -78,7 +79,7 @@ void buildSettingsPage(const MenuBuild& build) {
                   {{0.08f, 0.03f}, {0.92f, 0.15f}}, {.size = 20, .colour = c::kSoftText});
 
   // The page is hidden until opened; the switch must run from the menu's first frame on.
-  eng::GameObject& keeper = world.createObject("SoundSwitch", &build.canvas.transform());
+  eng::GameObject& keeper = eng::createObject(world, "SoundSwitch", &build.canvas.transform());
   auto& switcher = keeper.addComponent<Sound_Kem>();
   switcher.mytxt = textOf(soundLabel);
   buttonOf(sound).setOnClick([controller = eng::Ref<MenuScript>(menu),

@@ -4,7 +4,8 @@
 #include "content/opponents/opponent_sounds.h"
 #include "content/sounds/city_sounds.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "opponents/tanks_ai.h"
@@ -18,7 +19,7 @@ constexpr float kPieceMass = 0.3f;  // light enough for the blast to fling
 eng::GameObject& addPiece(eng::World& world, eng::GameObject& blast, const BlastPiece& piece,
                           int index) {
   eng::GameObject& object =
-      world.createObject("BlastPiece" + std::to_string(index), &blast.transform());
+      eng::createObject(world, "BlastPiece" + std::to_string(index), &blast.transform());
   object.transform().setLocalPosition(piece.offset);
   addMesh(object, piece.mesh);
   const eng::Bounds& bounds = piece.mesh->bounds;
@@ -35,7 +36,7 @@ eng::GameObject& addPiece(eng::World& world, eng::GameObject& blast, const Blast
 
 eng::GameObject& addBlast(eng::World& world, eng::GameObject& owner, const BlastLook& look,
                           TanksAi& target) {
-  eng::GameObject& blast = world.createObject("BlastEffect", &owner.transform());
+  eng::GameObject& blast = eng::createObject(world, "BlastEffect", &owner.transform());
   blast.setActive(false);
   addEffect(world, blast, "Explosion", explosionLook(look.size), false, look.effectsAt)
       .setActive(true);
@@ -45,7 +46,7 @@ eng::GameObject& addBlast(eng::World& world, eng::GameObject& owner, const Blast
   }
   addEffect(world, blast, "Smoke", smokeLook(look.size), true, look.effectsAt + eng::vec3(0, 1, 0))
       .setActive(true);
-  eng::GameObject& boom = world.createObject("BlastSound", &blast.transform());
+  eng::GameObject& boom = eng::createObject(world, "BlastSound", &blast.transform());
   boom.addComponent<eng::AudioSource>(sounds::blast1()).setVolume(0.9f);  // plays when shown
   if (look.wreck) addVariant(world, blast, "Wreck", look.wreck, true, look.wreckAt);
   int index = 0;

@@ -11,7 +11,8 @@
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -57,7 +58,8 @@ void shareHandlerContent(MyBullet& shot, const DinoCollider& handler) {
 
 eng::GameObject& makeProjectile(eng::World& world, eng::GameObject& pool, const ShotLook& look,
                                 int index, const DinoCollider& handler) {
-  eng::GameObject& shot = world.createObject(look.name + std::to_string(index), &pool.transform());
+  eng::GameObject& shot =
+      eng::createObject(world, look.name + std::to_string(index), &pool.transform());
   shot.setActive(false);
   shot.setLayer(DinoCollider::kDebrisLayer);
   addMesh(shot, look.mesh).setEmissive(1);
@@ -80,7 +82,7 @@ eng::GameObject& makeProjectile(eng::World& world, eng::GameObject& pool, const 
 
 eng::GameObject& makePool(eng::World& world, eng::GameObject& holder, const char* name,
                           const ShotLook& look, int count, const DinoCollider& handler) {
-  eng::GameObject& pool = world.createObject(name, &holder.transform());
+  eng::GameObject& pool = eng::createObject(world, name, &holder.transform());
   for (int i = 0; i < count; ++i) makeProjectile(world, pool, look, i, handler);
   return pool;
 }
@@ -117,9 +119,9 @@ void armModel(Dino_Obj& record, BulletType& bullets, eng::GameObject& opponents)
 
 BulletType& buildProjectilePools(eng::World& world, const eng::GameObject& dinoBody) {
   const DinoCollider& handler = *dinoBody.getComponent<DinoCollider>();
-  eng::GameObject& holder = world.createObject("BulletType");
+  eng::GameObject& holder = eng::createObject(world, "BulletType");
   auto& bullets = holder.addComponent<BulletType>();
-  eng::GameObject& pools = world.createObject("Pools", &holder.transform());
+  eng::GameObject& pools = eng::createObject(world, "Pools", &holder.transform());
   pools.transform().setPosition(kPoolHolder);
   bullets.AllBullets =
       makePool(world, pools, "AllBullets",
@@ -142,7 +144,7 @@ void armDinosaurModels(DinoController& dino, BulletType& bullets, eng::GameObjec
 
 eng::GameObject& buildFireButton(eng::World& world, eng::GameObject& hudCanvas,
                                  BulletType& bullets) {
-  eng::GameObject& button = world.createObject("FireButton", &hudCanvas.transform());
+  eng::GameObject& button = eng::createObject(world, "FireButton", &hudCanvas.transform());
   hud::place(eng::ui::element(button), hud::kFireButton);
   auto& image = button.addComponent<eng::ui::Image>();
   image.setColor({0.90f, 0.18f, 0.14f, 0.85f});
@@ -150,7 +152,7 @@ eng::GameObject& buildFireButton(eng::World& world, eng::GameObject& hudCanvas,
   auto& press = button.addComponent<eng::ui::Button>();
   press.setOnPress([](eng::GameObject&) { eng::input().pressVirtualButton("Fire1", true); });
   press.setOnRelease([](eng::GameObject&) { eng::input().pressVirtualButton("Fire1", false); });
-  eng::GameObject& label = world.createObject("FireLabel", &button.transform());
+  eng::GameObject& label = eng::createObject(world, "FireLabel", &button.transform());
   eng::ui::Element& labelElement = eng::ui::element(label);
   labelElement.setAnchor({0.5f, 0.5f});
   labelElement.setPivot({0.5f, 0.5f});

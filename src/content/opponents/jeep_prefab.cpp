@@ -7,7 +7,8 @@
 #include "content/opponents/opponent_meshes.h"
 #include "content/opponents/opponent_sounds.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "opponents/jeep_controller.h"
@@ -35,7 +36,7 @@ void addWreck(eng::World& world, eng::GameObject& jeep) {
 
 // The flash the jeep copies at its muzzle for every burst; the copy flashes, sounds, goes.
 eng::GameObject& muzzleFlashTemplate(eng::World& world, eng::GameObject& jeep) {
-  eng::GameObject& flash = world.createObject("MuzzleFlashTemplate", &jeep.transform());
+  eng::GameObject& flash = eng::createObject(world, "MuzzleFlashTemplate", &jeep.transform());
   flash.setActive(false);
   flash.addComponent<eng::ParticleEffect>(muzzleFlashLook(0.8f), true);
   flash.addComponent<eng::AudioSource>(sounds::gunBurst()).setVolume(0.3f);

@@ -9,7 +9,8 @@
 #include "content/opponents/soldier_prefab.h"
 #include "content/opponents/tank_prefabs.h"
 #include "content/opponents/tower_prefab.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/nav/nav_surface.h"
 
 namespace content {
@@ -207,7 +208,7 @@ std::vector<Post> layOut(int level) {
 
 // Statues and towers stand in the way of the agents as well.
 void blockNavigation(eng::World& world, eng::GameObject& holder, vec2 at, vec2 halfSize) {
-  eng::GameObject& block = world.createObject("NavBlock", &holder.transform());
+  eng::GameObject& block = eng::createObject(world, "NavBlock", &holder.transform());
   block.transform().setPosition({at.x, 0, at.y});
   const std::vector<vec3> corners{{-halfSize.x, 0, -halfSize.y}, {-halfSize.x, 0, halfSize.y},
                                   {halfSize.x, 0, halfSize.y},   {halfSize.x, 0, -halfSize.y},
@@ -298,7 +299,7 @@ std::vector<vec2> levelRoute(int level) {
 }
 
 eng::GameObject& buildLevelOpponents(eng::World& world, int level) {
-  eng::GameObject& holder = world.createObject("Opponents");
+  eng::GameObject& holder = eng::createObject(world, "Opponents");
   const std::vector<Post>& posts = levelPosts(level);
   if (posts.empty()) return holder;
   const float heading = levelStartPoints()[static_cast<std::size_t>(level - 1)].heading;

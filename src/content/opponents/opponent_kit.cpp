@@ -4,7 +4,8 @@
 
 #include "content/opponents/opponent_meshes.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/sprite_renderer.h"
 
 namespace content {
@@ -19,14 +20,14 @@ constexpr float kMarkerHeight = 30;  // over roofs, under the map cameras
 
 eng::GameObject& addHealthBar(eng::World& world, eng::GameObject& owner, float height,
                               float width) {
-  eng::GameObject& holder = world.createObject("HealthBar", &owner.transform());
+  eng::GameObject& holder = eng::createObject(world, "HealthBar", &owner.transform());
   holder.transform().setLocalPosition({0, height, 0});
-  eng::GameObject& back = world.createObject("HealthBack", &holder.transform());
+  eng::GameObject& back = eng::createObject(world, "HealthBack", &holder.transform());
   const eng::vec2 size{width, width * kBarAspect};
   auto& backSprite = back.addComponent<eng::SpriteRenderer>(opponent_meshes::barTexture(), size);
   backSprite.setColor({0.08f, 0.08f, 0.10f, 0.85f});
   // Drawn after the back, which shares its distance from the camera.
-  eng::GameObject& fill = world.createObject("HealthObj", &holder.transform());
+  eng::GameObject& fill = eng::createObject(world, "HealthObj", &holder.transform());
   auto& fillSprite = fill.addComponent<eng::SpriteRenderer>(opponent_meshes::barTexture(),
                                                             size - eng::vec2(width * kBarRim));
   fillSprite.setColor({0.95f, 0.22f, 0.16f, 1});
@@ -35,7 +36,7 @@ eng::GameObject& addHealthBar(eng::World& world, eng::GameObject& owner, float h
 
 eng::GameObject& addMapMarker(eng::World& world, eng::GameObject& owner, eng::vec4 colour,
                               float size) {
-  eng::GameObject& marker = world.createObject("MapMarker", &owner.transform());
+  eng::GameObject& marker = eng::createObject(world, "MapMarker", &owner.transform());
   marker.setLayer(kMapLayer);
   marker.transform().setLocalPosition({0, kMarkerHeight, 0});
   marker.addComponent<eng::SpriteRenderer>(nullptr, eng::vec2(size)).setColor(colour);
@@ -44,7 +45,7 @@ eng::GameObject& addMapMarker(eng::World& world, eng::GameObject& owner, eng::ve
 
 eng::AudioSource& addSound(eng::World& world, eng::GameObject& owner, std::string name,
                            const eng::AudioClipPtr& clip, float volume, float pitch) {
-  eng::GameObject& holder = world.createObject(std::move(name), &owner.transform());
+  eng::GameObject& holder = eng::createObject(world, std::move(name), &owner.transform());
   holder.setActive(false);  // configured while hidden, so it never plays on being shown
   auto& source = holder.addComponent<eng::AudioSource>(clip);
   source.setPlayOnAwake(false);

@@ -12,7 +12,8 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -108,14 +109,14 @@ const eng::ControllerPtr& soldierController() {
 
 eng::GameObject& part(eng::World& world, eng::GameObject& rig, const char* name,
                       const eng::MeshRef& mesh, vec3 at) {
-  eng::GameObject& object = world.createObject(name, &rig.transform());
+  eng::GameObject& object = eng::createObject(world, name, &rig.transform());
   object.transform().setLocalPosition(at);
   addMesh(object, mesh);
   return object;
 }
 
 void buildBody(eng::World& world, eng::GameObject& soldier) {
-  eng::GameObject& rig = world.createObject("Rig", &soldier.transform());
+  eng::GameObject& rig = eng::createObject(world, "Rig", &soldier.transform());
   part(world, rig, "Torso", om::soldierTorso(), {0, kHip, 0});
   part(world, rig, "LegL", om::soldierLeg(), {-0.12f, kHip, 0});
   part(world, rig, "LegR", om::soldierLeg(), {0.12f, kHip, 0});
@@ -126,7 +127,7 @@ void buildBody(eng::World& world, eng::GameObject& soldier) {
 
 eng::GameObject& placeSoldier(eng::World& world, eng::Transform* parent, Placement at,
                               const SoldierSetup& setup) {
-  eng::GameObject& soldier = world.createObject("Soldier", parent);
+  eng::GameObject& soldier = eng::createObject(world, "Soldier", parent);
   soldier.setActive(false);  // wired while hidden; the controller needs its parts on creation
   soldier.setTag("Soldier");
   soldier.transform().setLocalPosition(at.position);
@@ -144,7 +145,7 @@ eng::GameObject& placeSoldier(eng::World& world, eng::Transform* parent, Placeme
   agent.setParams(params);
   buildBody(world, soldier);
 
-  eng::GameObject& muzzle = world.createObject("Muzzle", &soldier.transform());
+  eng::GameObject& muzzle = eng::createObject(world, "Muzzle", &soldier.transform());
   muzzle.transform().setLocalPosition({0, 1.15f, 1.05f});
   auto& flash = muzzle.addComponent<eng::ParticleEffect>(muzzleFlashLook(1.0f), false);
   eng::GameObject& blood = addEffect(world, soldier, "Blood", bloodLook(), false, {0, 1.0f, 0});

@@ -11,7 +11,8 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/particle_effect.h"
@@ -30,7 +31,7 @@ constexpr vec3 kMantlet{0, 0.45f, 1.25f};
 
 eng::GameObject& makeTarget(eng::World& world, eng::Transform* parent, const char* name,
                             const char* tag, Placement at, ColliderBox box) {
-  eng::GameObject& target = world.createObject(name, parent);
+  eng::GameObject& target = eng::createObject(world, name, parent);
   target.setActive(false);  // wired while hidden
   target.setTag(tag);
   target.transform().setLocalPosition(at.position);
@@ -48,7 +49,7 @@ eng::GameObject& meshChild(eng::World& world, eng::GameObject& parent, const cha
 
 eng::GameObject& addMuzzle(eng::World& world, eng::GameObject& parent, vec3 at, float flash,
                            TanksAi& gun) {
-  eng::GameObject& muzzle = world.createObject("FirePoint", &parent.transform());
+  eng::GameObject& muzzle = eng::createObject(world, "FirePoint", &parent.transform());
   muzzle.transform().setLocalPosition(at);
   gun.fireEffect = muzzle.addComponent<eng::ParticleEffect>(muzzleFlashLook(flash), false);
   gun.firepoint = muzzle;
@@ -91,14 +92,14 @@ eng::GameObject& placeTank(eng::World& world, eng::Transform* parent, Placement 
   agent.setParams(params);
   auto& ai = tank.addComponent<TanksAi>();
 
-  eng::GameObject& intact = world.createObject("Intact", &tank.transform());
+  eng::GameObject& intact = eng::createObject(world, "Intact", &tank.transform());
   meshChild(world, intact, "Hull", om::tankHull());
   eng::GameObject& turret =
       meshChild(world, intact, "Turret", om::tankTurret(), {0, kTurretHeight, 0});
   eng::GameObject& barrel = meshChild(world, turret, "Barrel", om::tankBarrel(), kMantlet);
   addMuzzle(world, barrel, {0, 0, om::kTankBarrelLength + 0.1f}, 2.4f, ai);
   addMapMarker(world, intact, kVehicleMark, 8);
-  eng::GameObject& pivot = world.createObject("RefPoint", &tank.transform());
+  eng::GameObject& pivot = eng::createObject(world, "RefPoint", &tank.transform());
   pivot.transform().setLocalPosition({0, kTurretHeight + kMantlet.y, 0});
 
   ai.TankMainHealth = ai.TankHealth = setup.health;
@@ -145,7 +146,7 @@ eng::GameObject& placeStatue(eng::World& world, eng::Transform* parent, StatueKi
   ai.HasGun = false;
   ai.NeedRotation = false;
   ai.TankMainHealth = ai.TankHealth = look.health;
-  eng::GameObject& intact = world.createObject("Intact", &statue.transform());
+  eng::GameObject& intact = eng::createObject(world, "Intact", &statue.transform());
   meshChild(world, intact, "Figure", look.mesh);
   addMapMarker(world, intact, kTargetMark, 10);
   ai.DestroyObj = intact;
@@ -173,7 +174,7 @@ eng::GameObject& placeGunship(eng::World& world, eng::Transform* parent, Placeme
   ai.ShootRate = 3;
   ai.DamagePercent = 1.5f;
   ai.CoorectionHeight = kDinoAimHeight;
-  eng::GameObject& intact = world.createObject("Intact", &ship.transform());
+  eng::GameObject& intact = eng::createObject(world, "Intact", &ship.transform());
   meshChild(world, intact, "Fuselage", om::helicopterBody());
   meshChild(world, intact, "Rotor", om::helicopterRotor(), {0, 1.9f, 0});
   addMapMarker(world, intact, kTargetMark, 10);

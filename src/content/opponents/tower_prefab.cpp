@@ -6,7 +6,8 @@
 #include "content/opponents/opponent_sounds.h"
 #include "content/sounds/city_sounds.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/particle_effect.h"
 #include "opponents/bullet_hit_event.h"
@@ -22,13 +23,13 @@ eng::GameObject& placeTower(eng::World& world, eng::Transform* parent, Placement
       makeMeshProp(world, parent, "GunTower", "Untagged", at,
                    {{0, kColumnTop * 0.5f, 0}, {3.4f, kColumnTop, 3.4f}}, om::towerColumn());
   tower.setActive(false);  // wired while hidden
-  eng::GameObject& head = world.createObject("TowerHead", &tower.transform());
+  eng::GameObject& head = eng::createObject(world, "TowerHead", &tower.transform());
   head.transform().setLocalPosition({0, om::kTowerHeight, 0});
   addMesh(head, om::towerHead());
   head.addComponent<eng::BoxCollider>().setSize({2.0f, 1.4f, 2.2f});
   head.addComponent<BulletHitEvent>();
   auto& gun = head.addComponent<TowerGunsAi>();
-  eng::GameObject& muzzle = world.createObject("FirePoint", &head.transform());
+  eng::GameObject& muzzle = eng::createObject(world, "FirePoint", &head.transform());
   muzzle.transform().setLocalPosition({0, 0.1f, 2.8f});
   gun.firepoint = muzzle;
   gun.fireEffect = muzzle.addComponent<eng::ParticleEffect>(muzzleFlashLook(1.8f), false);

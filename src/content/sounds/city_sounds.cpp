@@ -5,7 +5,8 @@
 #include "content/sounds/shared_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 
 namespace content::sounds {
 
@@ -144,7 +145,7 @@ const eng::AudioClipPtr& uiClick() {
 
 eng::GameObject& makeSoundObject(eng::World& world, eng::Transform* parent, std::string name,
                                  const eng::AudioClipPtr& clip, float volume) {
-  eng::GameObject& object = world.createObject(std::move(name), parent);
+  eng::GameObject& object = eng::createObject(world, std::move(name), parent);
   object.setActive(false);  // configured while hidden, so it never plays on being shown
   auto& source = object.addComponent<eng::AudioSource>(clip);
   source.setPlayOnAwake(false);
