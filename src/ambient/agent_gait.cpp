@@ -1,7 +1,7 @@
 #include "ambient/agent_gait.h"
 
 #include "engine/anim/animator.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
 #include "engine/nav/nav_mesh_agent.h"
 
 void AgentGait::describe(eng::ClassInfo<AgentGait>& c) {

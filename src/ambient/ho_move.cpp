@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "ambient/path_container.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 
 using eng::vec3;
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 
 void NearbySound::describe(eng::ClassInfo<NearbySound>& c) {
   c.name("NearbySound")

@@ -1,7 +1,8 @@
 #include "ambient/people_running.h"
 
 #include "ambient/view_range.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 
 void PeopleRunning::describe(eng::ClassInfo<PeopleRunning>& c) {
   c.name("PeopleRunning")

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 
 void pingPongMove::describe(eng::ClassInfo<pingPongMove>& c) {
   c.name("pingPongMove")

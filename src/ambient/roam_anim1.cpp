@@ -2,8 +2,8 @@
 
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 
 namespace {

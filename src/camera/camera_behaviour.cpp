@@ -4,7 +4,8 @@
 
 #include "camera/controller.h"
 #include "camera/gun_tilt.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/input/input.h"
 #include "engine/input/joystick.h"
 

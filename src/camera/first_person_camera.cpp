@@ -4,7 +4,7 @@
 
 #include "camera/gun_tilt.h"
 #include "dino/short_number.h"
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/input/input.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/text.h"

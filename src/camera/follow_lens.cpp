@@ -5,7 +5,7 @@
 
 #include "camera/camera_smooth_follow_with_rotation.h"
 #include "camera/see_through.h"
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/box_collider.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
+#include "engine/core/current_world.h"
 #include "engine/core/math.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 
 namespace camera {
 

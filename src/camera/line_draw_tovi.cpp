@@ -1,7 +1,7 @@
 #include "camera/line_draw_tovi.h"
 
 #include "dino/dino_controller.h"
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/line_renderer.h"
 
 void LineDraw_Tovi::describe(eng::ClassInfo<LineDraw_Tovi>& c) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 

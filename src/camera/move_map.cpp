@@ -1,6 +1,6 @@
 #include "camera/move_map.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 

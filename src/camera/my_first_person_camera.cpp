@@ -1,6 +1,6 @@
 #include "camera/my_first_person_camera.h"
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/input/input.h"
 
 void MyFirstPersonCamera::describe(eng::ClassInfo<MyFirstPersonCamera>& c) {

@@ -3,7 +3,8 @@
 #include <limits>
 
 #include "camera/radar_handler.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/sprite_renderer.h"
 
 namespace {

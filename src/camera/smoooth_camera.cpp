@@ -1,6 +1,7 @@
 #include "camera/smoooth_camera.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 
 void SmooothCamera::describe(eng::ClassInfo<SmooothCamera>& c) {
   c.name("SmooothCamera")

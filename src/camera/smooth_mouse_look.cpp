@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/camera.h"

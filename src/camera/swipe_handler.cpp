@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "level/game_play_script.h"

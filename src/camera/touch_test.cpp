@@ -1,8 +1,8 @@
 #include "camera/touch_test.h"
 
 #include "dino/short_number.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene/camera.h"

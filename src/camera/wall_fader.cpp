@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/mesh_renderer.h"
 
 WallFader::Wall& WallFader::entryFor(eng::GameObject& object) {

@@ -1,6 +1,6 @@
 #include "dino/apply_force_obj.h"
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/physics_types.h"
 
 void ApplyForce_obj::describe(eng::ClassInfo<ApplyForce_obj>& c) {

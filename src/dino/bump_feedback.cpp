@@ -2,7 +2,8 @@
 
 #include "dino/prop_effects.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/rigidbody.h"
 
 void BumpFeedback::describe(eng::ClassInfo<BumpFeedback>& c) {

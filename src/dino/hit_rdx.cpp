@@ -1,8 +1,8 @@
 #include "dino/hit_rdx.h"
 
 #include "dino/prop_effects.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigidbody.h"

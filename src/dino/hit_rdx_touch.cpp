@@ -2,8 +2,8 @@
 
 #include "dino/barrel_blast.h"
 #include "dino/hit_rdx.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 
 namespace {
 

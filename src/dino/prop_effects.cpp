@@ -1,6 +1,7 @@
 #include "dino/prop_effects.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/particle_effect.h"
 
 namespace props {

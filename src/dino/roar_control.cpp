@@ -2,7 +2,7 @@
 
 #include "dino/dino_sound_controller.h"
 #include "dino/hit_feedback.h"
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/input/input.h"
 
 void RoarControl::describe(eng::ClassInfo<RoarControl>& c) {

@@ -5,7 +5,7 @@
 #include "dino/dino_controller.h"
 #include "dino/hit_feedback.h"
 #include "dino/hurt_feedback.h"
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 
 void ShakeOnShow::describe(eng::ClassInfo<ShakeOnShow>& c) {
   c.name("ShakeOnShow")

@@ -1,7 +1,7 @@
 #include "forest/dino_ctrl_f.h"
 
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 

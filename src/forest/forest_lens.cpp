@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "forest/forest_levels.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/text.h"
 #include "forest/dino_collider_f.h"
 #include "forest/forest_task_script.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
 #include "level/level_theme.h"

@@ -1,6 +1,6 @@
 #include "level/level_page_keys.h"
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/input/input.h"
 #include "engine/input/key.h"
 #include "engine/ui/ui_queries.h"

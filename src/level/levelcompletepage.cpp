@@ -1,7 +1,7 @@
 #include "level/levelcompletepage.h"
 
 #include "dino/dino_collider.h"
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
 #include "level/level_departures.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/current_world.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/input/input.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/current_world.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 #include "engine/ui/text.h"
 
 void FPSDisplay::describe(eng::ClassInfo<FPSDisplay>& c) {

@@ -1,6 +1,6 @@
 #include "menu/menu_back_key.h"
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/input/input.h"
 #include "engine/input/key.h"
 #include "engine/ui/ui_queries.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/scene/scene_render_system.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"

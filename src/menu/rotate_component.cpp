@@ -1,8 +1,8 @@
 #include "menu/rotate_component.h"
 
+#include "engine/core/current_world.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 
 void rotateComponent::describe(eng::ClassInfo<rotateComponent>& c) {
   c.name("rotateComponent")

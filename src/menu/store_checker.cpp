@@ -1,8 +1,9 @@
 #include "menu/store_checker.h"
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/world.h"
 #include "engine/tween/tween_on_enable.h"
 #include "menu/scale_obj.h"
 

@@ -1,6 +1,6 @@
 #include "menu/text_u_ptween.h"
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/tween/tweens.h"
 
 namespace {

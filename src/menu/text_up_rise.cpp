@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/tween/tweens.h"
 
 namespace {

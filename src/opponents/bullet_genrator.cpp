@@ -1,8 +1,8 @@
 #include "opponents/bullet_genrator.h"
 
 #include "dino/dino_obj.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 #include "engine/scene/particle_effect.h"
 #include "opponents/bullet_type.h"
 #include "opponents/my_bullet.h"

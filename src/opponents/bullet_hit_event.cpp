@@ -1,6 +1,7 @@
 #include "opponents/bullet_hit_event.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "opponents/bullet_type.h"
 #include "opponents/my_bullet.h"
 

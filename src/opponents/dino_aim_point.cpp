@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "dino/dino_controller.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"

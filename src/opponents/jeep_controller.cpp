@@ -5,8 +5,8 @@
 
 #include "dino/dino_collider.h"
 #include "dino/dino_obj.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "opponents/jeep_wreck.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "opponents/jeep_controller.h"
 
 void JeepWreck::describe(eng::ClassInfo<JeepWreck>& c) {

@@ -2,8 +2,8 @@
 
 #include "dino/apply_force_obj.h"
 #include "dino/dino_controller.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "opponents/bullet_type.h"
 #include "opponents/soldier_controller.h"

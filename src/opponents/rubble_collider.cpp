@@ -1,6 +1,6 @@
 #include "opponents/rubble_collider.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
 #include "engine/physics/box_collider.h"
 
 void RubbleCollider::describe(eng::ClassInfo<RubbleCollider>& c) {

@@ -2,7 +2,7 @@
 
 #include "dino/dino_obj.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/particle_effect.h"
 #include "opponents/opponent_shots.h"
