@@ -217,6 +217,7 @@ std::vector<vec2> PlayerView::route() const {
   std::sort(numbered.begin(), numbered.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<vec2> points;
+  points.reserve(numbered.size());
   for (const auto& [index, at] : numbered) points.push_back(at);
   return points;
 }

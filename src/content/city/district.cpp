@@ -53,6 +53,7 @@ const std::vector<DistrictPlan>& districtPlans() {
 std::vector<float> roadLines(const DistrictPlan& plan) {
   std::vector<float> lines;
   const int count = static_cast<int>(plan.size / plan.roadSpacing);  // 7 lines for 600 / 80
+  lines.reserve(static_cast<std::size_t>(count));
   const float first = -plan.roadSpacing * static_cast<float>(count - 1) * 0.5f;
   for (int i = 0; i < count; ++i) lines.push_back(first + plan.roadSpacing * static_cast<float>(i));
   return lines;

@@ -77,7 +77,7 @@ struct Grid {
 const Grid& groundGrid() {
   static const Grid grid = [] {
     Grid g;
-    g.points.reserve(static_cast<std::size_t>((kCells + 1) * (kCells + 1)));
+    g.points.reserve(static_cast<std::size_t>(kCells + 1) * (kCells + 1));
     for (int j = 0; j <= kCells; ++j) {
       for (int i = 0; i <= kCells; ++i) {
         const vec2 at = gridPoint(i, j);

@@ -44,7 +44,7 @@ eng::TextureRef vignetteTexture() {
       for (int x = 0; x < kW; ++x) {
         const vec2 p{(x + 0.5f) / kW * 2 - 1, (y + 0.5f) / kH * 2 - 1};
         const float edge = std::clamp((glm::length(p) - 0.5f) / 0.75f, 0.0f, 1.0f);
-        const std::size_t i = static_cast<std::size_t>((y * kW + x) * 4);
+        const std::size_t i = static_cast<std::size_t>(y * kW + x) * 4;
         rgba[i] = 215;
         rgba[i + 1] = 18;
         rgba[i + 2] = 12;

@@ -125,14 +125,14 @@ struct Builder {
     const std::vector<float> lines = roadLines(plan);
     eng::GameObject& refs = eng::createObject(world, "TaxiRefPoints", &traffic);
     for (int i = 0; i < 14; ++i) {
-      const float x = lines[static_cast<std::size_t>((i * 3) % lines.size())];
-      const float z = lines[static_cast<std::size_t>((i * 5 + 1) % lines.size())];
+      const float x = lines[static_cast<std::size_t>(i) * 3 % lines.size()];
+      const float z = lines[(static_cast<std::size_t>(i) * 5 + 1) % lines.size()];
       eng::createObject(world, "Ref" + std::to_string(i), &refs.transform())
           .transform()
           .setPosition({plan.centre.x + x, 0, plan.centre.y + z});
     }
     for (int i = 0; i < 4; ++i) {
-      const float x = lines[static_cast<std::size_t>(1 + i)] + plan.roadSpacing * 0.25f;
+      const float x = lines[static_cast<std::size_t>(i) + 1] + plan.roadSpacing * 0.25f;
       const float z = lines[static_cast<std::size_t>(5 - i)];
       placeRoamingCar(world, &traffic, i, {{plan.centre.x + x, 0, plan.centre.y + z}, 90}, refs,
                       1u << kAreaRoad);

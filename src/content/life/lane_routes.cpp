@@ -22,13 +22,18 @@ vec3 ground(vec2 p) {
   return {p.x, 0, p.y};
 }
 
+// Road line `index` counted from the district's low edge; a line past the district throws.
+float lineAt(const std::vector<float>& lines, int index) {
+  return lines.at(static_cast<std::size_t>(index));
+}
+
 // Clockwise on the map: top left, top right, bottom right, bottom left.
 std::vector<vec2> corners(const DistrictPlan& plan, int column, int row, int width, int height) {
   const std::vector<float> lines = roadLines(plan);
-  const float x0 = plan.centre.x + lines.at(static_cast<std::size_t>(column));
-  const float x1 = plan.centre.x + lines.at(static_cast<std::size_t>(column + width));
-  const float z0 = plan.centre.y + lines.at(static_cast<std::size_t>(row));
-  const float z1 = plan.centre.y + lines.at(static_cast<std::size_t>(row + height));
+  const float x0 = plan.centre.x + lineAt(lines, column);
+  const float x1 = plan.centre.x + lineAt(lines, column + width);
+  const float z0 = plan.centre.y + lineAt(lines, row);
+  const float z1 = plan.centre.y + lineAt(lines, row + height);
   return {{x0, z1}, {x1, z1}, {x1, z0}, {x0, z0}};
 }
 

@@ -53,7 +53,7 @@ eng::TextureRef plainCard(int level) {
           0.25f + 0.35f * std::fabs(std::sin(static_cast<float>(column * 7 + level * 3)));
       if (t > 1 - height && (x % 16) < 13) colour = {0.14f, 0.16f, 0.26f, 1};
       if (t > 0.88f) colour = {0.22f, 0.23f, 0.25f, 1};
-      const std::size_t i = static_cast<std::size_t>((y * kCardWidth + x) * 4);
+      const std::size_t i = static_cast<std::size_t>(y * kCardWidth + x) * 4;
       rgba[i] = static_cast<std::uint8_t>(colour.r * 255);
       rgba[i + 1] = static_cast<std::uint8_t>(colour.g * 255);
       rgba[i + 2] = static_cast<std::uint8_t>(colour.b * 255);

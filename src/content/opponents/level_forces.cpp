@@ -134,8 +134,9 @@ void placeSquads(const LevelPlan& plan, int level, std::vector<Post>& posts) {
       if (sentry) --sentriesLeft;
       const float offset =
           sentry ? -3.0f + 3.0f * static_cast<float>((i / 2) % 3) : (i % 4 < 2 ? 9.0f : -9.0f);
+      const int rank = i / 4;  // every four soldiers form a rank, each 4 further along the route
       const RoutePoint p =
-          along(plan.route, s + jitter(level, placed, 6) + 4 * static_cast<float>(i / 4));
+          along(plan.route, s + jitter(level, placed, 6) + 4 * static_cast<float>(rank));
       posts.push_back(postAt(sentry ? Force::Sentry : Force::Soldier, p,
                              offset + jitter(level, placed + 100, 0.6f), 180));
     }
