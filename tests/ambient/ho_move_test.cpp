@@ -43,7 +43,7 @@ class MessageLog : public eng::Behaviour {
   }
   void Plain() { add("plain"); }
   void Number(float n) { add("number " + std::to_string(static_cast<int>(n))); }
-  void Words(std::string text) { add("text " + text); }
+  void Words(std::string text) { add("text " + std::move(text)); }
   void Thing(eng::GameObject& object) { add("object " + object.name()); }
   void Flat(eng::vec2 v) { add("vec2 " + std::to_string(static_cast<int>(v.x + v.y))); }
   void Space(eng::vec3 v) { add("vec3 " + std::to_string(static_cast<int>(v.x + v.y + v.z))); }

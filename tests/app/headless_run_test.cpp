@@ -149,8 +149,10 @@ TEST_F(HeadlessRun, ScreenshotWithoutADisplayIsAPictureNotABlank) {
   EXPECT_EQ(width, 1280);
   EXPECT_EQ(height, 720);
   std::set<int> colours;
-  for (int i = 0; i < width * height; i += 97) {
-    colours.insert(pixels[3 * i] << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2]);
+  const std::ptrdiff_t count = std::ptrdiff_t{width} * height;
+  for (std::ptrdiff_t i = 0; i < count; i += 97) {
+    const unsigned char* rgb = pixels + 3 * i;
+    colours.insert(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
   }
   stbi_image_free(pixels);
   EXPECT_GT(colours.size(), 10u);  // the splash: background, stripe, title, texts

@@ -82,7 +82,7 @@ class ScriptFiles : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path write(const std::string& name, const std::string& text) {
-    const fs::path file = dir_ / name;
+    fs::path file = dir_ / name;
     std::ofstream(file, std::ios::binary) << text;
     return file;
   }

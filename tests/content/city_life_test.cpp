@@ -54,8 +54,8 @@ TEST(LaneLoops, KeepRightWithTheBlockOnTheRightAndNeverShareALane) {
         EXPECT_GT(glm::dot(vec2(d.y, -d.x), toBlock), 0) << "point " << i;
       }
       // Along each side the car keeps to its lane, 2.6 from the centre line.
-      for (int side = 0; side < 4; ++side) {
-        const vec3 middle = points[static_cast<std::size_t>(4 * side + 3)];
+      for (std::size_t side = 0; side < 4; ++side) {
+        const vec3 middle = points[4 * side + 3];
         EXPECT_NEAR(std::min(offRoad(plan, middle.x), offRoad(plan, middle.z)),
                     content::kLaneOffset, 1e-3f);
       }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -75,7 +76,9 @@ class ForestOutcome : public ::testing::Test {
   void runFrames(int frames) {
     for (int i = 0; i < frames; ++i) world_->frame(kOutcomeFrame);
   }
-  void runSeconds(float seconds) { runFrames(static_cast<int>(seconds / kOutcomeFrame + 0.5f)); }
+  void runSeconds(float seconds) {
+    runFrames(static_cast<int>(std::lround(seconds / kOutcomeFrame)));
+  }
   void click(const std::string& name) {
     EXPECT_TRUE(eng::ui::clickButton(*world_, name)) << "no button " << name;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -41,7 +42,7 @@ class ScorePopUp : public ::testing::Test {
   void TearDown() override { world.reset(); }
 
   void seconds(float duration) {
-    const int count = static_cast<int>(duration * 60 + 0.5f);
+    const auto count = std::lround(duration * 60);
     for (int i = 0; i < count; ++i) world->frame(kTextFrame);
   }
 

@@ -125,13 +125,13 @@ TEST_F(SimulatedServiceTest, CallbacksComeInRequestOrder) {
   SimulatedAdService service(simulatedSettings(AdMode::Fill));
   std::vector<std::string> order;
   auto note = [&order](std::string name) {
-    return [&order, name](auto ad, std::optional<AdError>) {
+    return [&order, name](auto ad, const std::optional<AdError>&) {
       order.push_back(ad ? name : name + " failed");
     };
   };
   const std::shared_ptr<BannerView> banner =
       service.createBanner("banner", BannerSize::standard(), BannerPosition::Bottom);
-  banner->load({}, [&order](std::optional<AdError>) { order.push_back("banner"); });
+  banner->load({}, [&order](const std::optional<AdError>&) { order.push_back("banner"); });
   service.initialise([&order] { order.push_back("initialised"); });
   service.loadInterstitial("main", {}, note("interstitial"));
   service.loadRewarded("reward", {}, note("rewarded"));
@@ -151,8 +151,9 @@ TEST_F(SimulatedServiceTest, SameSeedGivesTheSameFills) {
     SimulatedAdService service(settings);
     std::string pattern;
     for (int i = 0; i < 40; ++i) {
-      service.loadInterstitial(
-          "main", {}, [&pattern](auto ad, std::optional<AdError>) { pattern += ad ? 'F' : '-'; });
+      service.loadInterstitial("main", {}, [&pattern](auto ad, const std::optional<AdError>&) {
+        pattern += ad ? 'F' : '-';
+      });
     }
     service.pump(1.0);
     return pattern;
@@ -170,8 +171,9 @@ std::shared_ptr<Ad> loadedAd(Service& service, double& now,
                              void (Service::*load)(std::string_view, const AdRequest&,
                                                    LoadCallback<Ad>)) {
   std::shared_ptr<Ad> loaded;
-  (service.*load)("unit", {},
-                  [&loaded](std::shared_ptr<Ad> ad, std::optional<AdError>) { loaded = ad; });
+  (service.*load)("unit", {}, [&loaded](std::shared_ptr<Ad> ad, const std::optional<AdError>&) {
+    loaded = std::move(ad);
+  });
   now += 1.0;
   service.pump(now);
   return loaded;

@@ -10,6 +10,8 @@
 namespace eng::test {
 namespace {
 
+constexpr std::size_t kStereo = 2;  // the mix interleaves left and right
+
 TEST_F(AudioTest, MasterAndSourceVolumeScaleTheMix) {
   source.setClip(flatClip(1, 0.5f));
   source.play();
@@ -58,10 +60,10 @@ TEST_F(AudioTest, AttachedDeviceMovesVoicesAndTheFrameStepRetiresThem) {
   EXPECT_TRUE(source.isPlaying());
   EXPECT_EQ(source.time(), 0);
 
-  std::vector<float> out(2 * 512);
+  std::vector<float> out(kStereo * 512);
   audio.mix(out.data(), 512, 44100);
-  EXPECT_NEAR(out[2 * 440], 0.25f, 1e-6f);
-  EXPECT_EQ(out[2 * 441], 0);  // the clip ended inside the buffer
+  EXPECT_NEAR(out[kStereo * 440], 0.25f, 1e-6f);
+  EXPECT_EQ(out[kStereo * 441], 0);  // the clip ended inside the buffer
   EXPECT_TRUE(source.isPlaying());
   run(1);
   EXPECT_FALSE(source.isPlaying());
@@ -71,10 +73,10 @@ TEST_F(AudioTest, AttachedDeviceMovesVoicesAndTheFrameStepRetiresThem) {
 TEST_F(AudioTest, MixResamplesToTheDeviceRate) {
   source.setClip(flatClip(0.5, 0.25f, 22050));
   source.play();
-  std::vector<float> out(2 * 11025);
+  std::vector<float> out(kStereo * 11025);
   audio.mix(out.data(), 11025, 44100);  // a quarter second of the device is 5512.5 clip frames
   EXPECT_NEAR(source.time(), 0.25, 1e-6);
-  EXPECT_NEAR(out[2 * 11024], 0.25f, 1e-6f);
+  EXPECT_NEAR(out[kStereo * 11024], 0.25f, 1e-6f);
 }
 
 // A device thread mixing while the game starts and stops sounds: run under the sanitizers.
@@ -83,7 +85,7 @@ TEST_F(AudioTest, MixerCanBeCalledFromAnotherThread) {
   std::atomic<bool> done{false};
   audio.attachDevice();
   std::thread device([&] {
-    std::vector<float> out(2 * 256);
+    std::vector<float> out(kStereo * 256);
     while (!done) audio.mix(out.data(), 256, 48000);
   });
   for (int i = 0; i < 200; ++i) {

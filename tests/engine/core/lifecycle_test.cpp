@@ -239,6 +239,7 @@ TEST(CurrentWorld, IsTheNewestLiveWorldInEveryDestructionOrder) {
   const std::vector<std::vector<int>> orders = {{0, 1, 2}, {2, 1, 0}, {1, 0, 2}, {0, 2, 1}};
   for (const std::vector<int>& order : orders) {
     std::vector<std::unique_ptr<eng::World>> worlds;
+    worlds.reserve(3);
     for (int i = 0; i < 3; ++i) worlds.push_back(std::make_unique<eng::World>());
     for (const int gone : order) {
       worlds[gone].reset();

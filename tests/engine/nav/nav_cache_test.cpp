@@ -42,7 +42,8 @@ std::vector<char> readFile(const fs::path& path) {
 }
 
 void writeFile(const fs::path& path, const std::vector<char>& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void expectWorks(const NavMesh& mesh) {

@@ -146,6 +146,7 @@ TEST_F(MovedStaticTest, DrivenPastManySleepersItWakesOnlyTheOneInItsWay) {
   addGround();
   BodySettings grounded;
   std::vector<BodyId> beside;
+  beside.reserve(40);
   for (int i = 0; i < 40; ++i) {
     // Dropped a little so they settle; 0.3 clear of the lane's edge at z = -0.5.
     beside.push_back(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ class PhysicsSystemTest : public ::testing::Test {
   }
 
   void runSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < std::lround(seconds * 60); ++i) world.frame(1.0f / 60);
   }
 
   World world;

@@ -25,8 +25,9 @@ TEST(Screenshot, StreetSceneIsWrittenAsAPng) {
   EXPECT_EQ(h, 720);
   // The red cube shows where the camera maths puts it, the right way up.
   const glm::vec3 cube = worldToScreen(frame.cameras[0], w, h, {1.0f, 0.6f, -4.0f});
-  const unsigned char* p =
-      pixels + ((h - 1 - static_cast<int>(cube.y)) * w + static_cast<int>(cube.x)) * 4;
+  const std::ptrdiff_t row = h - 1 - static_cast<int>(cube.y);
+  const std::ptrdiff_t column = static_cast<int>(cube.x);
+  const unsigned char* p = pixels + (row * w + column) * 4;
   EXPECT_TRUE(isRed({p[0], p[1], p[2], 255}))
       << int(p[0]) << "," << int(p[1]) << "," << int(p[2]) << " at " << cube.x << "," << cube.y;
   stbi_image_free(pixels);

@@ -96,7 +96,8 @@ TEST(MeshBuilder, BuildLeavesTheBuilderEmptyAndMeshesDistinct) {
   EXPECT_EQ(first->triangleCount(), 12u);
   EXPECT_EQ(second->triangleCount(), 12u);
   EXPECT_NE(first->serial(), second->serial());
-  const Mesh copy = *first;
+  // The copy itself is under test, so it stays a copy.
+  const Mesh copy = *first;                   // NOLINT(performance-unnecessary-copy-initialization)
   EXPECT_NE(copy.serial(), first->serial());  // a copy is a new mesh to the upload cache
 }
 

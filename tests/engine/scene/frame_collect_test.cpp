@@ -71,6 +71,7 @@ TEST_F(FrameCollect, CopiesShareTheMeshAndLeaveTheListsAsTheyGo) {
   GameObject& prefab = object("hydrant");
   prefab.addComponent<MeshRenderer>(cube());
   std::vector<GameObject*> copies;
+  copies.reserve(5);
   for (int i = 0; i < 5; ++i)
     copies.push_back(&world.instantiate(prefab, vec3(i, 0, 0), quat(1, 0, 0, 0)));
   const FrameData& frame = step();

@@ -64,7 +64,7 @@ void writeForeignDatabase(const fs::path& file) {
 
 // A database made by another program from `sql`.
 std::function<void(const fs::path&)> databaseFrom(std::string sql) {
-  return [sql](const fs::path& file) {
+  return [sql = std::move(sql)](const fs::path& file) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);

@@ -149,6 +149,7 @@ TEST_F(UiTest, DumpListsActiveUiObjects) {
   const auto states = ui::uiObjects(world);
   ASSERT_EQ(states.size(), 6u);
   std::vector<std::string> names;
+  names.reserve(states.size());
   for (const auto& s : states) names.push_back(s.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Hud", "Title", "Health", "Pause", "Faded", "Popup"}));
   EXPECT_TRUE(states[0].visible);
