@@ -36,6 +36,7 @@ void FrameWithManyPendingCalls(benchmark::State& state) {
   eng::setLogEcho(false);
   eng::World world;
   std::vector<Caller*> callers;
+  callers.reserve(1000);
   for (int i = 0; i < 1000; ++i) callers.push_back(&world.createObject("c").addComponent<Caller>());
   for (int i = 0; i < 100000; ++i) callers[i % 1000]->invoke("Tick", 1000.0f + i * 0.01f);
   world.frame(1.0f / 60);
@@ -49,6 +50,7 @@ void ScheduleAndCancel(benchmark::State& state) {
   eng::World world;
   const auto n = static_cast<int>(state.range(0));
   std::vector<Caller*> callers;
+  callers.reserve(1000);
   for (int i = 0; i < 1000; ++i) callers.push_back(&world.createObject("c").addComponent<Caller>());
   for (int i = 0; i < n; ++i) callers[i % 1000]->invoke("Tick", 1000.0f + i * 0.01f);
   Caller& probe = world.createObject("probe").addComponent<Caller>();

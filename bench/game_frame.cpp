@@ -25,6 +25,7 @@
 // two; STOMP_BENCH_PNG=/tmp/tour saves the last frame of each tour.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -102,7 +103,8 @@ eng::FrameData bareFloor() {
   for (int i = 0; i < 5000; ++i) {
     eng::DrawItem item;
     item.mesh = box;
-    item.world = glm::translate(glm::mat4(1), {(i % 50 - 25) * 4.0f, 0, (i / 50) * 4.0f});
+    const int column = i % 50, row = i / 50;  // a 50-wide grid, 4 apart
+    item.world = glm::translate(glm::mat4(1), {(column - 25) * 4.0f, 0, row * 4.0f});
     frame.items.push_back(item);
   }
   return frame;
@@ -118,7 +120,8 @@ std::vector<app::ScriptEvent> tourEvents(const Tour& tour) {
 double percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0.0;
   std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+  const auto index =
+      static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
   return values[std::min(index, values.size() - 1)];
 }
 

@@ -60,8 +60,8 @@ void addBlock(eng::NavInput& city, float x0, float z0, float size, bool park, st
   std::uniform_real_distribution<float> height(8.0f, 60.0f);
   const float alley = 6.0f, lot = (inner - 3 * alley) / 2;
   for (int i = 0; i < 4; ++i) {
-    const float bx = ix0 + alley + (i % 2) * (lot + alley),
-                bz = iz0 + alley + (i / 2) * (lot + alley);
+    const int column = i % 2, row = i / 2;  // four blocks, two by two
+    const float bx = ix0 + alley + column * (lot + alley), bz = iz0 + alley + row * (lot + alley);
     city.pieces.push_back(building({bx, kerb, bz}, {bx + lot, kerb + height(rng), bz + lot}));
   }
 }
@@ -94,7 +94,7 @@ const eng::NavMesh& cityMesh() {
 
 std::filesystem::path cacheDir() {
   static const std::filesystem::path dir = [] {
-    const auto path = std::filesystem::temp_directory_path() / "stomp-bench-nav";
+    auto path = std::filesystem::temp_directory_path() / "stomp-bench-nav";
     std::filesystem::remove_all(path);
     return path;
   }();

@@ -56,8 +56,9 @@ City makeCity() {
   const float half = kBlocks * kBlockPitch * 0.5f;
   city.ground = {{0, -0.5f, 0}, {2 * half + 100, 1, 2 * half + 100}};
   for (int i = 0; i < kBlocks * kBlocks && city.buildings.size() < 3000; ++i) {
-    const float x = -half + (static_cast<float>(i % kBlocks) + 0.5f) * kBlockPitch;
-    const float z = -half + (static_cast<float>(i / kBlocks) + 0.5f) * kBlockPitch;
+    const int column = i % kBlocks, row = i / kBlocks;
+    const float x = -half + (static_cast<float>(column) + 0.5f) * kBlockPitch;
+    const float z = -half + (static_cast<float>(row) + 0.5f) * kBlockPitch;
     const vec3 size{dice.range(8, 14), dice.range(5, 40), dice.range(8, 14)};
     city.buildings.push_back({{x, size.y * 0.5f, z}, size});
   }

@@ -62,6 +62,7 @@ eng::MeshRef propMesh(int index, std::mt19937& random) {
 eng::FrameData cityScene() {
   std::mt19937 random(42);
   std::vector<eng::MeshRef> meshes;
+  meshes.reserve(kMeshes);
   for (int i = 0; i < kMeshes; ++i) meshes.push_back(propMesh(i, random));
   eng::FrameData frame;
   eng::CameraView camera;

@@ -23,7 +23,8 @@ void BM_CollectRenderers(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     eng::GameObject& o = world.createObject("prop");
-    o.transform().setPosition({static_cast<float>(i % 100), 0, static_cast<float>(i / 100)});
+    const int column = i % 100, row = i / 100;  // rows of a hundred, 1 apart
+    o.transform().setPosition({static_cast<float>(column), 0, static_cast<float>(row)});
     o.addComponent<eng::MeshRenderer>(meshes[i % 2]);
   }
   for (int i = 0; i < 20; ++i) {

@@ -106,8 +106,9 @@ std::unique_ptr<eng::World> pathWorld() {
   for (int i = 0; i < kPathTweens; ++i) {
     eng::GameObject& car = world->createObject("car");
     std::vector<vec3> points = block;
+    const int column = i % 40, row = i / 40;  // rows of forty blocks, 100 apart
     for (vec3& p : points)
-      p += vec3(static_cast<float>(i % 40) * 100, 0, static_cast<float>(i / 40) * 100);
+      p += vec3(static_cast<float>(column) * 100, 0, static_cast<float>(row) * 100);
     eng::path::start(car.transform(), points, settings);
   }
   return world;
@@ -137,6 +138,7 @@ void BM_Start5000Tweens(benchmark::State& state) {
     auto world = std::make_unique<eng::World>();
     eng::tween::install(*world);
     std::vector<eng::GameObject*> objects;
+    objects.reserve(kTweens);
     for (int i = 0; i < kTweens; ++i) objects.push_back(&world->createObject("o"));
     state.ResumeTiming();
     for (int i = 0; i < kTweens; ++i) {
