@@ -15,8 +15,9 @@ std::vector<std::uint32_t> facesSeenFromAbove(const Mesh& mesh) {
     const glm::vec3 normal =
         glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
     const float length = glm::length(normal);
-    // A face tilted by less than a thousandth of a radian from the vertical shows no pixel.
-    if (length <= 0.0f || std::abs(normal.y) <= 1e-3f * length) continue;
+    // A face tilted by less than a thousandth of a radian from the vertical shows no pixel; one
+    // turned down is seen from behind.
+    if (length <= 0.0f || normal.y <= 1e-3f * length) continue;
     kept.insert(kept.end(), {a, b, c});
   }
   return kept;
@@ -29,8 +30,9 @@ bool uprightInWorld(const glm::mat4& world) {
     return std::abs(axis.y) <= kSlack * glm::length(axis);
   };
   const float ly = glm::length(y);
+  const bool mirrored = glm::determinant(glm::mat3(world)) < 0.0f;
   return ly > 0.0f && y.y > 0.0f && std::abs(y.x) <= kSlack * ly && std::abs(y.z) <= kSlack * ly &&
-         flat(x) && flat(z);
+         flat(x) && flat(z) && !mirrored;
 }
 
 }  // namespace eng

@@ -1,8 +1,9 @@
 #pragma once
 // What a camera looking straight down (a map) can see of a mesh. Walls and every other face
-// parallel to the view direction are edge-on there and cover no pixel, yet cost their vertices:
-// a building is mostly walls and window frames. Maps draw meshes with those faces left out,
-// which gives the same picture for less than half the triangles.
+// parallel to the view direction are edge-on there and cover no pixel, and faces turned down
+// show their backs, which are culled; both still cost their vertices: a building is mostly walls
+// and window frames, and every box has a bottom. Maps draw meshes with those faces left out,
+// which gives the same picture for a fraction of the triangles.
 
 #include <cstdint>
 #include <vector>
@@ -13,12 +14,12 @@
 
 namespace eng {
 
-// The mesh's triangles (as index triples) that are not edge-on when seen along the mesh's Y
-// axis, in their order.
+// The mesh's triangles (as index triples) that face up the mesh's Y axis, in their order.
 std::vector<std::uint32_t> facesSeenFromAbove(const Mesh& mesh);
 
 // Whether the world matrix keeps the mesh's Y axis pointing straight up (turned about it, moved
-// and scaled only), so that its edge-on faces stay edge-on under a camera looking down.
+// and scaled only, not mirrored), so that under a camera looking down its edge-on faces stay
+// edge-on and its faces turned down still show their backs.
 bool uprightInWorld(const glm::mat4& world);
 
 }  // namespace eng

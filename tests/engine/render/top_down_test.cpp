@@ -12,11 +12,16 @@
 namespace eng {
 namespace {
 
-TEST(FacesSeenFromAbove, LeaveOutOnlyTheEdgeOnFaces) {
+TEST(FacesSeenFromAbove, KeepOnlyTheFacesTurnedUp) {
   const MeshRef box = MeshBuilder().box({0, 0, 0}, {2, 3, 4}, glm::vec4(1)).build();
-  EXPECT_EQ(facesSeenFromAbove(*box).size(), 4u * 3);  // the top and the bottom
+  const std::vector<std::uint32_t> top = facesSeenFromAbove(*box);
+  ASSERT_EQ(top.size(), 2u * 3);
+  for (const std::uint32_t i : top) EXPECT_EQ(box->positions[i].y, 1.5f);
+  // A cone keeps its slanted sides, not its base.
   const MeshRef cone = MeshBuilder().cone({0, 0, 0}, 1, 2, 8, glm::vec4(1)).build();
-  EXPECT_EQ(facesSeenFromAbove(*cone).size(), cone->indices.size());  // all slanted or flat
+  const std::vector<std::uint32_t> sides = facesSeenFromAbove(*cone);
+  EXPECT_EQ(sides.size(), 8u * 3);
+  for (const std::uint32_t i : sides) EXPECT_GT(cone->normals[i].y, 0.0f);
   // A sign facing sideways is all edge-on.
   const MeshRef sign =
       MeshBuilder().quad({0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}, glm::vec4(1)).build();
@@ -37,6 +42,8 @@ TEST(UprightInWorld, OnlyTurnsAboutTheVerticalKeepFacesEdgeOn) {
       {"tipped over", glm::rotate(moved, glm::radians(10.0f), {1, 0, 0}), false},
       {"rolled", glm::rotate(glm::mat4(1), glm::radians(0.5f), {0, 0, 1}), false},
       {"upside down", glm::scale(glm::mat4(1), {1, -1, 1}), false},
+      {"mirrored", glm::scale(moved, {-1, 1, 1}), false},
+      {"turned half round by two mirrors", glm::scale(moved, {-1, 1, -1}), true},
       {"flattened to nothing", glm::scale(glm::mat4(1), {1, 0, 1}), false},
   };
   for (const Case& c : cases) EXPECT_EQ(uprightInWorld(c.world), c.upright) << c.what;
