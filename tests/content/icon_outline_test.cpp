@@ -27,6 +27,10 @@ std::vector<float> alphaOf(const IconPainter& painter) {
   return alpha;
 }
 
+std::size_t iconPixel(int x, int y) {
+  return static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x);
+}
+
 // The largest alpha within `reach` pixels, searched pixel by pixel.
 std::vector<float> discMaximum(const std::vector<float>& alpha, int reach) {
   std::vector<float> out(alpha.size(), 0);
@@ -37,8 +41,8 @@ std::vector<float> discMaximum(const std::vector<float>& alpha, int reach) {
           const int sx = x + dx, sy = y + dy;
           if (sx < 0 || sy < 0 || sx >= kSize || sy >= kSize || dx * dx + dy * dy > reach * reach)
             continue;
-          float& best = out[static_cast<std::size_t>(y * kSize + x)];
-          best = std::max(best, alpha[static_cast<std::size_t>(sy * kSize + sx)]);
+          float& best = out[iconPixel(x, y)];
+          best = std::max(best, alpha[iconPixel(sx, sy)]);
         }
       }
     }
