@@ -27,12 +27,15 @@ bool Frustum::intersectsSwept(const Sphere& sphere, glm::vec3 sweep) const {
   return true;
 }
 
-Sphere worldSphere(const DrawItem& item) {
-  const Bounds& b = item.mesh->bounds;
-  const glm::mat3 m(item.world);
+Sphere placedSphere(const Bounds& bounds, const glm::mat4& world) {
+  const glm::mat3 m(world);
   const float scale =
       std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
-  return {glm::vec3(item.world * glm::vec4(b.centre(), 1.0f)), b.radius() * scale};
+  return {glm::vec3(world * glm::vec4(bounds.centre(), 1.0f)), bounds.radius() * scale};
+}
+
+Sphere worldSphere(const DrawItem& item) {
+  return placedSphere(item.mesh->bounds, item.world);
 }
 
 bool layerVisible(const CameraView& camera, int layer, float distance) {

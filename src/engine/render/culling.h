@@ -30,6 +30,8 @@ class Frustum {
   std::array<glm::vec4, 6> planes_;
 };
 
+// The sphere around `bounds` placed by `world`.
+Sphere placedSphere(const Bounds& bounds, const glm::mat4& world);
 // The mesh bounds' sphere placed by the item's world matrix.
 Sphere worldSphere(const DrawItem& item);
 

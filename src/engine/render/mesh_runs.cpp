@@ -42,13 +42,8 @@ std::vector<IndexRun> indexRuns(const std::vector<glm::vec3>& positions,
 void visibleRuns(const std::vector<IndexRun>& runs, const glm::mat4& world, const Frustum& frustum,
                  std::vector<IndexSpan>& visible) {
   visible.clear();
-  const glm::mat3 m(world);
-  const float scale =
-      std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
   for (const IndexRun& run : runs) {
-    const Sphere sphere{glm::vec3(world * glm::vec4(run.bounds.centre(), 1.0f)),
-                        run.bounds.radius() * scale};
-    if (!frustum.intersects(sphere)) continue;
+    if (!frustum.intersects(placedSphere(run.bounds, world))) continue;
     if (!visible.empty() && visible.back().first + visible.back().count == run.first) {
       visible.back().count += run.count;
       continue;
