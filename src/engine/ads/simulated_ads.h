@@ -40,6 +40,11 @@ class SimulatedFullScreenAd : public Interface {
   bool destroyed_ = false;
 };
 
+// present() is defined once, in simulated_ads.cpp, for the three kinds of full-screen ad.
+extern template class SimulatedFullScreenAd<InterstitialAd>;
+extern template class SimulatedFullScreenAd<AppOpenAd>;
+extern template class SimulatedFullScreenAd<RewardedAd>;
+
 class SimulatedInterstitial final : public SimulatedFullScreenAd<InterstitialAd> {
  public:
   SimulatedInterstitial(std::string responseInfo, std::weak_ptr<SimulatedStage> stage)
