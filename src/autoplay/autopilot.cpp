@@ -55,7 +55,7 @@ void Autopilot::frame(eng::World& world) {
   if (isLevelScene(scene)) {
     static const ScreenLegend city = cityLegend();
     static const ScreenLegend forest = forestLegend();
-    const PlayerView view(world, scene == kForestScene ? forest : city);
+    const PlayerView view(world, scene == kForestScene ? forest : city, index_);
     level_->frame(view, hands_);
     if (!level_->decided()) return;
     if (!reported_) {
@@ -70,7 +70,7 @@ void Autopilot::frame(eng::World& world) {
   }
   if (scene == "Loading") return;
   static const ScreenLegend menuLegend = cityLegend();
-  const PlayerView view(world, menuLegend);
+  const PlayerView view(world, menuLegend, index_);
   if (!menu_ || menu_->started()) menu_ = std::make_unique<MenuPilot>();
   menu_->frame(view, hands_);
   if (menu_->started()) {

@@ -15,6 +15,7 @@
 #include "autoplay/hands.h"
 #include "autoplay/level_pilot.h"
 #include "autoplay/menu_pilot.h"
+#include "autoplay/scene_index.h"
 
 namespace eng {
 class World;
@@ -69,6 +70,7 @@ class Autopilot {
 
   AutopilotPlan plan_;
   Hands hands_;
+  SceneIndex index_;
   std::string scene_;
   std::unique_ptr<LevelPilot> level_;
   std::unique_ptr<MenuPilot> menu_;

@@ -89,8 +89,8 @@ bool PlayerView::paused() const {
 }
 
 std::optional<std::string> PlayerView::text(std::string_view objectName) const {
-  for (const auto& object : world_.objects()) {
-    if (!usable(*object) || object->name() != objectName) continue;
+  for (const eng::GameObject* object : index_.named(world_, objectName)) {
+    if (!usable(*object)) continue;
     if (const auto* label = object->getComponent<eng::ui::Text>()) return label->text();
   }
   return std::nullopt;
@@ -98,8 +98,8 @@ std::optional<std::string> PlayerView::text(std::string_view objectName) const {
 
 std::vector<std::string> PlayerView::texts(std::string_view objectName) const {
   std::vector<std::string> found;
-  for (const auto& object : world_.objects()) {
-    if (!usable(*object) || object->name() != objectName) continue;
+  for (const eng::GameObject* object : index_.named(world_, objectName)) {
+    if (!usable(*object)) continue;
     if (const auto* label = object->getComponent<eng::ui::Text>()) found.push_back(label->text());
   }
   return found;
@@ -115,8 +115,8 @@ std::vector<std::string> PlayerView::textsStartingWith(std::string_view prefix) 
 }
 
 bool PlayerView::canPress(std::string_view button) const {
-  for (const auto& object : world_.objects()) {
-    if (!usable(*object) || object->name() != button) continue;
+  for (const eng::GameObject* object : index_.named(world_, button)) {
+    if (!usable(*object)) continue;
     const auto* press = object->getComponent<eng::ui::Button>();
     if (!press || !press->isInteractable()) continue;
     // A clear hit area over something drawn (the small map) is pressed like any button; a
@@ -128,8 +128,8 @@ bool PlayerView::canPress(std::string_view button) const {
 }
 
 std::optional<float> PlayerView::health() const {
-  for (const auto& object : world_.objects()) {
-    if (!usable(*object) || object->name() != legend_.healthBar) continue;
+  for (const eng::GameObject* object : index_.named(world_, legend_.healthBar)) {
+    if (!usable(*object)) continue;
     if (const auto* bar = object->getComponent<eng::ui::Image>()) return bar->fillAmount();
   }
   return std::nullopt;
@@ -222,24 +222,20 @@ std::vector<vec2> PlayerView::route() const {
   return points;
 }
 
-const ThingLook* PlayerView::lookOf(const eng::GameObject& object) const {
-  for (const ThingLook& look : legend_.things) {
-    const std::string& seen = look.byName ? object.name() : object.tag();
-    if (seen == look.tagOrName) return &look;
-  }
-  return nullptr;
-}
-
 bool PlayerView::spent(const eng::GameObject& object) const {
   return std::find(legend_.spentTags.begin(), legend_.spentTags.end(), object.tag()) !=
          legend_.spentTags.end();
 }
 
-bool PlayerView::inMainView(vec3 base, float height) const {
+std::optional<PlayerView::MainView> PlayerView::mainView() const {
   const eng::Camera* camera = eng::mainCamera(world_);
-  if (!camera) return false;
-  return inViewport(camera->worldToViewportPoint(base)) ||
-         inViewport(camera->worldToViewportPoint(base + vec3(0, height, 0)));
+  if (!camera) return std::nullopt;
+  return MainView{camera->view(), camera->aspect()};
+}
+
+bool PlayerView::MainView::shows(vec3 base, float height) const {
+  return inViewport(eng::worldToViewport(view, aspect, base)) ||
+         inViewport(eng::worldToViewport(view, aspect, base + vec3(0, height, 0)));
 }
 
 // Buildings and the ground hide what stands behind them; props, people and trees do not.
@@ -264,17 +260,16 @@ std::vector<Sighting> PlayerView::sightings(float range) const {
   const std::optional<Pose> me = self();
   if (!me) return seen;
   const vec3 eye = me->position + vec3(0, legend_.eyeHeight, 0);
-  for (const auto& object : world_.objects()) {
-    if (!usable(*object)) continue;
-    const ThingLook* look = lookOf(*object);
-    if (!look || spent(*object)) continue;
+  const std::optional<MainView> camera = mainView();
+  for (const auto& [object, look] : index_.things(world_, legend_)) {
+    if (!usable(*object) || spent(*object)) continue;
     const vec3 at = object->transform().position();
     const float distance = glm::length(flat(at) - flat(me->position));
     if (distance > range) continue;
     // What stands right by the dinosaur is seen even when the camera looks past it.
     const bool close = distance < 12;
-    if (!close && !inMainView(at, 3)) continue;
-    if (!close && hidden(eye, at + vec3(0, 1.5f, 0), object.get())) continue;
+    if (!close && !(camera && camera->shows(at, 3))) continue;
+    if (!close && hidden(eye, at + vec3(0, 1.5f, 0), object)) continue;
     seen.push_back({object->sequence(), at, look->kind, look->game, distance, barOver(*object)});
   }
   return seen;
@@ -282,16 +277,16 @@ std::vector<Sighting> PlayerView::sightings(float range) const {
 
 bool PlayerView::inSight(vec3 at) const {
   const std::optional<Pose> me = self();
-  if (!me || !inMainView(at, 3)) return false;
+  if (!me) return false;
+  const std::optional<MainView> camera = mainView();
+  if (!camera || !camera->shows(at, 3)) return false;
   return !hidden(me->position + vec3(0, legend_.eyeHeight, 0), at + vec3(0, 1.5f, 0), nullptr);
 }
 
 std::vector<std::uint64_t> PlayerView::shotsInFlight() const {
   std::vector<std::uint64_t> flying;
-  for (const auto& object : world_.objects()) {
-    if (usable(*object) && object->name().rfind(legend_.shotPrefix, 0) == 0) {
-      flying.push_back(object->sequence());
-    }
+  for (const eng::GameObject* object : index_.shots(world_, legend_)) {
+    if (usable(*object)) flying.push_back(object->sequence());
   }
   return flying;
 }

@@ -13,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/scene_index.h"
 #include "autoplay/screen_legend.h"
 #include "engine/core/math.h"
+#include "engine/render/camera_view.h"
 
 namespace eng {
 class GameObject;
@@ -54,7 +56,9 @@ struct Sighting {
 
 class PlayerView {
  public:
-  PlayerView(eng::World& world, const ScreenLegend& legend) : world_(world), legend_(legend) {}
+  // `index` remembers where things were seen from one frame to the next.
+  PlayerView(eng::World& world, const ScreenLegend& legend, SceneIndex& index)
+      : world_(world), legend_(legend), index_(index) {}
 
   const ScreenLegend& legend() const { return legend_; }
   std::string sceneName() const;
@@ -99,13 +103,19 @@ class PlayerView {
 
  private:
   bool onAnyMap(eng::vec3 at) const;
-  bool inMainView(eng::vec3 base, float height) const;
+  // The main camera as it looks this frame, taken once for a look at many things.
+  struct MainView {
+    eng::CameraView view;
+    float aspect = 1;
+    bool shows(eng::vec3 base, float height) const;
+  };
+  std::optional<MainView> mainView() const;
   bool hidden(eng::vec3 eye, eng::vec3 at, const eng::GameObject* thing) const;
-  const ThingLook* lookOf(const eng::GameObject& object) const;
   bool spent(const eng::GameObject& object) const;
 
   eng::World& world_;
   const ScreenLegend& legend_;
+  SceneIndex& index_;
 };
 
 // The heading of `facing` in degrees (0 along +X, clockwise from above), and the signed turn

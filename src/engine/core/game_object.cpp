@@ -15,6 +15,16 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
+void GameObject::setName(std::string name) {
+  name_ = std::move(name);
+  world_->identityChanged();
+}
+
+void GameObject::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  world_->identityChanged();
+}
+
 void GameObject::setLayer(int layer) {
   if (layer < 0 || layer > 31) {
     logWarning("object '" + name_ + "': layer " + std::to_string(layer) + " is outside 0..31");

@@ -82,6 +82,7 @@ GameObject& Instantiator::copy(World& world, const GameObject& original, Transfo
   }
   GameObject& root = *nodes.front().copy;
   for (Node& node : nodes) world.objects_.push_back(std::move(node.copy));
+  world.identityChanged();
   for (Node& node : nodes) {
     GameObject& object = *world.objects_[world.objects_.size() - nodes.size() +
                                          static_cast<std::size_t>(&node - nodes.data())];

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,6 +23,7 @@ constexpr int kMaxPhysicsStepsPerFrame = 5;
 
 World::World(SceneRegistry scenes) : scenes_(std::move(scenes)) {
   liveWorlds().push_back(this);
+  identityChanged();
 }
 
 World::~World() {
@@ -212,10 +214,17 @@ void World::logGuardFailure(const Behaviour& behaviour, std::string_view callbac
 
 // ---- Objects. ----
 
+void World::identityChanged() {
+  // One counter for the process, so a world never repeats a stamp another world showed.
+  static std::atomic<std::uint64_t> lastStamp{0};
+  identityStamp_ = ++lastStamp;
+}
+
 GameObject& World::createObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
   object.sequence_ = nextSequence_++;
+  identityChanged();
   if (parent) {
     object.transform().setParent(parent, false);
   } else {
@@ -364,7 +373,7 @@ void World::releaseMarked() {
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
     if ((*it)->destroying_) it->reset();
   }
-  std::erase_if(objects_, [](const auto& object) { return !object; });
+  if (std::erase_if(objects_, [](const auto& object) { return !object; }) > 0) identityChanged();
 }
 
 // ---- Scenes. ----

@@ -66,6 +66,10 @@ class World {
   T* findComponent(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> findComponents(bool includeInactive = false) const;
+  // Changes whenever an object is created, renamed, retagged or released, so that an index of
+  // objects by name or tag knows when it has to be built again. No two worlds of a process
+  // ever show the same stamp.
+  std::uint64_t identityStamp() const { return identityStamp_; }
 
   // Scenes.
   const SceneRegistry& scenes() const { return scenes_; }
@@ -138,6 +142,7 @@ class World {
   void unloadScene();
   void logGuardFailure(const Behaviour& behaviour, std::string_view callback,
                        const char* what) const;
+  void identityChanged();
   // True the first time `behaviour`'s per-frame `hook` fails with `what`.
   bool firstReport(const Behaviour& behaviour, std::string_view hook, const char* what);
 
@@ -154,6 +159,7 @@ class World {
   std::vector<Behaviour*> startQueue_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::uint64_t nextSequence_ = 1;
+  std::uint64_t identityStamp_ = 0;
   std::vector<ObjectId> destroyQueue_;
   std::multimap<double, ObjectId> timedDestroys_;
   std::unordered_set<ObjectId, ObjectIdHash> persistent_;

@@ -1,0 +1,53 @@
+#include "autoplay/scene_index.h"
+
+#include "engine/core/world.h"
+
+namespace autoplay {
+
+const ThingLook* lookOf(const ScreenLegend& legend, const eng::GameObject& object) {
+  for (const ThingLook& look : legend.things) {
+    const std::string& seen = look.byName ? object.name() : object.tag();
+    if (seen == look.tagOrName) return &look;
+  }
+  return nullptr;
+}
+
+void SceneIndex::walkForLooks(const eng::World& world, const ScreenLegend& legend) {
+  if (legend_ == &legend && looksStamp_ == world.identityStamp()) return;
+  legend_ = &legend;
+  looksStamp_ = world.identityStamp();
+  things_.clear();
+  shots_.clear();
+  for (const auto& object : world.objects()) {
+    if (const ThingLook* look = lookOf(legend, *object)) things_.push_back({object.get(), look});
+    if (object->name().rfind(legend.shotPrefix, 0) == 0) shots_.push_back(object.get());
+  }
+}
+
+const std::vector<IndexedThing>& SceneIndex::things(const eng::World& world,
+                                                    const ScreenLegend& legend) {
+  walkForLooks(world, legend);
+  return things_;
+}
+
+const std::vector<const eng::GameObject*>& SceneIndex::shots(const eng::World& world,
+                                                             const ScreenLegend& legend) {
+  walkForLooks(world, legend);
+  return shots_;
+}
+
+const std::vector<const eng::GameObject*>& SceneIndex::named(const eng::World& world,
+                                                             std::string_view name) {
+  auto at = named_.find(name);
+  if (at == named_.end()) at = named_.emplace(std::string(name), Found{}).first;
+  Found& found = at->second;
+  if (found.stamp == world.identityStamp()) return found.objects;
+  found.stamp = world.identityStamp();
+  found.objects.clear();
+  for (const auto& object : world.objects()) {
+    if (object->name() == name) found.objects.push_back(object.get());
+  }
+  return found.objects;
+}
+
+}  // namespace autoplay
