@@ -23,14 +23,17 @@ class SceneIndexTest : public ::testing::Test {
   }
 
   std::vector<std::string> things() {
+    const std::vector<IndexedThing>& found = index.things(world, legend);
     std::vector<std::string> seen;
-    for (const IndexedThing& thing : index.things(world, legend)) {
+    seen.reserve(found.size());
+    for (const IndexedThing& thing : found) {
       seen.push_back(thing.object->name() + ":" + thing.look->tagOrName);
     }
     return seen;
   }
   std::vector<std::string> names(const std::vector<const eng::GameObject*>& objects) {
     std::vector<std::string> seen;
+    seen.reserve(objects.size());
     for (const eng::GameObject* object : objects) seen.push_back(object->name());
     return seen;
   }
