@@ -17,6 +17,7 @@
 #include "engine/ads/current_service.h"
 #include "engine/ads/simulated_service.h"
 #include "engine/ads/store_link.h"
+#include "engine/anim/animation_system.h"
 #include "engine/core/log.h"
 #include "engine/core/printable.h"
 #include "engine/core/random.h"
@@ -130,10 +131,12 @@ std::string startSceneName(const RunOptions& options, const eng::SceneRegistry& 
 void drawNothingEachFrame(eng::World& world) {
   eng::SceneRenderSystem::of(world).setCollectEachFrame(false);
   if (auto* ui = world.system<eng::ui::UiSystem>()) ui->setDrawEachFrame(false);
+  eng::AnimationSystem::of(world).setDrawsEachFrame(false);
 }
 
 // Renders the state the last frame left, offscreen, at the window's default size.
 bool writeScreenshot(const std::string& path, eng::World& world) {
+  if (auto* animation = world.system<eng::AnimationSystem>()) animation->writeOwedPoses();
   if (auto* ui = world.system<eng::ui::UiSystem>()) ui->buildDrawList(world);
   eng::SceneRenderSystem& scene = eng::SceneRenderSystem::of(world);
   const glm::ivec2 size = scene.screenSize();

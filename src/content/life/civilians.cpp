@@ -179,7 +179,7 @@ eng::GameObject& makeCivilian(eng::World& world, eng::Transform* parent, int loo
   eng::GameObject& person =
       makeProp(world, parent, "Civilian", "People", at, {{0, 0.9f, 0}, {0.6f, 1.8f, 0.5f}});
   buildFigure(world, person, look);
-  person.addComponent<eng::Animator>(controller);
+  person.addComponent<eng::Animator>(controller).setDrawnOnly(true);  // limbs only drawn
   addVoice(person, look);
   return person;
 }

@@ -158,7 +158,9 @@ eng::GameObject& placeSoldier(eng::World& world, eng::Transform* parent, Placeme
   controller.Fire_Particle = flash;
   controller.BloodObj = blood;
   controller.Bullet_Pos = muzzle.transform();
-  controller._animator = soldier.addComponent<eng::Animator>(soldierController());
+  auto& gait = soldier.addComponent<eng::Animator>(soldierController());
+  gait.setDrawnOnly(true);  // the rig's limbs are only drawn; the muzzle stands apart
+  controller._animator = gait;
   controller.mf_Walkspeed = setup.walkSpeed;
   controller.mf_ShootSpeed = setup.shootPeriod;
   controller.agent = agent;

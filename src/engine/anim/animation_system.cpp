@@ -14,6 +14,7 @@ AnimationSystem& AnimationSystem::of(World& world) {
 void AnimationSystem::join(Member& member) {
   if (member.slot_ != Member::kOutside) return;
   member.slot_ = members_.size();
+  member.system_ = this;
   members_.push_back(&member);
 }
 
@@ -24,12 +25,17 @@ void AnimationSystem::leave(Member& member) {
   last->slot_ = member.slot_;
   members_.pop_back();
   member.slot_ = Member::kOutside;
+  member.system_ = nullptr;
 }
 
 void AnimationSystem::afterRoutines(World& world) {
   // Sampling runs no game code, so nobody joins or leaves while this loop runs.
   const float dt = world.time().delta();
   for (Member* member : members_) member->animate(dt);
+}
+
+void AnimationSystem::writeOwedPoses() {
+  for (Member* member : members_) member->writeOwedPose();
 }
 
 }  // namespace eng

@@ -26,7 +26,8 @@ Animator::Animator(const Animator& other)
       Member(other),
       speed_(other.speed_),
       applyRootMotion_(other.applyRootMotion_),
-      keepStateOnDisable_(other.keepStateOnDisable_) {
+      keepStateOnDisable_(other.keepStateOnDisable_),
+      drawnOnly_(other.drawnOnly_) {
   setController(other.controller_);
 }
 
@@ -213,13 +214,19 @@ void Animator::animate(float dt) {
   if (!controller_ || controller_->states().empty()) return;
   if (current_ < 0) enter(controller_->defaultStateIndex(), 0);
   takeTransition();
-  mixer_.update(dt, speed_, transform(), applyRootMotion_ ? &transform() : nullptr);
+  mixer_.update(dt, speed_, transform(), applyRootMotion_ ? &transform() : nullptr,
+                !drawnOnly_ || posesDrawnEachFrame());
+}
+
+void Animator::writeOwedPose() {
+  mixer_.settle();
 }
 
 // ---- Lifecycle. ----
 
 void Animator::onLive(bool live) {
   if (!live) {
+    writeOwedPose();  // the rig keeps the pose it was last given
     onDetach();
     if (!keepStateOnDisable_) reset();
     return;

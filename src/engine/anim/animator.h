@@ -51,7 +51,13 @@ class Animator final : public Component, public AnimationSystem::Member {
   // Goes to a state directly, fading over `fade` seconds.
   void crossFade(std::string_view state, float fade = 0.25f);
 
+  // On when nothing but the renderer reads the children this rig poses (a figure's limbs): a
+  // run that draws no frames then leaves their pose unwritten until a picture is taken.
+  bool drawnOnly() const { return drawnOnly_; }
+  void setDrawnOnly(bool on) { drawnOnly_ = on; }
+
   void animate(float dt) override;
+  void writeOwedPose() override;
 
  protected:
   void onLive(bool live) override;
@@ -99,6 +105,7 @@ class Animator final : public Component, public AnimationSystem::Member {
   float speed_ = 1;
   bool applyRootMotion_ = false;
   bool keepStateOnDisable_ = false;
+  bool drawnOnly_ = false;
 };
 
 }  // namespace eng

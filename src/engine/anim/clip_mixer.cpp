@@ -38,6 +38,7 @@ ClipMixer::ClipMixer(const ClipMixer& other) : rootTracks_(other.rootTracks_) {
 }
 
 AnimationState& ClipMixer::add(std::string name, ClipPtr clip) {
+  settle();
   bound_ = false;
   for (AnimationState& s : states_) {
     if (s.name_ == name) return s = AnimationState(std::move(name), std::move(clip));
@@ -46,6 +47,7 @@ AnimationState& ClipMixer::add(std::string name, ClipPtr clip) {
 }
 
 void ClipMixer::clear() {
+  settle();
   states_.clear();
   targets_.clear();
   trackTargets_.clear();
@@ -74,14 +76,16 @@ void ClipMixer::start(AnimationState& state) {
 }
 
 void ClipMixer::restart(AnimationState& state) {
+  settle();
   const float weight = state.weight_;
   start(state);
   state.weight_ = weight;
 }
 
 void ClipMixer::play(AnimationState& state) {
+  settle();
   for (AnimationState& other : states_) {
-    if (&other != &state) stop(other);
+    if (&other != &state) halt(other);
   }
   if (!state.playing_) start(state);
   state.weight_ = state.targetWeight_ = 1;
@@ -92,6 +96,7 @@ void ClipMixer::crossFade(AnimationState& state, float seconds) {
     play(state);
     return;
   }
+  settle();
   const float rate = 1 / seconds;
   for (AnimationState& other : states_) {
     if (&other == &state || !other.playing_) continue;
@@ -107,6 +112,11 @@ void ClipMixer::crossFade(AnimationState& state, float seconds) {
 }
 
 void ClipMixer::stop(AnimationState& state) {
+  settle();
+  halt(state);
+}
+
+void ClipMixer::halt(AnimationState& state) {
   state.playing_ = false;
   state.finished_ = false;
   state.weight_ = state.targetWeight_ = 0;
@@ -114,7 +124,8 @@ void ClipMixer::stop(AnimationState& state) {
 }
 
 void ClipMixer::stopAll() {
-  for (AnimationState& s : states_) stop(s);
+  settle();
+  for (AnimationState& s : states_) halt(s);
 }
 
 bool ClipMixer::anyPlaying() const {
@@ -128,15 +139,39 @@ bool ClipMixer::fading() const {
 
 // ---- The step. ----
 
-void ClipMixer::update(float dt, float speed, Transform& root, Transform* motionRoot) {
+void ClipMixer::update(float dt, float speed, Transform& root, Transform* motionRoot,
+                       bool writePose) {
+  // A state about to fade out leaves its children with the pose of the step before.
+  if (!writePose && anyFadesOut(dt * speed)) settle();
   if (motionRoot) moveRoot(*motionRoot, dt, speed);
+  bool ending = false;
   for (AnimationState& s : states_) {
     if (!s.playing_) continue;
     advanceTime(s, dt * speed);
     advanceWeight(s, dt * speed);
+    ending = ending || s.finished_;
   }
-  apply(root);
+  if (writePose || ending) {
+    owedRoot_ = {};
+    apply(root);
+  } else {
+    if (!bound_) bind(root);  // the rest pose is taken when it would have been
+    owedRoot_ = Ref<Transform>(&root);
+  }
   retireFinished();
+}
+
+void ClipMixer::settle() {
+  if (!owedRoot_.isSet()) return;
+  Transform* root = owedRoot_.get();
+  owedRoot_ = {};
+  if (root) apply(*root);
+}
+
+bool ClipMixer::anyFadesOut(float dt) const {
+  return std::any_of(states_.begin(), states_.end(), [dt](const AnimationState& s) {
+    return s.playing_ && s.weight_ > 0 && nextWeight(s, dt) <= 0;
+  });
 }
 
 void ClipMixer::advanceTime(AnimationState& state, float dt) {
@@ -152,25 +187,27 @@ void ClipMixer::advanceTime(AnimationState& state, float dt) {
   }
 }
 
+float ClipMixer::nextWeight(const AnimationState& state, float dt) {
+  if (state.weight_ == state.targetWeight_) return state.weight_;
+  const float step = state.fadeRate_ * dt;
+  float weight = state.weight_ < state.targetWeight_
+                     ? std::min(state.targetWeight_, state.weight_ + step)
+                     : std::max(state.targetWeight_, state.weight_ - step);
+  // A fade of n frames ends on its n-th frame even when the steps do not add up exactly.
+  if (std::abs(weight - state.targetWeight_) < kWeightEpsilon) weight = state.targetWeight_;
+  return weight;
+}
+
 void ClipMixer::advanceWeight(AnimationState& state, float dt) {
   if (state.weight_ == state.targetWeight_) return;
-  const float step = state.fadeRate_ * dt;
-  if (state.weight_ < state.targetWeight_) {
-    state.weight_ = std::min(state.targetWeight_, state.weight_ + step);
-  } else {
-    state.weight_ = std::max(state.targetWeight_, state.weight_ - step);
-  }
-  // A fade of n frames ends on its n-th frame even when the steps do not add up exactly.
-  if (std::abs(state.weight_ - state.targetWeight_) < kWeightEpsilon) {
-    state.weight_ = state.targetWeight_;
-  }
+  state.weight_ = nextWeight(state, dt);
   // Faded out completely: the state stops and rewinds, so the next fade-in starts it afresh.
   if (state.weight_ <= 0 && state.targetWeight_ <= 0) state.finished_ = true;
 }
 
 void ClipMixer::retireFinished() {
   for (AnimationState& s : states_) {
-    if (s.finished_) stop(s);
+    if (s.finished_) halt(s);
   }
 }
 

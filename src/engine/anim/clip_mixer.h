@@ -49,10 +49,15 @@ class ClipMixer {
   bool fading() const;
 
   // Moves times and fades on by `dt` (scaled by `speed`), moves `motionRoot` by the root tracks'
-  // movement when given, then writes the pose onto the rig under `root`.
-  void update(float dt, float speed, Transform& root, Transform* motionRoot);
+  // movement when given, then writes the pose onto the rig under `root`. With `writePose` off
+  // the pose is owed instead: settle() writes it later, and every child ends up as if each
+  // step had written it, since a pose is owed only while the same states keep weight (a child
+  // no state animates any more keeps what the last step that animated it wrote).
+  void update(float dt, float speed, Transform& root, Transform* motionRoot, bool writePose = true);
   // Writes the pose for the current times without moving them.
   void apply(Transform& root);
+  // Writes an owed pose.
+  void settle();
   // Forget the bound children, e.g. after the rig's hierarchy changed.
   void unbind() { bound_ = false; }
 
@@ -73,8 +78,11 @@ class ClipMixer {
   };
 
   void start(AnimationState& state);
+  static void halt(AnimationState& state);
   void advanceTime(AnimationState& state, float dt);
+  static float nextWeight(const AnimationState& state, float dt);
   static void advanceWeight(AnimationState& state, float dt);
+  bool anyFadesOut(float dt) const;
   void moveRoot(Transform& motionRoot, float dt, float speed);
   void bind(Transform& root);
   int targetFor(Transform& root, const ClipTrack& track, const AnimationState& state);
@@ -91,6 +99,7 @@ class ClipMixer {
   std::vector<std::vector<int>> trackTargets_;  // per state, per clip track: target or -1
   std::vector<Accumulator> scratch_;
   std::vector<Transform*> live_;  // targets_ resolved for this frame's write
+  Ref<Transform> owedRoot_;       // set while a pose is owed
 };
 
 }  // namespace eng
