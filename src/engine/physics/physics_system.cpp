@@ -166,8 +166,14 @@ Rigidbody* PhysicsSystem::body(BodyId id) const {
 
 void PhysicsSystem::pushTransforms() {
   for (Collider* collider : colliders_) {
-    if (!physics_.bodyOf(collider->id_).isNull()) continue;  // follows its body
     const int layer = collider->gameObject().layer();
+    // Most colliders neither moved nor changed layer since the last step: that is cheaper to
+    // see than whether they ride a body.
+    if (layer == collider->syncedLayer_ &&
+        collider->transform().changeStamp() == collider->syncedStamp_) {
+      continue;
+    }
+    if (!physics_.bodyOf(collider->id_).isNull()) continue;  // follows its body
     if (layer != collider->syncedLayer_) {
       physics_.setLayer(collider->id_, layer);
       collider->syncedLayer_ = layer;
