@@ -62,9 +62,12 @@ void Animator::build() {
 }
 
 void Animator::link() {
+  settled_ = false;
   links_.clear();
   anyStateLinks_.clear();
   linksFrom_.clear();
+  timedFrom_.clear();
+  anyStateTimed_ = false;
   if (!controller_) return;
   const auto indexOf = [&](const std::string& name) {
     const Value* v = find(name);
@@ -86,15 +89,19 @@ void Animator::link() {
   linksFrom_.resize(controller_->states().size());
   for (std::size_t i = 0; i < links_.size(); ++i) {
     const int from = links_[i].from;
+    const bool timed = links_[i].def->exitTime >= 0;
     if (from == kAnyState) {
       anyStateLinks_.push_back(static_cast<int>(i));
+      anyStateTimed_ = anyStateTimed_ || timed;
     } else if (from >= 0 && static_cast<std::size_t>(from) < linksFrom_.size()) {
       linksFrom_[static_cast<std::size_t>(from)].push_back(static_cast<int>(i));
+      if (timed) timedFrom_.push_back(from);
     }
   }
 }
 
 void Animator::reset() {
+  settled_ = false;
   current_ = -1;
   mixer_.stopAll();
   for (Value& v : values_) v.value = v.initial;
@@ -121,7 +128,12 @@ Animator::Value* Animator::value(std::string_view name, bool trigger, const char
 }
 
 void Animator::setInteger(std::string_view name, int v) {
-  if (Value* p = value(name, false, "setInteger")) p->value = v;
+  if (Value* p = value(name, false, "setInteger")) changeValue(*p, v);
+}
+
+void Animator::changeValue(Value& value, int v) {
+  value.value = v;
+  settled_ = false;
 }
 
 int Animator::getInteger(std::string_view name) const {
@@ -130,11 +142,11 @@ int Animator::getInteger(std::string_view name) const {
 }
 
 void Animator::setTrigger(std::string_view name) {
-  if (Value* p = value(name, true, "setTrigger")) p->value = 1;
+  if (Value* p = value(name, true, "setTrigger")) changeValue(*p, 1);
 }
 
 void Animator::resetTrigger(std::string_view name) {
-  if (Value* p = value(name, true, "resetTrigger")) p->value = 0;
+  if (Value* p = value(name, true, "resetTrigger")) changeValue(*p, 0);
 }
 
 bool Animator::isTriggerSet(std::string_view name) const {
@@ -163,6 +175,7 @@ void Animator::crossFade(std::string_view state, float fade) {
 }
 
 void Animator::enter(int state, float fade) {
+  settled_ = false;
   current_ = state;
   mixer_.crossFade(mixer_.states()[state], fade);
 }
@@ -180,6 +193,7 @@ bool Animator::ready(const Link& l) const {
 }
 
 void Animator::fire(const Link& l) {
+  settled_ = false;
   if (l.trigger >= 0) values_[static_cast<std::size_t>(l.trigger)].value = 0;
   if (l.to == current_) {
     mixer_.restart(mixer_.states()[l.to]);
@@ -193,10 +207,15 @@ void Animator::fire(const Link& l) {
 void Animator::takeTransition() {
   // Transitions added to the controller after this rig was built join here.
   if (links_.size() != controller_->transitions().size()) link();
+  // Nothing fired last time, and nothing a transition looks at has changed since.
+  if (settled_) return;
   if (takeFirstReady(anyStateLinks_, true)) return;
   if (current_ >= 0 && static_cast<std::size_t>(current_) < linksFrom_.size()) {
-    takeFirstReady(linksFrom_[static_cast<std::size_t>(current_)], false);
+    if (takeFirstReady(linksFrom_[static_cast<std::size_t>(current_)], false)) return;
   }
+  // An exit time depends on the clip's time, which moves every step.
+  settled_ = !anyStateTimed_ &&
+             std::find(timedFrom_.begin(), timedFrom_.end(), current_) == timedFrom_.end();
 }
 
 bool Animator::takeFirstReady(const std::vector<int>& candidates, bool anyState) {

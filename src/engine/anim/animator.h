@@ -92,6 +92,7 @@ class Animator final : public Component, public AnimationSystem::Member {
   void takeTransition();
   bool takeFirstReady(const std::vector<int>& candidates, bool anyState);
   Value* value(std::string_view name, bool trigger, const char* action);
+  void changeValue(Value& value, int v);
   const Value* find(std::string_view name) const;
 
   ControllerPtr controller_;
@@ -100,6 +101,10 @@ class Animator final : public Component, public AnimationSystem::Member {
   std::vector<Link> links_;
   std::vector<int> anyStateLinks_;           // indices into links_, in the controller's order
   std::vector<std::vector<int>> linksFrom_;  // per state: the indices of its own transitions
+  std::vector<int> timedFrom_;               // states with a transition of their own on exit time
+  bool anyStateTimed_ = false;               // a transition from any state waits for exit time
+  // The last check fired nothing and none since could fire: no value or state has changed.
+  bool settled_ = false;
   std::vector<std::string> reportedMissing_;
   int current_ = -1;
   float speed_ = 1;
