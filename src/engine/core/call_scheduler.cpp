@@ -23,6 +23,16 @@ void CallScheduler::forget(ObjectId target, const Key& key) {
   if (keys.empty()) byTarget_.erase(found);
 }
 
+void CallScheduler::rekey(ObjectId target, const Key& from, const Key& to) {
+  std::vector<Key>& keys = byTarget_[target];
+  const auto at = std::find(keys.begin(), keys.end(), from);
+  if (at != keys.end()) {
+    *at = to;
+  } else {
+    keys.push_back(to);
+  }
+}
+
 void CallScheduler::cancel(ObjectId target, std::optional<std::size_t> method) {
   const auto found = byTarget_.find(target);
   if (found == byTarget_.end()) return;

@@ -44,6 +44,8 @@ class CallScheduler {
   };
 
   void forget(ObjectId target, const Key& key);
+  // The target's call under `from` is now under `to`.
+  void rekey(ObjectId target, const Key& from, const Key& to);
 
   std::map<Key, Call> timeline_;
   std::unordered_map<ObjectId, std::vector<Key>, ObjectIdHash> byTarget_;
@@ -60,11 +62,18 @@ void CallScheduler::runDue(double now, std::uint64_t frame, Run&& run) {
     }
     const Key key = it->first;
     const Call call = it->second;
-    timeline_.erase(it);
-    forget(call.target, key);
     if (call.period >= 0) {
+      // Re-armed in its own node: a crowd's repeating calls allocate nothing as they come round.
       const double next = key.due + call.period;
-      schedule(call.target, call.method, next > now ? next : now, call.period, frame);
+      const Key rearmed{next > now ? next : now, nextSerial_++};
+      auto node = timeline_.extract(it);
+      node.key() = rearmed;
+      node.mapped().armedFrame = frame;
+      timeline_.insert(std::move(node));
+      rekey(call.target, key, rearmed);
+    } else {
+      timeline_.erase(it);
+      forget(call.target, key);
     }
     run(call);
     // The call may have added or cancelled others; everything before `key` still here was
