@@ -1,24 +1,141 @@
 #include "engine/render/top_down.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
+namespace {
+
+// A face turned up, seen from above: its corners on the ground plane (x, z) and its plane, to
+// tell its height anywhere.
+struct TopFace {
+  std::uint32_t index[3];
+  glm::vec2 corner[3];
+  glm::vec2 min, max;
+  glm::vec3 normal;  // y > 0
+  float offset;      // the plane: dot(normal, p) = offset
+
+  float heightAt(glm::vec2 at) const {
+    return (offset - normal.x * at.x - normal.z * at.y) / normal.y;
+  }
+};
+
+using Polygon = std::vector<glm::vec2>;  // convex, on the ground plane
+
+// How much higher a face must be over all of another to hide it: well above what the depth
+// buffer tells apart, so drawing order never decides between them.
+constexpr float kAboveBy = 1e-3f;
+// Pieces thinner than this (mesh units) are the slivers left along shared edges by rounding;
+// no pixel centre falls in them.
+constexpr float kSliverWidth = 1e-4f;
+// The comparison is quadratic in the faces turned up: meshes with more are left whole (big flat
+// ones such as the ground hide nothing under themselves anyway).
+constexpr std::size_t kMostFacesCompared = 1024;
+// A face cut into more pieces than this is kept.
+constexpr std::size_t kMostPieces = 48;
+
+float cross2(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+float area(const Polygon& p) {
+  float twice = 0.0f;
+  for (std::size_t i = 0; i < p.size(); ++i) twice += cross2(p[i], p[(i + 1) % p.size()]);
+  return std::abs(twice) * 0.5f;
+}
+
+bool sliver(const Polygon& p) {
+  if (p.size() < 3) return true;
+  float perimeter = 0.0f;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    perimeter += glm::distance(p[i], p[(i + 1) % p.size()]);
+  return area(p) <= kSliverWidth * perimeter;
+}
+
+// The part of `p` on the side of the line through `a` and `b` where `sign` * cross > 0.
+Polygon clip(const Polygon& p, glm::vec2 a, glm::vec2 b, float sign) {
+  Polygon kept;
+  const auto side = [&](glm::vec2 q) { return sign * cross2(b - a, q - a); };
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const glm::vec2 from = p[i], to = p[(i + 1) % p.size()];
+    const float sFrom = side(from), sTo = side(to);
+    if (sFrom >= 0.0f) kept.push_back(from);
+    if ((sFrom < 0.0f) != (sTo < 0.0f))
+      kept.push_back(from + (to - from) * (sFrom / (sFrom - sTo)));
+  }
+  return kept;
+}
+
+// Replaces `piece` by its parts outside `cover` when `cover` lies above `face` wherever they
+// overlap. False when it does not lie above them all (the piece stays as it is).
+bool cutAway(const TopFace& face, const TopFace& cover, const Polygon& piece,
+             std::vector<Polygon>& outside) {
+  // Inside the cover is the side its corners turn toward.
+  const float turn = cross2(cover.corner[1] - cover.corner[0], cover.corner[2] - cover.corner[0]);
+  const float inward = turn > 0.0f ? 1.0f : -1.0f;
+  std::vector<Polygon> parts;
+  Polygon rest = piece;
+  for (int e = 0; e < 3 && !rest.empty(); ++e) {
+    const glm::vec2 a = cover.corner[e], b = cover.corner[(e + 1) % 3];
+    Polygon out = clip(rest, a, b, -inward);
+    if (!sliver(out)) parts.push_back(std::move(out));
+    rest = clip(rest, a, b, inward);
+  }
+  if (sliver(rest)) return false;  // they do not overlap
+  for (const glm::vec2& at : rest) {
+    if (cover.heightAt(at) < face.heightAt(at) + kAboveBy) return false;
+  }
+  outside.insert(outside.end(), parts.begin(), parts.end());
+  return true;
+}
+
+bool overlapping(const TopFace& a, const TopFace& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Whether the other faces turned up hide all of `face` from above.
+bool hiddenFromAbove(const TopFace& face, const std::vector<TopFace>& faces) {
+  std::vector<Polygon> pieces{{face.corner[0], face.corner[1], face.corner[2]}};
+  for (const TopFace& cover : faces) {
+    if (&cover == &face || !overlapping(face, cover)) continue;
+    std::vector<Polygon> left;
+    for (const Polygon& piece : pieces) {
+      if (!cutAway(face, cover, piece, left)) left.push_back(piece);
+    }
+    pieces = std::move(left);
+    if (pieces.empty()) return true;
+    if (pieces.size() > kMostPieces) return false;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::vector<std::uint32_t> facesSeenFromAbove(const Mesh& mesh) {
-  std::vector<std::uint32_t> kept;
-  kept.reserve(mesh.indices.size() / 2);
+  std::vector<TopFace> faces;
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
     if (a >= mesh.positions.size() || b >= mesh.positions.size() || c >= mesh.positions.size()) {
       continue;
     }
-    const glm::vec3 normal =
-        glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+    const glm::vec3 pa = mesh.positions[a], pb = mesh.positions[b], pc = mesh.positions[c];
+    const glm::vec3 normal = glm::cross(pb - pa, pc - pa);
     const float length = glm::length(normal);
     // A face tilted by less than a thousandth of a radian from the vertical shows no pixel; one
     // turned down is seen from behind.
     if (length <= 0.0f || normal.y <= 1e-3f * length) continue;
-    kept.insert(kept.end(), {a, b, c});
+    TopFace face{{a, b, c},           {{pa.x, pa.z}, {pb.x, pb.z}, {pc.x, pc.z}}, {}, {}, normal,
+                 glm::dot(normal, pa)};
+    face.min = glm::min(face.corner[0], glm::min(face.corner[1], face.corner[2]));
+    face.max = glm::max(face.corner[0], glm::max(face.corner[1], face.corner[2]));
+    faces.push_back(face);
+  }
+  const bool compare = faces.size() <= kMostFacesCompared;
+  std::vector<std::uint32_t> kept;
+  kept.reserve(faces.size() * 3);
+  for (const TopFace& face : faces) {
+    if (compare && hiddenFromAbove(face, faces)) continue;
+    kept.insert(kept.end(), {face.index[0], face.index[1], face.index[2]});
   }
   return kept;
 }

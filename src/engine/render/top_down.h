@@ -2,8 +2,10 @@
 // What a camera looking straight down (a map) can see of a mesh. Walls and every other face
 // parallel to the view direction are edge-on there and cover no pixel, and faces turned down
 // show their backs, which are culled; both still cost their vertices: a building is mostly walls
-// and window frames, and every box has a bottom. Maps draw meshes with those faces left out,
-// which gives the same picture for a fraction of the triangles.
+// and window frames, and every box has a bottom. Faces turned up that other faces of the mesh
+// cover from above (a car's bonnet under its roof, wheels under the body) are hidden behind
+// nearer depth there too. Maps draw meshes with all those faces left out, which gives the same
+// picture for a fraction of the triangles.
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +16,9 @@
 
 namespace eng {
 
-// The mesh's triangles (as index triples) that face up the mesh's Y axis, in their order.
+// The mesh's triangles (as index triples) that face up the mesh's Y axis and that no other such
+// face covers from above, in their order. Only for views that draw every pixel of those covers:
+// a screen-door fade lets the faces under them show through.
 std::vector<std::uint32_t> facesSeenFromAbove(const Mesh& mesh);
 
 // Whether the world matrix keeps the mesh's Y axis pointing straight up (turned about it, moved

@@ -1,6 +1,8 @@
 // Stand-ins that cost less where they cannot be told apart: faces a map looking straight down
 // cannot see, and the cheaper meshes far views take.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,6 +28,65 @@ TEST(FacesSeenFromAbove, KeepOnlyTheFacesTurnedUp) {
   const MeshRef sign =
       MeshBuilder().quad({0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}, glm::vec4(1)).build();
   EXPECT_TRUE(facesSeenFromAbove(*sign).empty());
+}
+
+// The faces turned up of `mesh` kept for a view from above, as the heights of their corners.
+std::vector<float> keptHeights(const Mesh& mesh) {
+  std::vector<float> heights;
+  for (const std::uint32_t i : facesSeenFromAbove(mesh)) heights.push_back(mesh.positions[i].y);
+  return heights;
+}
+
+TEST(FacesSeenFromAbove, LeaveOutTheFacesOthersCoverFromAbove) {
+  struct Case {
+    const char* what;
+    MeshRef mesh;
+    std::size_t triangles;  // kept
+    float lowest;           // of the kept corners
+  };
+  const glm::vec4 white(1);
+  const Case cases[] = {
+      // The body's top (at 1) is under the roof (at 2) everywhere: two triangles each, their
+      // diagonals crossing, so each lower one is covered by two covers together.
+      {"a roof as wide as the body",
+       MeshBuilder()
+           .box({0, 0.5f, 0}, {2, 1, 2}, white)
+           .box({0, 1.5f, 0}, {2, 1, 2}, white)
+           .build(),
+       2, 2.0f},
+      {"a wider roof",
+       MeshBuilder()
+           .box({0, 0.5f, 0}, {2, 1, 2}, white)
+           .box({0, 1.5f, 0}, {3, 1, 3}, white)
+           .build(),
+       2, 2.0f},
+      {"a cabin on part of the body",
+       MeshBuilder()
+           .box({0, 0.5f, 0}, {4, 1, 2}, white)
+           .box({0.5f, 1.5f, 0}, {2, 1, 2}, white)
+           .build(),
+       4, 1.0f},
+      {"two slabs at one height",
+       MeshBuilder().plane({0, 1, 0}, {2, 2}, white).plane({0, 1, 0}, {2, 2}, white).build(), 4,
+       1.0f},
+      {"a slab a hair above another",
+       MeshBuilder().plane({0, 1, 0}, {2, 2}, white).plane({0, 1.00001f, 0}, {2, 2}, white).build(),
+       4, 1.0f},
+      // The cone's slanted sides rise above the slab at its rim and stay below it near the tip.
+      {"a cone through a slab",
+       MeshBuilder().cone({0, 0, 0}, 1, 2, 8, white).plane({0, 1, 0}, {4, 4}, white).build(), 10,
+       0.0f},
+      {"a cone under a slab",
+       MeshBuilder().cone({0, 0, 0}, 1, 2, 8, white).plane({0, 3, 0}, {4, 4}, white).build(), 2,
+       3.0f},
+  };
+  for (const Case& c : cases) {
+    const std::vector<float> heights = keptHeights(*c.mesh);
+    EXPECT_EQ(heights.size(), c.triangles * 3) << c.what;
+    if (!heights.empty()) {
+      EXPECT_EQ(*std::min_element(heights.begin(), heights.end()), c.lowest) << c.what;
+    }
+  }
 }
 
 TEST(UprightInWorld, OnlyTurnsAboutTheVerticalKeepFacesEdgeOn) {

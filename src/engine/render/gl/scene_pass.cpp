@@ -146,7 +146,10 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   opaque_.draw(meshes, lit_.both(), stats);
   if (!faded.empty()) {
     setLighting(litFaded_, frame, camera, viewProj, shadow);
-    faded_.prepare(frame.items, faded, true, view, meshes, textures);
+    // Screen-door gaps show what the top-down faces would cover: faded items draw whole.
+    InstanceDrawer::View fadedView = view;
+    fadedView.fromAbove = false;
+    faded_.prepare(frame.items, faded, true, fadedView, meshes, textures);
     faded_.draw(meshes, litFaded_.both(), stats);
   }
   if (camera.clear == ClearMode::Sky) drawSky(frame, viewProj, stats);
