@@ -181,7 +181,8 @@ TEST_F(SceneDraw, MapLookingDownDrawsTheSameWithoutTheWalls) {
   renderer().setQuality(0);
   const Image image = draw(frame);
   const long long wholeTriangles = static_cast<long long>(item.mesh->triangleCount());
-  EXPECT_EQ(renderer().stats().mapTriangles, (1 + 6) * 2);  // the tops only
+  // The tops only, and of the window boxes' the highest: it covers those under it.
+  EXPECT_EQ(renderer().stats().mapTriangles, (1 + 1) * 2);
   // The same tower leaning by a hundredth of a degree is drawn whole: the pictures must match.
   FrameData leaning = frame;
   leaning.items[0].world = glm::rotate(item.world, glm::radians(0.01f), glm::vec3(1, 0, 0));
