@@ -1,12 +1,16 @@
 #pragma once
 // Adding and finding components: the template members of GameObject (addComponent, the
-// getComponent family) and componentTypeOf. Include this rather than world.h where a file only
+// getComponent family), componentTypeOf, and the searches of a whole world (findComponent,
+// findComponents). Include this rather than world.h where a file only
 // adds or looks up components.
 
 #include <type_traits>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world_handle.h"
 
 namespace eng {
 
@@ -118,6 +122,27 @@ T* GameObject::getComponentInParent() const {
 template <class Arg>
 void GameObject::sendMessage(std::string_view method, Arg&& argument) {
   sendMessageArg(method, MessageArg(std::forward<Arg>(argument)));
+}
+
+// The first T on an object of `world` in scene order (active objects only unless asked), or
+// nullptr; objects being destroyed are skipped.
+template <class T>
+T* findComponent(const World& world, bool includeInactive = false) {
+  for (const auto& object : objects(world)) {
+    if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
+    if (T* found = object->getComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> findComponents(const World& world, bool includeInactive = false) {
+  std::vector<T*> found;
+  for (const auto& object : objects(world)) {
+    if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
+    for (T* component : object->getComponents<T>()) found.push_back(component);
+  }
+  return found;
 }
 
 }  // namespace eng

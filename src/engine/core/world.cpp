@@ -467,4 +467,106 @@ GameObject& createObject(World& world, std::string name, Transform* parent) {
   return world.createObject(std::move(name), parent);
 }
 
+// ---- Free functions for holders of a world. ----
+
+void WorldDeleter::operator()(World* world) const {
+  delete world;
+}
+WorldHandle makeWorld(SceneRegistry scenes) {
+  return WorldHandle(new World(std::move(scenes)));
+}
+bool hasCurrentWorld() {
+  return World::hasCurrent();
+}
+GameObject* find(const World& world, std::string_view name) {
+  return world.find(name);
+}
+GameObject* findWithTag(const World& world, std::string_view tag) {
+  return world.findWithTag(tag);
+}
+std::vector<GameObject*> findAllWithTag(const World& world, std::string_view tag) {
+  return world.findAllWithTag(tag);
+}
+GameObject& instantiate(World& world, const GameObject& original, Transform* parent) {
+  return world.instantiate(original, parent);
+}
+GameObject& instantiate(World& world, const GameObject& original, vec3 position, quat rotation,
+                        Transform* parent) {
+  return world.instantiate(original, position, rotation, parent);
+}
+void destroy(World& world, GameObject& object, float delay) {
+  world.destroy(object, delay);
+}
+void destroy(World& world, Component& component, float delay) {
+  world.destroy(component, delay);
+}
+void frame(World& world, float unscaledDelta) {
+  world.frame(unscaledDelta);
+}
+Time& timeOf(World& world) {
+  return world.time();
+}
+const Time& timeOf(const World& world) {
+  return world.time();
+}
+void setSlowHookThreshold(World& world, double milliseconds) {
+  world.setSlowHookThreshold(milliseconds);
+}
+const SceneRegistry& scenes(const World& world) {
+  return world.scenes();
+}
+bool loadSceneNow(World& world, std::string_view name) {
+  return world.loadSceneNow(name);
+}
+bool loadScene(World& world, std::string_view name) {
+  return world.loadScene(name);
+}
+bool loadScene(World& world, int buildIndex) {
+  return world.loadScene(buildIndex);
+}
+const SceneEntry* activeScene(const World& world) {
+  return world.activeScene();
+}
+std::string activeSceneName(const World& world) {
+  return world.activeSceneName();
+}
+float sceneStreamingProgress(const World& world, std::string_view name) {
+  return world.sceneStreamingProgress(name);
+}
+bool sceneLoadPending(const World& world) {
+  return world.sceneLoadPending();
+}
+const std::vector<std::unique_ptr<GameObject>>& objects(const World& world) {
+  return world.objects();
+}
+void keepAcrossLoads(World& world, GameObject& object) {
+  world.keepAcrossLoads(object);
+}
+void guarded(World& world, const Behaviour& behaviour, std::string_view callback,
+             const std::function<void()>& body) {
+  world.guarded(behaviour, callback, body);
+}
+void dispatchContact(World& world, Behaviour& receiver, const ContactEvent& event) {
+  world.dispatchContact(receiver, event);
+}
+void dispatchTrigger(World& world, Behaviour& receiver, const TriggerEvent& event) {
+  world.dispatchTrigger(receiver, event);
+}
+void dispatchPointer(World& world, Behaviour& receiver,
+                     void (*BehaviourClass::*hook)(Behaviour&, const PointerEvent&),
+                     const PointerEvent& event) {
+  world.dispatchPointer(receiver, hook, event);
+}
+void addAnySystem(World& world, std::unique_ptr<System> system) {
+  world.addSystemErased(std::move(system));
+}
+void* findSystem(const World& world, void* (*cast)(System&)) {
+  for (const auto* systems : {&world.systems_, &world.pendingSystems_}) {
+    for (const auto& system : *systems) {
+      if (void* found = cast(*system)) return found;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // The running game: every scene object, the frame loop, the clock, named calls, routines,
 // deferred destruction, systems and scenes. Game code reaches the current world through the
-// free functions of current_world.h.
+// free functions of current_world.h; code that owns or steps a world, or plugs systems into it,
+// through those of world_handle.h.
 
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/call_scheduler.h"
+#include "engine/core/components.h"
 #include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/hook_list.h"
@@ -23,6 +25,7 @@
 #include "engine/core/slow_hook_timer.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
+#include "engine/core/world_handle.h"
 
 namespace eng {
 
@@ -117,6 +120,8 @@ class World {
   friend class Component;
   friend class Behaviour;
   friend class Instantiator;
+  friend void addAnySystem(World& world, std::unique_ptr<System> system);
+  friend void* findSystem(const World& world, void* (*cast)(System&));
 
   // Systems added while a step walks them join once the walk is over.
   void addSystemErased(std::unique_ptr<System> system);
@@ -194,21 +199,12 @@ void World::forEachSystem(Step&& step) {
 
 template <class T>
 T* World::findComponent(bool includeInactive) const {
-  for (const auto& object : objects_) {
-    if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-    if (T* found = object->getComponent<T>()) return found;
-  }
-  return nullptr;
+  return eng::findComponent<T>(*this, includeInactive);
 }
 
 template <class T>
 std::vector<T*> World::findComponents(bool includeInactive) const {
-  std::vector<T*> found;
-  for (const auto& object : objects_) {
-    if (object->isDestroying() || (!includeInactive && !object->activeInHierarchy())) continue;
-    for (T* component : object->getComponents<T>()) found.push_back(component);
-  }
-  return found;
+  return eng::findComponents<T>(*this, includeInactive);
 }
 
 template <class T>
@@ -220,15 +216,7 @@ T& World::addSystem(std::unique_ptr<T> system) {
 
 template <class T>
 T* World::system() const {
-  for (const auto& s : systems_) {
-    if (T* found = dynamic_cast<T*>(s.get())) return found;
-  }
-  for (const auto& s : pendingSystems_) {
-    if (T* found = dynamic_cast<T*>(s.get())) return found;
-  }
-  return nullptr;
+  return systemOf<T>(*this);
 }
 
 }  // namespace eng
-
-#include "engine/core/components.h"
