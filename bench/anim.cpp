@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/anim/animation.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace {
 
@@ -45,10 +47,10 @@ eng::ClipPtr gait(const std::string& name, float period, float swing) {
 }
 
 void buildRig(eng::World& world, const eng::ClipPtr& walk, const eng::ClipPtr& run) {
-  eng::GameObject& root = world.createObject("walker");
+  eng::GameObject& root = eng::createObject(world, "walker");
   eng::Transform* parent = &root.transform();
   for (int b = 0; b < kBones; ++b) {
-    parent = &world.createObject("b" + std::to_string(b), parent).transform();
+    parent = &eng::createObject(world, "b" + std::to_string(b), parent).transform();
   }
   eng::Animation& anim = root.addComponent<eng::Animation>();
   anim.addClip(walk);
@@ -58,12 +60,13 @@ void buildRig(eng::World& world, const eng::ClipPtr& walk, const eng::ClipPtr& r
 // Every rig is always half-way through some cross-fade: they switch clips every 0.3 s.
 void CrossFadingCrowd(benchmark::State& state) {
   eng::setLogEcho(false);
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   const eng::ClipPtr walk = gait("WalkNew", 1.0f, 20);
   const eng::ClipPtr run = gait("RunNew", 0.6f, 35);
   for (int i = 0; i < kRigs; ++i) buildRig(world, walk, run);
-  std::vector<eng::Animation*> players = world.findComponents<eng::Animation>();
-  world.frame(kFrame);
+  std::vector<eng::Animation*> players = eng::findComponents<eng::Animation>(world);
+  eng::frame(world, kFrame);
 
   int frame = 0;
   for (auto _ : state) {
@@ -71,7 +74,7 @@ void CrossFadingCrowd(benchmark::State& state) {
       const char* next = (frame / 18) % 2 ? "RunNew" : "WalkNew";
       for (eng::Animation* anim : players) anim->crossFade(next);
     }
-    world.frame(kFrame);
+    eng::frame(world, kFrame);
   }
   state.SetItemsProcessed(state.iterations() * kRigs);
 }

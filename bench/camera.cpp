@@ -10,8 +10,10 @@
 #include "camera/follow_lens.h"
 #include "content/scenes.h"
 #include "dino/dino_controller.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/ui_queries.h"
@@ -21,26 +23,26 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct City {
-  City() : world(content::gameScenes()) {
+  City() : ownedWorld(eng::makeWorld(content::gameScenes())), world(*ownedWorld) {
     eng::setLogEcho(false);
     eng::setPrefs(eng::Prefs::inMemory());
     eng::prefs().setInt("CurrentThemeLevelC", 1);
     eng::prefs().setInt("GameThemeB", 1);
     app::installEngineSystems(world);
-    world.loadSceneNow("LurvoGamePlay");
+    eng::loadSceneNow(world, "LurvoGamePlay");
     run(1);
     eng::ui::clickButton(world, "HelpcloseBtn");
     run(1);
     eng::ui::clickButton(world, "MissionContinue");
     run(1);
     rig = CameraSmoothFollowWithRotation::Instance.get();
-    lens = world.findComponent<FollowLens>();
+    lens = eng::findComponent<FollowLens>(world);
   }
   void run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.frame(kFrame);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) eng::frame(world, kFrame);
   }
   void sticks(float horizontal, float vertical, float seconds) {
-    auto& input = *world.system<eng::InputSystem>();
+    auto& input = *eng::systemOf<eng::InputSystem>(world);
     input.setStickAxis("Horizontal", horizontal);
     input.setStickAxis("Vertical", vertical);
     run(seconds);
@@ -53,7 +55,7 @@ struct City {
     sticks(-1, 0, 1.5f);
     sticks(0, 0.5f, 2.2f);
     sticks(0, 0, 0.3f);
-    auto& input = *world.system<eng::InputSystem>();
+    auto& input = *eng::systemOf<eng::InputSystem>(world);
     input.injectPointer({800, 400}, 0, eng::PointerAction::Move);
     input.injectPointer({800, 400}, 0, eng::PointerAction::Down);
     run(0.1f);
@@ -64,7 +66,8 @@ struct City {
     input.injectPointer({404, 400}, 0, eng::PointerAction::Up);
     run(2);
   }
-  eng::World world;
+  const eng::WorldHandle ownedWorld;
+  eng::World& world;
   CameraSmoothFollowWithRotation* rig = nullptr;
   FollowLens* lens = nullptr;
 };

@@ -2,8 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace {
 
@@ -23,10 +25,11 @@ class Caller : public eng::Behaviour {
 // engine's own cost of walking them.
 void FrameWithTenThousandBehaviours(benchmark::State& state) {
   eng::setLogEcho(false);
-  eng::World world;
-  for (int i = 0; i < 10000; ++i) world.createObject("t").addComponent<Ticker>();
-  world.frame(1.0f / 60);  // first-frame calls out of the way
-  for (auto _ : state) world.frame(1.0f / 60);
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  for (int i = 0; i < 10000; ++i) eng::createObject(world, "t").addComponent<Ticker>();
+  eng::frame(world, 1.0f / 60);  // first-frame calls out of the way
+  for (auto _ : state) eng::frame(world, 1.0f / 60);
   state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(FrameWithTenThousandBehaviours)->Unit(benchmark::kMillisecond);
@@ -34,26 +37,30 @@ BENCHMARK(FrameWithTenThousandBehaviours)->Unit(benchmark::kMillisecond);
 // A frame in which none of 100,000 pending delayed calls is due.
 void FrameWithManyPendingCalls(benchmark::State& state) {
   eng::setLogEcho(false);
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   std::vector<Caller*> callers;
   callers.reserve(1000);
-  for (int i = 0; i < 1000; ++i) callers.push_back(&world.createObject("c").addComponent<Caller>());
+  for (int i = 0; i < 1000; ++i)
+    callers.push_back(&eng::createObject(world, "c").addComponent<Caller>());
   for (int i = 0; i < 100000; ++i) callers[i % 1000]->invoke("Tick", 1000.0f + i * 0.01f);
-  world.frame(1.0f / 60);
-  for (auto _ : state) world.frame(1.0f / 60);
+  eng::frame(world, 1.0f / 60);
+  for (auto _ : state) eng::frame(world, 1.0f / 60);
 }
 BENCHMARK(FrameWithManyPendingCalls)->Unit(benchmark::kMicrosecond);
 
 // Scheduling and cancelling against a queue of 100,000: each pair should cost O(log n).
 void ScheduleAndCancel(benchmark::State& state) {
   eng::setLogEcho(false);
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   const auto n = static_cast<int>(state.range(0));
   std::vector<Caller*> callers;
   callers.reserve(1000);
-  for (int i = 0; i < 1000; ++i) callers.push_back(&world.createObject("c").addComponent<Caller>());
+  for (int i = 0; i < 1000; ++i)
+    callers.push_back(&eng::createObject(world, "c").addComponent<Caller>());
   for (int i = 0; i < n; ++i) callers[i % 1000]->invoke("Tick", 1000.0f + i * 0.01f);
-  Caller& probe = world.createObject("probe").addComponent<Caller>();
+  Caller& probe = eng::createObject(world, "probe").addComponent<Caller>();
   for (auto _ : state) {
     probe.invoke("Tick", 500.0f);
     probe.cancelInvoke("Tick");

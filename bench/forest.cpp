@@ -10,8 +10,9 @@
 
 #include "app/engine_systems.h"
 #include "content/scenes.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/ui_queries.h"
@@ -40,16 +41,18 @@ void BM_ForestSceneLoadFromNavCache(benchmark::State& state) {
   const fs::path cache = fs::temp_directory_path() / "stomp-bench-forest-cache";
   useCache(cache);
   {
-    eng::World warm(content::gameScenes());
+    const eng::WorldHandle ownedWarm = eng::makeWorld(content::gameScenes());
+    eng::World& warm = *ownedWarm;
     app::installEngineSystems(warm);
-    warm.loadSceneNow("Forest_Final");  // bakes once and writes the cache
+    eng::loadSceneNow(warm, "Forest_Final");  // bakes once and writes the cache
   }
   for (auto _ : state) {
-    eng::World world(content::gameScenes());
+    const eng::WorldHandle ownedWorld = eng::makeWorld(content::gameScenes());
+    eng::World& world = *ownedWorld;
     app::installEngineSystems(world);
-    world.loadSceneNow("Forest_Final");
-    world.frame(kFrame);
-    benchmark::DoNotOptimize(world.objects().size());
+    eng::loadSceneNow(world, "Forest_Final");
+    eng::frame(world, kFrame);
+    benchmark::DoNotOptimize(eng::objects(world).size());
   }
 }
 BENCHMARK(BM_ForestSceneLoadFromNavCache)->Unit(benchmark::kMillisecond);
@@ -65,10 +68,11 @@ void BM_ForestSceneLoadWithNavBake(benchmark::State& state) {
     fs::remove_all(cache);
     useCache(cache);
     state.ResumeTiming();
-    eng::World world(content::gameScenes());
+    const eng::WorldHandle ownedWorld = eng::makeWorld(content::gameScenes());
+    eng::World& world = *ownedWorld;
     app::installEngineSystems(world);
-    world.loadSceneNow("Forest_Final");
-    world.frame(kFrame);
+    eng::loadSceneNow(world, "Forest_Final");
+    eng::frame(world, kFrame);
     state.PauseTiming();
     fs::remove_all(cache);
     state.ResumeTiming();
@@ -80,14 +84,15 @@ BENCHMARK(BM_ForestSceneLoadWithNavBake)->Unit(benchmark::kMillisecond)->Iterati
 void BM_ForestFrameWhileRunning(benchmark::State& state) {
   prepare();
   useCache(fs::temp_directory_path() / "stomp-bench-forest-cache");
-  eng::World world(content::gameScenes());
+  const eng::WorldHandle ownedWorld = eng::makeWorld(content::gameScenes());
+  eng::World& world = *ownedWorld;
   app::installEngineSystems(world);
-  world.loadSceneNow("Forest_Final");
-  for (int i = 0; i < 30; ++i) world.frame(kFrame);
+  eng::loadSceneNow(world, "Forest_Final");
+  for (int i = 0; i < 30; ++i) eng::frame(world, kFrame);
   eng::ui::clickButton(world, "MissionContinue");
-  auto& input = *world.system<eng::InputSystem>();
+  auto& input = *eng::systemOf<eng::InputSystem>(world);
   input.injectKey(eng::Key::Up, true);
-  for (auto _ : state) world.frame(kFrame);
+  for (auto _ : state) eng::frame(world, kFrame);
 }
 BENCHMARK(BM_ForestFrameWhileRunning)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -45,7 +45,7 @@
 #include "content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/window.h"
@@ -160,7 +160,8 @@ class TourRun {
         renderer_(renderer),
         reference_(reference),
         floorRenderer_(floor),
-        world_(content::gameScenes()),
+        ownedWorld_(eng::makeWorld(content::gameScenes())),
+        world_(*ownedWorld_),
         floor_(bareFloor()) {
     eng::setPrefs(eng::Prefs::inMemory());
     menu::storeCreationDefaults(eng::prefs());
@@ -170,11 +171,11 @@ class TourRun {
     eng::random().seed(1);
     content::registerBehaviourClasses();
     app::installEngineSystems(world_);
-    actions_ = std::make_unique<app::EngineScriptActions>(*world_.system<eng::InputSystem>());
-    world_.addSystem(std::make_unique<app::ScriptPlayer>(tourEvents(tour), *actions_));
+    actions_ = std::make_unique<app::EngineScriptActions>(*eng::systemOf<eng::InputSystem>(world_));
+    eng::addSystem(world_, std::make_unique<app::ScriptPlayer>(tourEvents(tour), *actions_));
     eng::SceneRenderSystem::of(world_).setSink(
         [this](const eng::FrameData& frame) { draw(frame); });
-    world_.loadSceneNow("LurvoGamePlay");
+    eng::loadSceneNow(world_, "LurvoGamePlay");
   }
 
   // One frame of the tour; the time the player waited for it, in seconds.
@@ -186,7 +187,7 @@ class TourRun {
     renderer_.setPassTiming(passTimed_);
     const double cpuBefore = threadSeconds();
     const double before = wallSeconds();
-    world_.frame(kFrame);
+    eng::frame(world_, kFrame);
     const double wall = wallSeconds() - before;
     const double cpu = threadSeconds() - cpuBefore;
     ++frames_;
@@ -247,7 +248,8 @@ class TourRun {
   eng::GlRenderer& renderer_;
   eng::GlRenderer& reference_;
   eng::GlRenderer& floorRenderer_;
-  eng::World world_;
+  const eng::WorldHandle ownedWorld_;
+  eng::World& world_;
   std::unique_ptr<app::EngineScriptActions> actions_;
   eng::FrameData floor_;
   long frames_ = 0;

@@ -22,8 +22,10 @@
 #include "content/life/lane_routes.h"
 #include "content/life/vehicles.h"
 #include "content/main_camera.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/nav/nav_system.h"
 #include "engine/settings/current_prefs.h"
 
@@ -52,20 +54,20 @@ vec3 sidewalkSpot(const std::vector<content::BlockRect>& blocks, int i, float in
   return {p.x, content::kSidewalkHeight, p.y};
 }
 
-std::unique_ptr<eng::World> buildStage(const Population& p) {
-  auto world = std::make_unique<eng::World>();
+eng::WorldHandle buildStage(const Population& p) {
+  auto world = eng::makeWorld();
   app::installEngineSystems(*world);
   const content::DistrictPlan& plan = content::firstDistrictPlan();
   const std::vector<content::BlockRect> blocks = content::blockRects(plan);
-  eng::GameObject& stage = world->createObject("Stage");
+  eng::GameObject& stage = eng::createObject(*world, "Stage");
   content::buildGround(*world, stage.transform(), plan);
   content::buildRoads(*world, stage.transform(), plan);
   content::buildSidewalks(*world, stage.transform(), plan, blocks);
   content::addMainCamera(*world, {-55, 30, 0}, {25, 90, 0});
-  eng::GameObject& dino = world->createObject("Dino");
+  eng::GameObject& dino = eng::createObject(*world, "Dino");
   dino.setTag("Dinos");
 
-  eng::GameObject& life = world->createObject("Life");
+  eng::GameObject& life = eng::createObject(*world, "Life");
   for (int i = 0; i < p.civilians; ++i) {
     const auto role = i % 3 == 0 ? content::CivilianRole::Wanderer : content::CivilianRole::Pacer;
     content::placeCivilian(*world, &life.transform(), role, i, {sidewalkSpot(blocks, i, 2.5f), 90},
@@ -88,8 +90,8 @@ std::unique_ptr<eng::World> buildStage(const Population& p) {
     content::placeAnimal(*world, &life.transform(), kind, {sidewalkSpot(blocks, i + 7, 9), 0},
                          &dino);
   }
-  world->system<eng::NavSystem>()->rebuild(*world);
-  for (int i = 0; i < 120; ++i) world->frame(kFrame);  // first frames, agents placed
+  eng::systemOf<eng::NavSystem>(*world)->rebuild(*world);
+  for (int i = 0; i < 120; ++i) eng::frame(*world, kFrame);  // first frames, agents placed
   return world;
 }
 
@@ -99,7 +101,7 @@ void AmbientFrame(benchmark::State& state) {
   const Population p{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                      static_cast<int>(state.range(2))};
   auto world = buildStage(p);
-  for (auto _ : state) world->frame(kFrame);
+  for (auto _ : state) eng::frame(*world, kFrame);
   state.counters["civilians"] = p.civilians;
 }
 BENCHMARK(AmbientFrame)

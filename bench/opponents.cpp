@@ -30,10 +30,12 @@
 #include "content/scenes.h"
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/static_field.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/settings/current_prefs.h"
@@ -79,8 +81,8 @@ float yawToward(vec3 from, vec3 to) {
 }
 
 void raise(eng::World& world, vec3 dino, const Army& army) {
-  const eng::NavMesh& mesh = world.system<eng::NavSystem>()->mesh();
-  eng::GameObject& holder = world.createObject("BenchArmy");
+  const eng::NavMesh& mesh = eng::systemOf<eng::NavSystem>(world)->mesh();
+  eng::GameObject& holder = eng::createObject(world, "BenchArmy");
   eng::Transform* parent = &holder.transform();
   const auto ring = [&](int count, float from, float to, float turn, auto place) {
     for (int i = 0; i < count; ++i) {
@@ -106,7 +108,7 @@ void raise(eng::World& world, vec3 dino, const Army& army) {
 }
 
 struct Battle {
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
   Dino_Obj* dino = nullptr;
   double damageTaken = 0;  // health the army has taken off the dinosaur
 
@@ -116,16 +118,16 @@ struct Battle {
     eng::setPrefs(eng::Prefs::inMemory());
     eng::random().seed(1);
     content::registerBehaviourClasses();
-    world = std::make_unique<eng::World>(content::gameScenes());
+    world = eng::makeWorld(content::gameScenes());
     app::installEngineSystems(*world);
     eng::prefs().setInt("CurrentThemeLevelC", kLevel);
     eng::prefs().setInt("GameThemeB", 1);
-    world->loadSceneNow("LurvoGamePlay");
-    for (int i = 0; i < 30; ++i) world->frame(kFrame);
+    eng::loadSceneNow(*world, "LurvoGamePlay");
+    for (int i = 0; i < 30; ++i) eng::frame(*world, kFrame);
     eng::ui::clickButton(*world, "HelpcloseBtn");
     for (int i = 0; i < 60 && !LevelMissionpage::gameStarted; ++i) {
       eng::ui::clickButton(*world, "MissionContinue");
-      world->frame(kFrame);
+      eng::frame(*world, kFrame);
     }
     dino = DinoController::myScript->MainDino_player.get();
     raise(*world, DinoController::myScript->transform().position(), army);
@@ -135,7 +137,7 @@ struct Battle {
   void frame() {
     damageTaken += 100 - dino->DinoHealth;
     dino->DinoHealth = 100;
-    world->frame(kFrame);
+    eng::frame(*world, kFrame);
   }
 };
 
@@ -150,7 +152,7 @@ struct Battle {
 [[gnu::noinline]] double timedFloor(eng::World& world) {
   const double begin = cpuMilliseconds();
   eng::PhysicsSystem::of(world).physicsStep(world, eng::Time::kPhysicsStep);
-  world.system<eng::NavSystem>()->afterRoutines(world);
+  eng::systemOf<eng::NavSystem>(world)->afterRoutines(world);
   return cpuMilliseconds() - begin;
 }
 
@@ -161,7 +163,7 @@ void report(benchmark::State& state, std::vector<double>& frames, const Battle& 
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
   state.counters["slowest_ms"] = frames.back();
   int tanks = 0;
-  for (const TanksAi* t : battle.world->findComponents<TanksAi>())
+  for (const TanksAi* t : eng::findComponents<TanksAi>(*battle.world))
     tanks += t->StartedFollowing ? 1 : 0;
   state.counters["tanks_awake"] = tanks;
   state.counters["damage_per_s"] =

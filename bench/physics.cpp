@@ -11,7 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
@@ -214,14 +216,15 @@ struct RawCity {
 // ---- the same city as scene objects ------------------------------------------------------
 
 struct SceneCity {
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   std::vector<eng::Rigidbody*> props;
   int steps = 0;
 
   SceneCity() {
     const City city = makeCity();
     const auto addBox = [this](const char* name, const Box& box, bool trigger) -> eng::GameObject& {
-      eng::GameObject& object = world.createObject(name);
+      eng::GameObject& object = eng::createObject(world, name);
       object.transform().setPosition(box.centre);
       auto& collider = object.addComponent<eng::BoxCollider>();
       collider.setSize(box.size);

@@ -11,8 +11,10 @@
 #include "app/engine_systems.h"
 #include "content/scenes.h"
 #include "dino/dino_collider.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/settings/current_prefs.h"
 
 namespace {
@@ -34,12 +36,13 @@ void KnockFiveHundredPropsInOneSecond(benchmark::State& state) {
   eng::setPrefs(eng::Prefs::inMemory());
   eng::prefs().setInt("CurrentThemeLevelC", 1);
   for (auto _ : state) {
-    eng::World world(content::gameScenes());
+    const eng::WorldHandle ownedWorld = eng::makeWorld(content::gameScenes());
+    eng::World& world = *ownedWorld;
     app::installEngineSystems(world);
-    world.loadSceneNow("LurvoGamePlay");
-    for (int i = 0; i < 30; ++i) world.frame(kFrame);  // settle: first frames, nav bake
+    eng::loadSceneNow(world, "LurvoGamePlay");
+    for (int i = 0; i < 30; ++i) eng::frame(world, kFrame);  // settle: first frames, nav bake
     std::vector<eng::Ref<eng::GameObject>> props;
-    for (const auto& object : world.objects()) {
+    for (const auto& object : eng::objects(world)) {
       if (static_cast<int>(props.size()) < kProps && object->activeInHierarchy() &&
           pushable(*object)) {
         props.emplace_back(*object);
@@ -55,7 +58,7 @@ void KnockFiveHundredPropsInOneSecond(benchmark::State& state) {
         if (eng::GameObject* prop = props[next].get())
           DinoCollider::myScript->CollionChecker(*prop);
       }
-      world.frame(kFrame);
+      eng::frame(world, kFrame);
       const double ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count();

@@ -2,8 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/line_renderer.h"
@@ -14,21 +16,22 @@ namespace {
 
 void BM_CollectRenderers(benchmark::State& state) {
   eng::setLogEcho(false);
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   eng::SceneRenderSystem& system = eng::SceneRenderSystem::of(world);
-  world.createObject("cam").addComponent<eng::Camera>();
+  eng::createObject(world, "cam").addComponent<eng::Camera>();
   const eng::MeshRef meshes[] = {
       eng::MeshBuilder().box({0, 0, 0}, {1, 1, 1}, {1, 0, 0, 1}).build(),
       eng::MeshBuilder().box({0, 0, 0}, {2, 1, 1}, {0, 1, 0, 1}).build()};
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
-    eng::GameObject& o = world.createObject("prop");
+    eng::GameObject& o = eng::createObject(world, "prop");
     const int column = i % 100, row = i / 100;  // rows of a hundred, 1 apart
     o.transform().setPosition({static_cast<float>(column), 0, static_cast<float>(row)});
     o.addComponent<eng::MeshRenderer>(meshes[i % 2]);
   }
   for (int i = 0; i < 20; ++i) {
-    auto& line = world.createObject("line").addComponent<eng::LineRenderer>();
+    auto& line = eng::createObject(world, "line").addComponent<eng::LineRenderer>();
     line.setPositionCount(50);
   }
   for (auto _ : state) benchmark::DoNotOptimize(&system.collect());

@@ -9,9 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/fadeable.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/tween/path_tween.h"
 #include "engine/tween/tweens.h"
 
@@ -49,22 +51,22 @@ Options swing(Options options, int i) {
       .set("easetype", i % eng::tween::kEaseCount);
 }
 
-std::unique_ptr<eng::World> moveWorld() {
-  auto world = std::make_unique<eng::World>();
+eng::WorldHandle moveWorld() {
+  auto world = eng::makeWorld();
   eng::tween::install(*world);
   for (int i = 0; i < kTweens; ++i) {
-    eng::GameObject& object = world->createObject("mover");
+    eng::GameObject& object = eng::createObject(*world, "mover");
     eng::tween::moveTo(object, swing(Options().set("position", vec3(i, 10, -i)), i));
   }
   return world;
 }
 
-std::unique_ptr<eng::World> mixedWorld() {
-  auto world = std::make_unique<eng::World>();
+eng::WorldHandle mixedWorld() {
+  auto world = eng::makeWorld();
   eng::tween::install(*world);
-  eng::GameObject& canvas = world->createObject("canvas");
+  eng::GameObject& canvas = eng::createObject(*world, "canvas");
   for (int i = 0; i < kTweens; ++i) {
-    eng::GameObject& object = world->createObject("item", &canvas.transform());
+    eng::GameObject& object = eng::createObject(*world, "item", &canvas.transform());
     switch (i % 5) {
       case 0:
         eng::tween::moveTo(object, swing(Options().set("y", 300), i));
@@ -89,8 +91,8 @@ std::unique_ptr<eng::World> mixedWorld() {
   return world;
 }
 
-std::unique_ptr<eng::World> pathWorld() {
-  auto world = std::make_unique<eng::World>();
+eng::WorldHandle pathWorld() {
+  auto world = eng::makeWorld();
   eng::tween::install(*world);
   const std::vector<vec3> block = {{0, 0, 0}, {40, 0, 0}, {40, 0, 60}, {0, 0, 60}, {-20, 0, 30}};
   eng::path::PathSettings settings;
@@ -104,7 +106,7 @@ std::unique_ptr<eng::World> pathWorld() {
   settings.lookAhead = 0.01f;
   settings.lockRotation = eng::path::Axes::X | eng::path::Axes::Z;
   for (int i = 0; i < kPathTweens; ++i) {
-    eng::GameObject& car = world->createObject("car");
+    eng::GameObject& car = eng::createObject(*world, "car");
     std::vector<vec3> points = block;
     const int column = i % 40, row = i / 40;  // rows of forty blocks, 100 apart
     for (vec3& p : points)
@@ -114,11 +116,11 @@ std::unique_ptr<eng::World> pathWorld() {
   return world;
 }
 
-void runFrames(benchmark::State& state, std::unique_ptr<eng::World> (*make)()) {
+void runFrames(benchmark::State& state, eng::WorldHandle (*make)()) {
   eng::setLogEcho(false);
   auto world = make();
-  world->frame(kFrame);  // every tween past its first step
-  for (auto _ : state) world->frame(kFrame);
+  eng::frame(*world, kFrame);  // every tween past its first step
+  for (auto _ : state) eng::frame(*world, kFrame);
 }
 
 void BM_Frame5000MoveTweens(benchmark::State& state) {
@@ -135,16 +137,16 @@ void BM_Start5000Tweens(benchmark::State& state) {
   eng::setLogEcho(false);
   for (auto _ : state) {
     state.PauseTiming();
-    auto world = std::make_unique<eng::World>();
+    auto world = eng::makeWorld();
     eng::tween::install(*world);
     std::vector<eng::GameObject*> objects;
     objects.reserve(kTweens);
-    for (int i = 0; i < kTweens; ++i) objects.push_back(&world->createObject("o"));
+    for (int i = 0; i < kTweens; ++i) objects.push_back(&eng::createObject(*world, "o"));
     state.ResumeTiming();
     for (int i = 0; i < kTweens; ++i) {
       eng::tween::moveTo(*objects[static_cast<std::size_t>(i)], swing(Options().set("x", i), i));
     }
-    world->frame(kFrame);  // the frame in which they all begin
+    eng::frame(*world, kFrame);  // the frame in which they all begin
     state.PauseTiming();
     world.reset();
     state.ResumeTiming();

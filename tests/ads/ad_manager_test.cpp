@@ -6,8 +6,10 @@
 #include "engine/ads/current_service.h"
 #include "engine/ads/simulated_service.h"
 #include "engine/ads/store_link.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/settings/current_prefs.h"
 
 namespace {
@@ -24,20 +26,20 @@ class AdPlacements : public ::testing::Test {
     eng::SceneRegistry scenes;
     scenes.add("Startup", [](eng::World&) {});
     scenes.add("Menu", [](eng::World&) {});
-    world = std::make_unique<eng::World>(scenes);
-    world->addSystem(std::make_unique<eng::ads::AdsSystem>());
-    world->loadSceneNow("Startup");
-    manager = &world->createObject("AdManager").addComponent<AdManager>();
+    world = eng::makeWorld(scenes);
+    eng::addSystem(*world, std::make_unique<eng::ads::AdsSystem>());
+    eng::loadSceneNow(*world, "Startup");
+    manager = &eng::createObject(*world, "AdManager").addComponent<AdManager>();
     manager->PackageName = "com.example.game";
     manager->RateLinkBase = "https://store.example/details?id=";
-    for (int i = 0; i < 90; ++i) world->frame(1.0f / 60);  // loads answer after 1 s
+    for (int i = 0; i < 90; ++i) eng::frame(*world, 1.0f / 60);  // loads answer after 1 s
   }
   int count(const std::string& text) const {
     int n = 0;
     for (const eng::LogLine& line : eng::logLines()) n += line.text == text;
     return n;
   }
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
   AdManager* manager = nullptr;
 };
 
@@ -50,12 +52,12 @@ TEST_F(AdPlacements, TheSecondInterstitialPlacementFindsNothingShowable) {
 }
 
 TEST_F(AdPlacements, RewardsAreLoggedAndGrantNothing) {
-  eng::GameObject& control = world->createObject("control");
+  eng::GameObject& control = eng::createObject(*world, "control");
   Dummyadscall& dummy = control.addComponent<Dummyadscall>();
   const int coins = eng::prefs().getInt("coins");
   dummy.dummyrewardad();
   EXPECT_EQ(manager->rewardnum, 1);
-  for (int i = 0; i < 240; ++i) world->frame(1.0f / 60);  // the ad closes, the reward arrives
+  for (int i = 0; i < 240; ++i) eng::frame(*world, 1.0f / 60);  // the ad closes, the reward arrives
   EXPECT_TRUE(eng::logContains("Rewarded ad rewarded the user. Type: coins, amount: 1."));
   EXPECT_EQ(count("Add 1000 Coins"), 1);
   EXPECT_EQ(eng::prefs().getInt("coins"), coins);
@@ -85,8 +87,8 @@ TEST_F(AdPlacements, BannerIsCreatedOnceAndReloaded) {
 
 TEST_F(AdPlacements, TheStartUpSequenceLoadsBuildIndexOneAfterFiveSeconds) {
   // The controller was added mid-frame above; its routine started on its first frame.
-  for (int i = 0; i < 60 * 4; ++i) world->frame(1.0f / 60);
-  EXPECT_EQ(world->activeSceneName(), "Menu");
+  for (int i = 0; i < 60 * 4; ++i) eng::frame(*world, 1.0f / 60);
+  EXPECT_EQ(eng::activeSceneName(*world), "Menu");
   EXPECT_EQ(eng::prefs().getInt("sessioncount"), 1);
 }
 

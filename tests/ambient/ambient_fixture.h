@@ -9,8 +9,10 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/settings/current_prefs.h"
 
 namespace ambient::test {
@@ -30,17 +32,17 @@ class AmbientScene : public ::testing::Test {
     eng::setLogEcho(false);
     eng::clearLog();
     eng::setPrefs(eng::Prefs::inMemory());
-    world = std::make_unique<eng::World>();
+    world = eng::makeWorld();
   }
 
   void frames(int count) {
-    for (int i = 0; i < count; ++i) world->frame(kFrame);
+    for (int i = 0; i < count; ++i) eng::frame(*world, kFrame);
   }
   void seconds(float duration) { frames(static_cast<int>(duration * 60 + 0.5f)); }
 
   eng::GameObject& object(const std::string& name, eng::vec3 position = eng::vec3(0),
                           eng::Transform* parent = nullptr) {
-    eng::GameObject& made = world->createObject(name, parent);
+    eng::GameObject& made = eng::createObject(*world, name, parent);
     made.transform().setPosition(position);
     return made;
   }
@@ -53,7 +55,7 @@ class AmbientScene : public ::testing::Test {
     return player;
   }
 
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
 };
 
 }  // namespace ambient::test

@@ -48,7 +48,7 @@ TEST_F(Civilians, PacesThirtySecondsForwardAndTenBack) {
     person.transform().setLocalEulerAngles({0, c.yaw, 0});
     auto& pacer = person.addComponent<PeopleRunning>();
     const auto expectAt = [&](float t, eng::vec3 where) {
-      seconds(t - static_cast<float>(world->time().time()));
+      seconds(t - static_cast<float>(eng::timeOf(*world).time()));
       EXPECT_LT(glm::distance(person.transform().position(), where), 0.1f) << "at " << t;
     };
     expectAt(30, c.at30);
@@ -122,7 +122,7 @@ TEST_F(Civilians, SpawnerBringsBackOneSlotEveryTenSeconds) {
     frames(1);
     for (int i = 0; i < generatepeople::kSlots; ++i) {
       if (slots[static_cast<std::size_t>(i)]->activeSelf() && !revived.count(i)) {
-        revived[i] = world->time().time();
+        revived[i] = eng::timeOf(*world).time();
         EXPECT_EQ(slots[static_cast<std::size_t>(i)]->transform().localPosition(), eng::vec3(0));
         EXPECT_TRUE(slots[static_cast<std::size_t>(i)]->getComponent<eng::Animator>()->isTriggerSet(
             "CurrentAnimationtrig"));

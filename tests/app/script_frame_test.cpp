@@ -11,8 +11,10 @@
 #include "app/input_script.h"
 #include "app/script_actions.h"
 #include "app/script_player.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
@@ -79,23 +81,24 @@ TEST(ScriptFrame, EveryEventKindTakesEffectInTheFrameItIsDue) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.kind);
     eng::clearLog();
-    eng::World world;
+    const eng::WorldHandle ownedWorld = eng::makeWorld();
+    eng::World& world = *ownedWorld;
     app::installEngineSystems(world);
     app::LoadedScript script = app::parseScript(scriptFor(row));
     ASSERT_FALSE(script.error);
     ASSERT_TRUE(script.warnings.empty());
-    app::EngineScriptActions actions(*world.system<eng::InputSystem>());
-    auto& player =
-        world.addSystem(std::make_unique<app::ScriptPlayer>(std::move(script.events), actions));
+    app::EngineScriptActions actions(*eng::systemOf<eng::InputSystem>(world));
+    auto& player = eng::addSystem(
+        world, std::make_unique<app::ScriptPlayer>(std::move(script.events), actions));
 
     bool clicked = false;
-    eng::GameObject& button = world.createObject("Go");
+    eng::GameObject& button = eng::createObject(world, "Go");
     button.addComponent<eng::ui::Element>();
     button.addComponent<eng::ui::Button>().setOnClick([&](eng::GameObject&) { clicked = true; });
-    auto& probe = world.createObject("Probe").addComponent<EffectProbe>();
+    auto& probe = eng::createObject(world, "Probe").addComponent<EffectProbe>();
     probe.effect = [&] { return row.effect(eng::input(), player, clicked); };
 
-    for (int frame = 1; frame <= kDueFrame + 2; ++frame) world.frame(kScriptFrame);
+    for (int frame = 1; frame <= kDueFrame + 2; ++frame) eng::frame(world, kScriptFrame);
     EXPECT_EQ(probe.seenInFrame, kDueFrame);
     for (const eng::LogLine& line : eng::logLines()) ADD_FAILURE() << line.text;
   }

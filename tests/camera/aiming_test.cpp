@@ -30,14 +30,14 @@ class Aiming : public CameraScene {
   void SetUp() override {
     CameraScene::SetUp();
     dinosaur();
-    eng::GameObject& aim = world->createObject("DinoAim", &root->transform());
+    eng::GameObject& aim = eng::createObject(*world, "DinoAim", &root->transform());
     rig = &aim.addComponent<Controller>();
     moveStick = &stickAt("MoveJoystick", {180, 180}, "Horizontal", "Vertical");
     cameraStick = &stickAt("CameraJoystick", {1100, 180}, "CameraX", "CameraY");
-    label = &world->createObject("Touchcount_txt").addComponent<eng::ui::Text>();
+    label = &eng::createObject(*world, "Touchcount_txt").addComponent<eng::ui::Text>();
   }
   Joystick& stickAt(const char* name, eng::vec2 centre, const char* h, const char* v) {
-    auto& stick = world->createObject(name).addComponent<Joystick>();
+    auto& stick = eng::createObject(*world, name).addComponent<Joystick>();
     stick.centre = centre;
     stick.horizontalAxis = h;
     stick.verticalAxis = v;
@@ -45,13 +45,13 @@ class Aiming : public CameraScene {
     return stick;
   }
   CameraBehaviour& touchAim() {
-    auto& aiming = world->createObject("AimCamera").addComponent<CameraBehaviour>();
+    auto& aiming = eng::createObject(*world, "AimCamera").addComponent<CameraBehaviour>();
     aiming.controller = *rig;
     return aiming;
   }
   FirstPersonCamera& stickAim() {
     auto& sight =
-        world->createObject("AimSight", &rig->transform()).addComponent<FirstPersonCamera>();
+        eng::createObject(*world, "AimSight", &rig->transform()).addComponent<FirstPersonCamera>();
     sight.MParent = rig->gameObject();
     sight.Touchcount_txt = *label;
     return sight;
@@ -185,16 +185,16 @@ TEST_F(Aiming, TheCameraStickTurnsTheRigAndEasesTheSightTheShortWay) {
 
 TEST_F(Aiming, TheVolleyGoesWhereTheRigAims) {
   // Two soldiers, one ahead of the dinosaur (+X) and one off to its left (+Z).
-  eng::GameObject& targets = world->createObject("Opponents");
+  eng::GameObject& targets = eng::createObject(*world, "Opponents");
   const auto soldier = [&](const char* name, eng::vec3 at) -> eng::GameObject& {
-    eng::GameObject& s = world->createObject(name, &targets.transform());
+    eng::GameObject& s = eng::createObject(*world, name, &targets.transform());
     s.setTag("Soldier");
     s.transform().setPosition(at);
     return s;
   };
   soldier("Ahead", {40, 0, 0});
   soldier("Left", {0, 0, 40});
-  auto& point = world->createObject("TargetPoint").addComponent<DinoAimPoint>();
+  auto& point = eng::createObject(*world, "TargetPoint").addComponent<DinoAimPoint>();
   point.Targets = targets;
   point.Aim = rig->transform();
   frames(1);
@@ -209,8 +209,8 @@ TEST_F(Aiming, TheVolleyGoesWhereTheRigAims) {
 }
 
 TEST_F(Aiming, TheOriginTurnsWithTheCameraStickEveryFrame) {
-  auto& origin = world->createObject("Origin");
-  auto& turn = world->createObject("OriginCamera").addComponent<MyFirstPersonCamera>();
+  auto& origin = eng::createObject(*world, "Origin");
+  auto& turn = eng::createObject(*world, "OriginCamera").addComponent<MyFirstPersonCamera>();
   turn.OriginTransform = origin.transform();
   stick("CameraX", 1);
   seconds(2);
@@ -222,11 +222,11 @@ TEST_F(Aiming, TheOriginTurnsWithTheCameraStickEveryFrame) {
 }
 
 TEST_F(Aiming, TheMouseLookTurnsWithinItsLimitsAndOnlyEasesInMobileModeWithoutOffsets) {
-  eng::GameObject& eye = world->createObject("Main Camera");
+  eng::GameObject& eye = eng::createObject(*world, "Main Camera");
   eye.setTag("MainCamera");
   eye.addComponent<eng::Camera>();
   eye.transform().setEulerAngles({10, 30, 0});
-  eng::GameObject& head = world->createObject("LookRig");
+  eng::GameObject& head = eng::createObject(*world, "LookRig");
   auto& look = head.addComponent<SmoothMouseLook>();
   look.maximumY = 20;
   mouseMove({640, 400});

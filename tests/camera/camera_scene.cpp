@@ -20,8 +20,8 @@ namespace cam::test {
 void CameraScene::SetUp() {
   eng::setLogEcho(false);
   eng::clearLog();
-  world = std::make_unique<eng::World>();
-  input = &world->addSystem(std::make_unique<eng::InputSystem>());
+  world = eng::makeWorld();
+  input = &eng::addSystem(*world, std::make_unique<eng::InputSystem>());
   eng::PhysicsSystem::of(*world);
   eng::tween::install(*world);
 }
@@ -31,34 +31,36 @@ void CameraScene::TearDown() {
 }
 
 void CameraScene::frames(int count) {
-  for (int i = 0; i < count; ++i) world->frame(kFrame);
+  for (int i = 0; i < count; ++i) eng::frame(*world, kFrame);
 }
 
 eng::GameObject& CameraScene::dinosaur(eng::vec3 at, float yaw,
                                        const std::vector<eng::vec3>& points) {
-  root = &world->createObject("DinoPlayer");
+  root = &eng::createObject(*world, "DinoPlayer");
   root->transform().setPosition(at);
   root->transform().setEulerAngles({0, yaw, 0});
   // The body box the opponents and the camera see, longer along the heading.
-  auto& body = world->createObject("Dino", &root->transform()).addComponent<eng::BoxCollider>();
+  auto& body =
+      eng::createObject(*world, "Dino", &root->transform()).addComponent<eng::BoxCollider>();
   body.setCenter({0, 3, 0});
   body.setSize({6, 6, 3});
-  model = &world->createObject("Dino_Test", &root->transform());
+  model = &eng::createObject(*world, "Dino_Test", &root->transform());
   auto& record = model->addComponent<Dino_Obj>();
   for (std::size_t i = 0; i < points.size(); ++i) {
-    eng::GameObject& point = world->createObject("CamPos" + std::to_string(i), &model->transform());
+    eng::GameObject& point =
+        eng::createObject(*world, "CamPos" + std::to_string(i), &model->transform());
     point.transform().setLocalPosition(points[i]);
     record.CamPos.emplace_back(point);
   }
   for (int i = 0; i < 3; ++i) {
     record.MyCannon.emplace_back(
-        world->createObject("Cannon" + std::to_string(i), &model->transform()));
+        eng::createObject(*world, "Cannon" + std::to_string(i), &model->transform()));
   }
-  world->createObject("CamLookAt", &model->transform())
+  eng::createObject(*world, "CamLookAt", &model->transform())
       .transform()
       .setLocalPosition({0, kLookHeight, 0});
   // The controller only publishes the dinosaur here: its object never comes alive.
-  eng::GameObject& holder = world->createObject("Controller");
+  eng::GameObject& holder = eng::createObject(*world, "Controller");
   holder.setActive(false);
   auto& controller = holder.addComponent<DinoController>();
   controller.MainDino_player = record;
@@ -79,7 +81,7 @@ void CameraScene::followRig() {
 }
 
 eng::GameObject& CameraScene::building(eng::vec3 at, eng::vec3 size) {
-  eng::GameObject& block = world->createObject("Building");
+  eng::GameObject& block = eng::createObject(*world, "Building");
   block.transform().setPosition(at);
   block.addComponent<eng::MeshRenderer>(
       eng::MeshBuilder().box({0, size.y * 0.5f, 0}, size, eng::vec4(1)).build());

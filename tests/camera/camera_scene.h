@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "content/camera/follow_rig.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/math.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 class CamScript;
 class CameraSmoothFollowWithRotation;
@@ -50,7 +52,7 @@ class CameraScene : public ::testing::Test {
   void mouseMove(eng::vec2 at);
   void stick(const char* axis, float value);
 
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
   eng::InputSystem* input = nullptr;
   eng::GameObject* root = nullptr;   // the dinosaur
   eng::GameObject* model = nullptr;  // its one model

@@ -9,8 +9,9 @@
 #include "camera/radar_handler.h"
 #include "camera/see_through.h"
 #include "content/scenes.h"
+#include "engine/core/components.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"
@@ -34,9 +35,9 @@ class CityView : public ::testing::Test {
     eng::setPrefs(eng::Prefs::inMemory());
     eng::prefs().setInt("CurrentThemeLevelC", level);
     eng::prefs().setInt("GameThemeB", 1);
-    world = std::make_unique<eng::World>(content::gameScenes());
+    world = eng::makeWorld(content::gameScenes());
     app::installEngineSystems(*world);
-    ASSERT_TRUE(world->loadSceneNow("LurvoGamePlay"));
+    ASSERT_TRUE(eng::loadSceneNow(*world, "LurvoGamePlay"));
     run(1);
     eng::ui::clickButton(*world, "HelpcloseBtn");
     run(0.5f);
@@ -48,9 +49,9 @@ class CityView : public ::testing::Test {
     eng::setPrefs(nullptr);
   }
   void run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world->frame(kFrame);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) eng::frame(*world, kFrame);
   }
-  eng::InputSystem& input() { return *world->system<eng::InputSystem>(); }
+  eng::InputSystem& input() { return *eng::systemOf<eng::InputSystem>(*world); }
   void sticks(float horizontal, float vertical, float seconds) {
     input().setStickAxis("Horizontal", horizontal);
     input().setStickAxis("Vertical", vertical);
@@ -93,7 +94,7 @@ class CityView : public ::testing::Test {
     return points;
   }
   bool insideABuilding(eng::vec3 point) const {
-    for (const eng::BoxCollider* box : world->findComponents<eng::BoxCollider>()) {
+    for (const eng::BoxCollider* box : eng::findComponents<eng::BoxCollider>(*world)) {
       if (!box->gameObject().getComponent<SeeThrough>()) continue;
       const eng::vec3 local = box->transform().inverseTransformPoint(point) - box->center();
       if (glm::all(glm::lessThan(glm::abs(local), box->size() * 0.5f))) return true;
@@ -101,7 +102,7 @@ class CityView : public ::testing::Test {
     return false;
   }
 
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
 };
 
 // Level 1: the dinosaur turns about, stops on the sidewalk before a low tower, and the player
@@ -115,10 +116,10 @@ TEST_F(CityView, TheDinosaurStaysInSightWhenTheViewSwingsOverABuilding) {
   drag({800, 400}, {-22, 0}, 18);
 
   const eng::Transform& eye = eng::mainCamera(*world)->transform();
-  const FollowLens& lens = *world->findComponent<FollowLens>();
+  const FollowLens& lens = *eng::findComponent<FollowLens>(*world);
   int inTheWay = 0, hidden = 0, inside = 0;
   for (int i = 0; i < 60 * 3; ++i) {
-    world->frame(kFrame);
+    eng::frame(*world, kFrame);
     for (const eng::vec3 point : silhouette(*lens.Body)) {
       for (const float fade : buildingsBefore(eye.position(), point)) {
         ++inTheWay;
@@ -138,13 +139,13 @@ TEST_F(CityView, EachMissionsNamedTargetsAreOnTheMap) {
   for (const int level : {1, 5, 7, 12}) {
     start(level);
     int statues = 0, tankers = 0, gunships = 0;
-    for (const RadarHandler* radar : world->findComponents<RadarHandler>()) {
+    for (const RadarHandler* radar : eng::findComponents<RadarHandler>(*world)) {
       const eng::GameObject& target = radar->gameObject();
       statues += target.compareTag("wallstatue") ? 1 : 0;
       tankers += target.compareTag("militarytanker") ? 1 : 0;
       gunships += target.compareTag("MailBox") ? 1 : 0;
       EXPECT_EQ(radar->MissionIcon->transform().parent(), nullptr) << level;
-      for (const auto& object : world->objects()) {
+      for (const auto& object : eng::objects(*world)) {
         if (object->name() == "MapMarker" && object->transform().isChildOf(target.transform())) {
           EXPECT_FALSE(object->activeInHierarchy()) << level;
         }
@@ -157,7 +158,7 @@ TEST_F(CityView, EachMissionsNamedTargetsAreOnTheMap) {
                                                                 : row.required;
       EXPECT_GE(shown, row.required) << "level " << level << " kind " << static_cast<int>(row.kind);
     }
-    const auto* route = world->findComponent<LineDraw_Tovi>();
+    const auto* route = eng::findComponent<LineDraw_Tovi>(*world);
     ASSERT_NE(route, nullptr) << level;
     EXPECT_GE(route->LineObj->positionCount(), 4) << level;
   }

@@ -60,7 +60,7 @@ TEST_F(Lens, ABuildingThatHidesOnlyTheFeetOrAFlankIsInTheWayToo) {
     eng::GameObject& wall = building(c.at, c.size);
     seconds(2);
     EXPECT_EQ(fadeOf(wall) > 0, c.inTheWay) << c.name;
-    world->destroy(wall);
+    eng::destroy(*world, wall);
     seconds(0.5f);
   }
 }
@@ -85,14 +85,14 @@ TEST_F(Lens, TheViewIsPulledOutOfABuildingAndEasesBackOnceClear) {
 
 TEST_F(Lens, OnlyBuildingsCount) {
   // A solid without SeeThrough (a prop, the ground) neither fades nor pulls the view in.
-  eng::GameObject& prop = world->createObject("Prop");
+  eng::GameObject& prop = eng::createObject(*world, "Prop");
   prop.transform().setPosition({-7, 0, 0});
   prop.addComponent<eng::MeshRenderer>(
       eng::MeshBuilder().box({0, 5, 0}, {2, 10, 10}, eng::vec4(1)).build());
   auto& box = prop.addComponent<eng::BoxCollider>();
   box.setCenter({0, 5, 0});
   box.setSize({2, 10, 10});
-  eng::GameObject& around = world->createObject("Wall");
+  eng::GameObject& around = eng::createObject(*world, "Wall");
   around.transform().setPosition({-16, 0, 0});
   around.addComponent<eng::BoxCollider>().setSize({10, 40, 40});
   seconds(2);

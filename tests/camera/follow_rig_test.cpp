@@ -142,12 +142,12 @@ TEST_F(FollowRig, HeightStaysBetweenZeroAndTenAndShownfulRestoresTheFollowValues
 }
 
 TEST_F(FollowRig, PressesOnAStickOrOnTheUiDoNotSwingIt) {
-  auto& ui = world->addSystem(std::make_unique<eng::ui::UiSystem>(glm::ivec2(1280, 800)));
-  eng::GameObject& stickObject = world->createObject("MoveJoystick");
+  auto& ui = eng::addSystem(*world, std::make_unique<eng::ui::UiSystem>(glm::ivec2(1280, 800)));
+  eng::GameObject& stickObject = eng::createObject(*world, "MoveJoystick");
   auto& pad = stickObject.addComponent<eng::Joystick>();
   pad.centre = {400, 400};
   pad.radius = 100;
-  eng::GameObject& panel = world->createObject("Panel");
+  eng::GameObject& panel = eng::createObject(*world, "Panel");
   eng::ui::Element& element = eng::ui::element(panel);
   element.setAnchor({0, 0});
   element.setPivot({0, 0});
@@ -165,9 +165,9 @@ TEST_F(FollowRig, PressesOnAStickOrOnTheUiDoNotSwingIt) {
 }
 
 TEST_F(FollowRig, TheViewLooksWhereTheCameraStickAims) {
-  eng::GameObject& hud = world->createObject("HudCanvas");
+  eng::GameObject& hud = eng::createObject(*world, "HudCanvas");
   content::addAimingRigs(*world, root->transform().find("DinoAim")->gameObject(), *rig.camera, hud);
-  auto& cameraStick = world->createObject("CameraJoystick").addComponent<eng::Joystick>();
+  auto& cameraStick = eng::createObject(*world, "CameraJoystick").addComponent<eng::Joystick>();
   cameraStick.centre = {1100, 180};
   cameraStick.horizontalAxis = "CameraX";
   cameraStick.verticalAxis = "CameraY";

@@ -25,40 +25,40 @@ class Gestures : public CameraScene {
  protected:
   void SetUp() override {
     CameraScene::SetUp();
-    world->addSystem(std::make_unique<eng::ui::UiSystem>(glm::ivec2(1280, 800)));
+    eng::addSystem(*world, std::make_unique<eng::ui::UiSystem>(glm::ivec2(1280, 800)));
     eng::SceneRenderSystem::of(*world).setScreenSize({1280, 800});
     app::routePointersToColliders(*world);
-    eng::GameObject& eye = world->createObject("Main Camera");
+    eng::GameObject& eye = eng::createObject(*world, "Main Camera");
     eye.setTag("MainCamera");
     eye.transform().setPosition({0, 0, -10});
     eye.addComponent<eng::Camera>();
 
-    eng::GameObject& map = world->createObject("MapCamera");
+    eng::GameObject& map = eng::createObject(*world, "MapCamera");
     map.transform().setPosition({0, 800, 0});
     map.transform().setEulerAngles({90, 0, 0});
     mapCamera = &map.addComponent<eng::Camera>();
     mapCamera->setOrthographic(true);
     mapCamera->setOrthographicSize(300);
-    marks = &world->createObject("MarkCamera", &map.transform()).addComponent<eng::Camera>();
+    marks = &eng::createObject(*world, "MarkCamera", &map.transform()).addComponent<eng::Camera>();
     marks->setOrthographic(true);
     marks->setOrthographicSize(300);
   }
   // A box before the main camera, filling the middle of the screen.
   eng::GameObject& screenBox(const char* name) {
-    eng::GameObject& box = world->createObject(name);
+    eng::GameObject& box = eng::createObject(*world, name);
     box.addComponent<eng::BoxCollider>().setSize({6, 6, 1});
     return box;
   }
   SwipeHandler& swipe() {
-    auto& made = world->createObject("LegendMap").addComponent<SwipeHandler>();
+    auto& made = eng::createObject(*world, "LegendMap").addComponent<SwipeHandler>();
     made.bigMapView = *mapCamera;
     made.bigMap2View = *marks;
     return made;
   }
   void click(SwipeHandler& handler, const char* name) {
-    eng::GameObject& button = world->createObject(name);
+    eng::GameObject& button = eng::createObject(*world, name);
     handler.ButtonClick(button);
-    world->destroy(button);
+    eng::destroy(*world, button);
   }
   eng::vec3 mapAt() const { return mapCamera->transform().position(); }
   void touch(int id, eng::TouchPhase phase, eng::vec2 at) { input->injectTouch(id, phase, at); }
@@ -191,7 +191,7 @@ TEST_F(Gestures, DraggingOnTheMapColliderPansTwentyFiveUnitsPerAxisUnit) {
 TEST_F(Gestures, DraggingOverAnObjectTurnsItAboutItsVerticalAxis) {
   eng::GameObject& box = screenBox("Turntable");
   auto& turn = box.addComponent<MouseDragFun>();
-  auto& label = world->createObject("Label").addComponent<eng::ui::Text>();
+  auto& label = eng::createObject(*world, "Label").addComponent<eng::ui::Text>();
   turn.Mytxt = label;
   mouseMove({640, 400});
   mouse({640, 400}, true);
@@ -211,7 +211,7 @@ TEST_F(Gestures, DraggingOverAnObjectTurnsItAboutItsVerticalAxis) {
 TEST_F(Gestures, UiDragEnablesCountAndTheLastDisableStopsTheTurn) {
   eng::GameObject& box = screenBox("Turntable");
   auto& turn = box.addComponent<MouseDragFun>();
-  turn.Mytxt = world->createObject("Label").addComponent<eng::ui::Text>();
+  turn.Mytxt = eng::createObject(*world, "Label").addComponent<eng::ui::Text>();
   mouseMove({700, 405});
   frames(1);
   // Two enables from the UI and one disable keep it turning; the second disable stops it.
@@ -230,10 +230,10 @@ TEST_F(Gestures, UiDragEnablesCountAndTheLastDisableStopsTheTurn) {
 
 TEST_F(Gestures, TheTouchMarkerFollowsTheOneFingerAndTheSecondTakesOverFromFingerZero) {
   eng::GameObject& box = screenBox("Board");
-  auto& tester = world->createObject("TouchTest").addComponent<TouchTest>();
-  eng::GameObject& marker = world->createObject("Marker");
+  auto& tester = eng::createObject(*world, "TouchTest").addComponent<TouchTest>();
+  eng::GameObject& marker = eng::createObject(*world, "Marker");
   tester.aa = marker;
-  tester.M2Txt = world->createObject("M2Txt").addComponent<eng::ui::Text>();
+  tester.M2Txt = eng::createObject(*world, "M2Txt").addComponent<eng::ui::Text>();
   touch(0, eng::TouchPhase::Began, {640, 400});
   frames(1);
   EXPECT_NEAR(marker.transform().position().x, 0, 1e-3f);

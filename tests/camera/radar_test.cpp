@@ -29,15 +29,15 @@ class Radar : public CameraScene {
   // A target at `at` with its icon and its pointer (pointer, arm, arrow) under it.
   Target target(eng::vec3 at, bool needed = true) {
     Target made;
-    made.object = &world->createObject("Target");
+    made.object = &eng::createObject(*world, "Target");
     made.object->transform().setPosition(at);
     made.object->transform().setEulerAngles({0, 40, 0});
-    made.icon = &world->createObject("Icon", &made.object->transform());
+    made.icon = &eng::createObject(*world, "Icon", &made.object->transform());
     made.icon->transform().setLocalPosition({0, 6, 0});
     made.icon->addComponent<eng::SpriteRenderer>().setBillboard(false);
-    made.pointer = &world->createObject("Pointer", &made.object->transform());
-    eng::GameObject& arm = world->createObject("Arm", &made.pointer->transform());
-    eng::GameObject& arrow = world->createObject("Arrow", &arm.transform());
+    made.pointer = &eng::createObject(*world, "Pointer", &made.object->transform());
+    eng::GameObject& arm = eng::createObject(*world, "Arm", &made.pointer->transform());
+    eng::GameObject& arrow = eng::createObject(*world, "Arrow", &arm.transform());
     arrow.transform().setLocalPosition({0, 0, 50});
     made.arrow = &arrow.addComponent<eng::SpriteRenderer>();
     made.radar = &made.object->addComponent<RadarHandler>();
@@ -81,7 +81,7 @@ TEST_F(Radar, ThePointerTurnsFromTheDinosaurToTheTargetAndShowsItsArrowOnlyWhenF
     const eng::vec3 toTarget = glm::normalize(eng::vec3(c.at.x, 0, c.at.z));
     EXPECT_GT(glm::dot(pointer.forward(), toTarget), 0.9999f) << c.name;
     EXPECT_EQ(t.arrow->enabled(), c.arrow) << c.name;
-    world->destroy(*t.object);
+    eng::destroy(*world, *t.object);
     frames(1);
   }
 }
@@ -102,7 +102,7 @@ TEST_F(Radar, TheIconKeepsOverAMovingTargetAndGoesWithTheTarget) {
   const Target other = target({-90, 0, 0});
   frames(2);
   const eng::Ref<eng::GameObject> otherIcon = *other.icon;
-  world->destroy(*other.object);
+  eng::destroy(*world, *other.object);
   frames(2);
   EXPECT_FALSE(otherIcon.alive());
 }
@@ -115,7 +115,7 @@ TEST_F(Radar, FarTargetsOfOneKindShowOneArrowThatOfTheNearest) {
   const Target farther = target({140, 0, 20});
   const Target onTheMap = target({20, 0, 0});
   const Target otherKind = target({-120, 0, 0});
-  auto& tankers = world->createObject("Tankers").addComponent<RadarPointerFilter>();
+  auto& tankers = eng::createObject(*world, "Tankers").addComponent<RadarPointerFilter>();
   for (const Target* t : {&farther, &onTheMap, &nearest}) tankers.Radars.emplace_back(*t->radar);
   frames(2);
   EXPECT_TRUE(nearest.arrow->enabled());
@@ -140,7 +140,7 @@ TEST_F(Radar, ATargetThatTakesNoPartLeavesItsIconAndPointerAlone) {
 
 TEST_F(Radar, ATargetMissingItsArrowStopsOnlyItsOwnStep) {
   const Target broken = target({90, 0, 0});
-  world->destroy(broken.arrow->gameObject());
+  eng::destroy(*world, broken.arrow->gameObject());
   const Target whole = target({-90, 0, 0});
   frames(3);
   EXPECT_TRUE(whole.arrow->enabled());
@@ -153,14 +153,14 @@ class PathLine : public CameraScene {
   void SetUp() override {
     CameraScene::SetUp();
     dinosaur();
-    eng::GameObject& mapLine = world->createObject("MapLine");
+    eng::GameObject& mapLine = eng::createObject(*world, "MapLine");
     line = &mapLine.addComponent<eng::LineRenderer>();
     DinoController::myScript->LineObjM = *line;
   }
   LineDraw_Tovi& drawer(int points) {
-    auto& made = world->createObject("Path").addComponent<LineDraw_Tovi>();
+    auto& made = eng::createObject(*world, "Path").addComponent<LineDraw_Tovi>();
     for (int i = 0; i < points; ++i) {
-      eng::GameObject& point = world->createObject("Point" + std::to_string(i));
+      eng::GameObject& point = eng::createObject(*world, "Point" + std::to_string(i));
       point.transform().setPosition({static_cast<float>(i) * 10, 0, 5});
       made.pathobjects.emplace_back(point.transform());
     }
@@ -182,7 +182,7 @@ TEST_F(PathLine, FollowsItsPointsAndIgnoresListsOfNoneOrOneHundred) {
     frames(1);
     const bool moved = c.points > 0 && line->positions().back() == eng::vec3(7, 8, 9);
     EXPECT_EQ(moved, c.drawn) << c.points;
-    world->destroy(path.gameObject());
+    eng::destroy(*world, path.gameObject());
     frames(1);
   }
 }

@@ -12,8 +12,10 @@
 #include "content/life/animals.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/window.h"
@@ -28,8 +30,9 @@ using content::AnimalKind;
 class AnimalPrefab : public ::testing::Test {
  protected:
   void SetUp() override { eng::setLogEcho(false); }
-  eng::World world;
-  eng::GameObject& dino = world.createObject("Dino");
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::GameObject& dino = eng::createObject(world, "Dino");
 };
 
 TEST_F(AnimalPrefab, EveryKindCarriesItsTagLooksClipsAndRoamer) {
@@ -85,14 +88,14 @@ TEST_F(AnimalPrefab, ClipsMoveTheRigAndTheDeathLaysItOnItsSide) {
     ASSERT_NE(leg, nullptr);
     clips.play("WalkNew");
     const eng::quat before = leg->localRotation();
-    for (int i = 0; i < 10; ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < 10; ++i) eng::frame(world, 1.0f / 60);
     EXPECT_LT(std::abs(glm::dot(leg->localRotation(), before)), 0.9999f);
     clips.play("DieNew");
-    for (int i = 0; i < 90; ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < 90; ++i) eng::frame(world, 1.0f / 60);
     const eng::Transform& alive = animal.transform().child(0);
     EXPECT_LT(std::abs(alive.up().y), 0.2f);  // lying on its side
-    world.destroy(animal);
-    world.frame(1.0f / 60);
+    eng::destroy(world, animal);
+    eng::frame(world, 1.0f / 60);
   }
 }
 
@@ -102,11 +105,12 @@ TEST(AnimalGallery, EveryAnimalStandsOutFromTheBackground) {
   constexpr float kSpacing = 4.2f;
   eng::setLogEcho(false);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   eng::SceneRenderSystem& render = eng::SceneRenderSystem::of(world);
   render.setScreenSize({kWidth, kHeight});
   content::buildCityLighting(world);
-  eng::GameObject& dino = world.createObject("Dino");
+  eng::GameObject& dino = eng::createObject(world, "Dino");
   dino.transform().setPosition({0, 0, 1000});  // far: they graze
   int i = 0;
   for (const AnimalKind kind : content::allAnimalKinds()) {
@@ -114,12 +118,12 @@ TEST(AnimalGallery, EveryAnimalStandsOutFromTheBackground) {
     content::placeAnimal(world, nullptr, kind,
                          {{kSpacing * (static_cast<float>(i++) - 4), 0, 0}, 90}, &dino);
   }
-  eng::GameObject& cameraObject = world.createObject("Main Camera");
+  eng::GameObject& cameraObject = eng::createObject(world, "Main Camera");
   cameraObject.setTag("MainCamera");
   cameraObject.transform().setPosition({0, 2.5f, -24});
   cameraObject.transform().lookAt({0, 1.3f, 0});
   cameraObject.addComponent<eng::Camera>().setFieldOfView(25);
-  world.frame(1.0f / 60);
+  eng::frame(world, 1.0f / 60);
 
   eng::WindowConfig config;
   config.offscreen = true;

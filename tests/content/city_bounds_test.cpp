@@ -83,7 +83,7 @@ TEST_F(CityWalls, TheDinosaurStaysInTownWalkingOutAtEveryEdge) {
   content::test::runFrames(*world, 30);
   DinoController& dino = *DinoController::myScript;
   eng::Rigidbody& body = *dino.gameObject().getComponent<eng::Rigidbody>();
-  eng::InputSystem& input = *world->system<eng::InputSystem>();
+  eng::InputSystem& input = *eng::systemOf<eng::InputSystem>(*world);
   for (const Walk& walk : walks) {
     const std::string where = "from (" + std::to_string(static_cast<int>(walk.start.x)) + ", " +
                               std::to_string(static_cast<int>(walk.start.y)) + ") heading " +

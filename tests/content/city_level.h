@@ -9,8 +9,10 @@
 
 #include "app/engine_systems.h"
 #include "content/scenes.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/button.h"
 
@@ -22,25 +24,25 @@ inline void quietCityRuns() {
   setenv("XDG_CACHE_HOME", "/tmp/stomp-content-test-cache", 1);
 }
 
-inline std::unique_ptr<eng::World> loadCityLevel(int dino, int level) {
+inline eng::WorldHandle loadCityLevel(int dino, int level) {
   eng::clearLog();
   eng::setPrefs(nullptr);
   eng::prefs().setInt("SelectedDinoG", dino);
   eng::prefs().setInt("CurrentThemeLevelC", level);
   eng::prefs().setInt("GameThemeB", 1);
-  auto world = std::make_unique<eng::World>(content::gameScenes());
+  auto world = eng::makeWorld(content::gameScenes());
   app::installEngineSystems(*world);
-  EXPECT_TRUE(world->loadSceneNow("LurvoGamePlay"));
+  EXPECT_TRUE(eng::loadSceneNow(*world, "LurvoGamePlay"));
   return world;
 }
 
 inline void runFrames(eng::World& world, int frames) {
-  for (int frame = 0; frame < frames; ++frame) world.frame(1.0f / 60);
+  for (int frame = 0; frame < frames; ++frame) eng::frame(world, 1.0f / 60);
 }
 
 // Presses the briefing's continue button, as the player does to start the clock.
 inline void closeBriefing(eng::World& world) {
-  eng::GameObject* button = world.find("MissionContinue");
+  eng::GameObject* button = eng::find(world, "MissionContinue");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->getComponent<eng::ui::Button>()->click());
 }

@@ -76,7 +76,7 @@ class CityLife : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { content::test::quietCityRuns(); }
   void SetUp() override { world_ = content::test::loadCityLevel(0, 1); }
-  std::unique_ptr<eng::World> world_;
+  eng::WorldHandle world_;
 };
 
 TEST_F(CityLife, EveryAgentCanDoItsJobAndNothingComplains) {
@@ -86,7 +86,7 @@ TEST_F(CityLife, EveryAgentCanDoItsJobAndNothingComplains) {
     EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
   }
   int movers = 0;
-  for (hoMove* mover : world_->findComponents<hoMove>()) {
+  for (hoMove* mover : eng::findComponents<hoMove>(*world_)) {
     ++movers;
     ASSERT_TRUE(mover->pathContainer);
     EXPECT_GE(mover->pathContainer->waypoints.size(), 2u);
@@ -95,15 +95,15 @@ TEST_F(CityLife, EveryAgentCanDoItsJobAndNothingComplains) {
   }
   EXPECT_GE(movers, 40);
   int walkers = 0;
-  for (NaviMeshManager* wanderer : world_->findComponents<NaviMeshManager>()) {
+  for (NaviMeshManager* wanderer : eng::findComponents<NaviMeshManager>(*world_)) {
     const auto* agent = wanderer->gameObject().getComponent<eng::NavMeshAgent>();
     ASSERT_NE(agent, nullptr);
     EXPECT_TRUE(agent->isOnNavMesh()) << wanderer->gameObject().name();
     walkers += wanderer->isHumann ? 1 : 0;
   }
   EXPECT_GE(walkers, 60);
-  EXPECT_GE(world_->findComponents<PeopleRunning>().size(), 60u);
-  const auto animals = world_->findComponents<RoamAnim1>();
+  EXPECT_GE(eng::findComponents<PeopleRunning>(*world_).size(), 60u);
+  const auto animals = eng::findComponents<RoamAnim1>(*world_);
   EXPECT_GE(animals.size(), 20u);
   for (const RoamAnim1* animal : animals) EXPECT_TRUE(animal->Dinos);
 }

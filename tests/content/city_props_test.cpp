@@ -20,14 +20,14 @@ class CityProps : public ::testing::Test {
     world = content::test::loadCityLevel(0, 1);
     content::test::runFrames(*world, 30);
   }
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
 };
 
 // Hit_Rdx only acts when something calls it: each box carries the touch that does, and the
 // collider its contacts come through (what the touch does is shown in the prop tests).
 TEST_F(CityProps, EveryHitRdxBoxIsBoundToTheDinosaursTouch) {
   int explosives = 0, pickups = 0;
-  for (const auto& object : world->objects()) {
+  for (const auto& object : eng::objects(*world)) {
     const Hit_Rdx* box = object->getComponent<Hit_Rdx>();
     if (!box) continue;
     const bool pickup = box->IsHelath_obj || box->IsCoins_obj || box->IsLivesEnergy_obj;
@@ -45,13 +45,13 @@ TEST_F(CityProps, EveryHitRdxBoxIsBoundToTheDinosaursTouch) {
 // A hydrant's blast box grows by 3 each way: whatever overlaps it is smashed as if hit.
 TEST_F(CityProps, EveryHydrantHasSomethingToSmashWithinItsBlast) {
   std::vector<const eng::GameObject*> tagged;
-  for (const auto& object : world->objects()) {
+  for (const auto& object : eng::objects(*world)) {
     if (!object->activeInHierarchy() || !object->getComponent<eng::BoxCollider>()) continue;
     if (object->compareTag("Untagged") || object->compareTag("breath")) continue;
     tagged.push_back(object.get());
   }
   int hydrants = 0, chained = 0;
-  for (const eng::GameObject* hydrant : world->findAllWithTag("Hydrant")) {
+  for (const eng::GameObject* hydrant : eng::findAllWithTag(*world, "Hydrant")) {
     ++hydrants;
     const eng::vec3 at = hydrant->transform().position();
     const float reach = hydrant->getComponent<eng::BoxCollider>()->size().x * 0.5f + 1.5f;

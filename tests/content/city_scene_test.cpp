@@ -9,8 +9,10 @@
 #include "city_level.h"
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/camera.h"
@@ -42,7 +44,7 @@ class CityScene : public ::testing::TestWithParam<int> {
     eng::setPrefs(nullptr);
   }
 
-  std::unique_ptr<eng::World> world_;
+  eng::WorldHandle world_;
 };
 
 TEST_P(CityScene, ShowsOnlyTheSelectedDinosaurAtTheFirstLevelStart) {
@@ -65,15 +67,15 @@ TEST_P(CityScene, ShowsOnlyTheSelectedDinosaurAtTheFirstLevelStart) {
   EXPECT_NEAR(at.z, 0, 0.5f);
   EXPECT_NEAR(at.y, 0, 0.3f);
 
-  eng::GameObject* body = world_->find("Dino");
+  eng::GameObject* body = eng::find(*world_, "Dino");
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->tag(), "Dinos");
-  EXPECT_NE(world_->findWithTag("Player"), nullptr);
+  EXPECT_NE(eng::findWithTag(*world_, "Player"), nullptr);
 }
 
 TEST_P(CityScene, PropsOfEveryContactTagStandWithCollidersAndNoBodies) {
   for (const std::string& tag : kPropTags) {
-    const std::vector<eng::GameObject*> props = world_->findAllWithTag(tag);
+    const std::vector<eng::GameObject*> props = eng::findAllWithTag(*world_, tag);
     EXPECT_GE(props.size(), 2u) << tag;
     for (const eng::GameObject* prop : props) {
       EXPECT_NE(prop->getComponent<eng::BoxCollider>(), nullptr) << tag << " " << prop->name();

@@ -9,8 +9,10 @@
 
 #include "content/city/city_lighting.h"
 #include "content/dinos/dino_model.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
@@ -59,11 +61,12 @@ class DinoGallery : public ::testing::Test {
 };
 
 TEST_F(DinoGallery, EveryModelStandsOutFromTheBackground) {
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   eng::SceneRenderSystem& render = eng::SceneRenderSystem::of(world);
   render.setScreenSize({kWidth, kHeight});
   content::buildCityLighting(world);
-  eng::GameObject& rack = world.createObject("Gallery");
+  eng::GameObject& rack = eng::createObject(world, "Gallery");
   for (int i = 0; i < content::kDinoCount; ++i) {
     eng::GameObject& model = content::buildDinoModel(world, rack.transform(), i);
     // Two rows, so each figure is large enough to judge.
@@ -71,7 +74,7 @@ TEST_F(DinoGallery, EveryModelStandsOutFromTheBackground) {
         {kSpacing * static_cast<float>(i % 5) - 2 * kSpacing, i < 5 ? 9.5f : 0.0f, 0});
     model.setActive(true);
   }
-  eng::GameObject& cameraObject = world.createObject("Main Camera");
+  eng::GameObject& cameraObject = eng::createObject(world, "Main Camera");
   cameraObject.setTag("MainCamera");
   cameraObject.transform().setPosition({0, 8, -48});
   cameraObject.transform().lookAt({0, 7, 0});
@@ -99,8 +102,9 @@ TEST_F(DinoGallery, EveryModelStandsOutFromTheBackground) {
 // The player stands a giant among cars (4.5 long) and houses (4.4 high), whichever it chose,
 // and is not so long that the follow camera, 15 behind, sits on its tail.
 TEST_F(DinoGallery, EveryModelStandsEightToTenUnitsTall) {
-  eng::World world;
-  eng::GameObject& rack = world.createObject("Gallery");
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::GameObject& rack = eng::createObject(world, "Gallery");
   for (int i = 0; i < content::kDinoCount; ++i) {
     const eng::Bounds b = content::modelBounds(content::buildDinoModel(world, rack.transform(), i));
     const char* name = content::dinoLooks()[static_cast<std::size_t>(i)].name;
@@ -118,20 +122,21 @@ TEST_F(DinoGallery, EveryModelIsWiderThanAColumnFromBehind) {
   constexpr int kTileW = 384;
   constexpr int kTileH = 216;
   constexpr float kApart = 80;
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   eng::SceneRenderSystem::of(world).setScreenSize({kTileW, kTileH});
   content::buildCityLighting(world);
   eng::MeshBuilder street;
   street.plane({0, 0, kApart * 4.5f}, {200, kApart * 11}, {0.35f, 0.36f, 0.38f, 1});
-  world.createObject("Street").addComponent<eng::MeshRenderer>(street.build());
-  eng::GameObject& rack = world.createObject("Gallery");
+  eng::createObject(world, "Street").addComponent<eng::MeshRenderer>(street.build());
+  eng::GameObject& rack = eng::createObject(world, "Gallery");
   std::vector<eng::GameObject*> models;
   for (int i = 0; i < content::kDinoCount; ++i) {
     eng::GameObject& model = content::buildDinoModel(world, rack.transform(), i);
     const eng::vec3 root{0, 0, kApart * static_cast<float>(i)};
     model.transform().setPosition(root);
     models.push_back(&model);
-    eng::GameObject& eye = world.createObject(i == 0 ? "Main Camera" : "Tile");
+    eng::GameObject& eye = eng::createObject(world, i == 0 ? "Main Camera" : "Tile");
     if (i == 0) eye.setTag("MainCamera");
     const float target = content::kCamTargetHeight;
     eye.transform().setPosition(root + eng::vec3(-15, target + 5.5f, 0));

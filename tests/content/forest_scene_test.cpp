@@ -12,8 +12,10 @@
 #include "app/engine_systems.h"
 #include "content/forest/forest_plan.h"
 #include "content/scenes.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/box_collider.h"
@@ -37,9 +39,9 @@ class ForestScene : public ::testing::Test {
     eng::clearLog();
     eng::setPrefs(nullptr);
     eng::prefs().setInt("CurrentThemeLevelD", 3);
-    world_ = std::make_unique<eng::World>(content::gameScenes());
+    world_ = eng::makeWorld(content::gameScenes());
     app::installEngineSystems(*world_);
-    ASSERT_TRUE(world_->loadSceneNow("Forest_Final"));
+    ASSERT_TRUE(eng::loadSceneNow(*world_, "Forest_Final"));
     runSeconds(3);
   }
   void TearDown() override {
@@ -47,10 +49,11 @@ class ForestScene : public ::testing::Test {
     eng::setPrefs(nullptr);
   }
   void runSeconds(float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) world_->frame(1.0f / 60);
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame)
+      eng::frame(*world_, 1.0f / 60);
   }
 
-  std::unique_ptr<eng::World> world_;
+  eng::WorldHandle world_;
 };
 
 TEST_F(ForestScene, TheDinosaurStandsOnTheGroundAtTheStartWithItsFirstModel) {
@@ -62,14 +65,14 @@ TEST_F(ForestScene, TheDinosaurStandsOnTheGroundAtTheStartWithItsFirstModel) {
   EXPECT_NEAR(at.x, plan::kStart.x, 0.5f);
   EXPECT_NEAR(at.z, plan::kStart.y, 0.5f);
   EXPECT_NEAR(at.y, plan::groundHeight(plan::kStart), 0.4f);
-  const eng::GameObject* body = world_->find("Dino");
+  const eng::GameObject* body = eng::find(*world_, "Dino");
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->tag(), "Dinos");
-  EXPECT_NE(world_->findWithTag("MainCamera"), nullptr);
+  EXPECT_NE(eng::findWithTag(*world_, "MainCamera"), nullptr);
 }
 
 TEST_F(ForestScene, TreesStandWithCollidersAndNoBodiesClearOfGladesAndWater) {
-  const auto trees = world_->findAllWithTag("Tree");
+  const auto trees = eng::findAllWithTag(*world_, "Tree");
   EXPECT_GT(trees.size(), 1500u);
   for (const eng::GameObject* tree : trees) {
     EXPECT_NE(tree->getComponent<eng::BoxCollider>(), nullptr) << tree->name();
@@ -88,7 +91,7 @@ TEST_F(ForestScene, TheHerdsHaveBodiesWatchTheDinosaurAndGrazeOnDryGround) {
   const eng::GameObject* dino = &DinoCtrl_F::myScript->gameObject();
   for (const forest::Kind kind : forest::kKinds) {
     if (kind == forest::Kind::Tree) continue;
-    const auto animals = world_->findAllWithTag(std::string(forest::kindTag(kind)));
+    const auto animals = eng::findAllWithTag(*world_, std::string(forest::kindTag(kind)));
     EXPECT_GE(animals.size(), 3u) << forest::kindName(kind);
     for (const eng::GameObject* animal : animals) {
       const std::string name = animal->name();
@@ -112,21 +115,21 @@ TEST_F(ForestScene, TheHillsAndWallsHoldTheDinosaurIn) {
   dino.setPosition({nearWall.x, plan::groundHeight(nearWall) + 2, nearWall.y});
   dino.setEulerAngles({0, 0, 0});  // heading +X, into the east wall
   runSeconds(0.5f);
-  world_->system<eng::InputSystem>()->injectKey(eng::Key::Up, true);
+  eng::systemOf<eng::InputSystem>(*world_)->injectKey(eng::Key::Up, true);
   runSeconds(5);  // 100 units at a run on the flat
   EXPECT_GT(dino.position().x, plan::kHillsFrom);
   EXPECT_LT(dino.position().x, plan::kWallHalf);
 }
 
 TEST_F(ForestScene, TheNavigationMeshComesFromItsCacheAndNothingIsReported) {
-  const eng::NavMesh& mesh = world_->system<eng::NavSystem>()->mesh();
+  const eng::NavMesh& mesh = eng::systemOf<eng::NavSystem>(*world_)->mesh();
   EXPECT_TRUE(mesh.valid());
   EXPECT_GT(mesh.tileCount(), 100u);
   world_.reset();
   eng::clearLog();
-  world_ = std::make_unique<eng::World>(content::gameScenes());
+  world_ = eng::makeWorld(content::gameScenes());
   app::installEngineSystems(*world_);
-  ASSERT_TRUE(world_->loadSceneNow("Forest_Final"));
+  ASSERT_TRUE(eng::loadSceneNow(*world_, "Forest_Final"));
   runSeconds(1);
   EXPECT_TRUE(eng::logContains("nav: loaded navigation mesh from cache"));
   for (const eng::LogLine& line : eng::logLines()) {

@@ -48,7 +48,7 @@ TEST(HudLayout, PartsStayOnScreenApartAndOffTheRoadAndTheBannerOnEveryShape) {
     const eng::UiRect banner = content::test::bannerRect(*world);
     std::vector<eng::UiRect> rects;
     for (const std::string& name : kHudParts) {
-      ASSERT_TRUE(world->find(name)->activeInHierarchy()) << name;
+      ASSERT_TRUE(eng::find(*world, name)->activeInHierarchy()) << name;
       const eng::UiRect r = rectOf(*world, name);
       rects.push_back(r);
       EXPECT_TRUE(content::test::inside(r, canvas)) << name << " " << describe(r) << " off screen";

@@ -25,7 +25,7 @@ class CityJump : public ::testing::Test {
     content::test::closeBriefing(*world);  // it lies over the HUD's buttons
     content::test::runFrames(*world, 30);  // settled on the road
     dino = DinoController::myScript.get();
-    input = world->system<eng::InputSystem>();
+    input = eng::systemOf<eng::InputSystem>(*world);
     ground = height();
   }
 
@@ -56,7 +56,7 @@ class CityJump : public ::testing::Test {
     return flight;
   }
 
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
   DinoController* dino = nullptr;
   eng::InputSystem* input = nullptr;
   float ground = 0;
@@ -64,7 +64,7 @@ class CityJump : public ::testing::Test {
 
 // The centre of a HUD element, in screen pixels.
 eng::vec2 centreOf(eng::World& world, const char* name) {
-  const eng::UiRect rect = eng::ui::element(*world.find(name)).rect();
+  const eng::UiRect rect = eng::ui::element(*eng::find(world, name)).rect();
   return eng::input().toScreen({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
 }
 

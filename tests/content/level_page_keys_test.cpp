@@ -18,19 +18,19 @@ class LevelPageKeys : public ::testing::Test {
   static void SetUpTestSuite() { content::test::quietCityRuns(); }
 
   void press(eng::Key key) {
-    auto* input = world->system<eng::InputSystem>();
+    auto* input = eng::systemOf<eng::InputSystem>(*world);
     input->injectKey(key, true);
     content::test::runFrames(*world, 2);
     input->injectKey(key, false);
     content::test::runFrames(*world, 2);
   }
   bool shown(const char* name) const {
-    const eng::GameObject* page = world->find(name);  // the active ones only
+    const eng::GameObject* page = eng::find(*world, name);  // the active ones only
     return page && page->activeInHierarchy();
   }
-  float timeScale() const { return world->time().scale(); }
+  float timeScale() const { return eng::timeOf(*world).scale(); }
 
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
 };
 
 TEST_F(LevelPageKeys, EscapeAndEnterDoWhatThePagesButtonsDo) {

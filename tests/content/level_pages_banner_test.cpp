@@ -22,7 +22,7 @@ TEST(LevelPagesBanner, NothingToPressOrReadLiesUnderTheBannerOnAnyPage) {
   const glm::ivec2 screens[] = {{1280, 720}, {1280, 800}, {1024, 768}, {2560, 1080}};
   for (const char* name : pages) {
     eng::GameObject* page = nullptr;
-    for (const auto& object : world->objects()) {
+    for (const auto& object : eng::objects(*world)) {
       if (object->name() == name) page = object.get();
     }
     ASSERT_NE(page, nullptr) << name;

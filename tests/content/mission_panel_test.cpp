@@ -33,7 +33,7 @@ TEST_P(MissionPanel, HoldsTheRowsInUseClearOfTheRoadAndTheBanner) {
   int inUse = 0;
   for (const auto& line : lines) inUse += line.empty() ? 0 : 1;
 
-  eng::GameObject& panel = *world->find("MissionPanel");
+  eng::GameObject& panel = *eng::find(*world, "MissionPanel");
   const MissionPanelFit& fit = *panel.getComponent<MissionPanelFit>();
   EXPECT_EQ(fit.rowsInUse(), inUse);
   const eng::UiRect open = rectOf(*world, "MissionPanel");
@@ -61,19 +61,21 @@ TEST(MissionPanelFold, FadesToItsTabAndComesBack) {
   content::test::quietCityRuns();
   auto world = content::test::loadCityLevel(0, 5);
   content::test::runFrames(*world, 90);
-  eng::GameObject& panel = *world->find("MissionPanel");
+  eng::GameObject& panel = *eng::find(*world, "MissionPanel");
   const eng::UiRect open = rectOf(*world, "MissionPanel");
   const eng::UiRect tab = rectOf(*world, "MissionToggle");
-  world->find("MissionToggle")->getComponent<eng::ui::Button>()->click();
+  eng::find(*world, "MissionToggle")->getComponent<eng::ui::Button>()->click();
   content::test::runFrames(*world, 40);
   EXPECT_FLOAT_EQ(panel.getComponent<eng::ui::Image>()->alpha(), 0);
-  EXPECT_FLOAT_EQ(world->find("MissionRow0")->getComponent<eng::ui::CanvasGroup>()->alpha(), 0);
+  EXPECT_FLOAT_EQ(eng::find(*world, "MissionRow0")->getComponent<eng::ui::CanvasGroup>()->alpha(),
+                  0);
   EXPECT_FLOAT_EQ(rectOf(*world, "MissionToggle").y, tab.y);
 
-  world->find("MissionToggle")->getComponent<eng::ui::Button>()->click();
+  eng::find(*world, "MissionToggle")->getComponent<eng::ui::Button>()->click();
   content::test::runFrames(*world, 40);
   EXPECT_NEAR(rectOf(*world, "MissionPanel").y, open.y, 0.5f);
-  EXPECT_FLOAT_EQ(world->find("MissionRow0")->getComponent<eng::ui::CanvasGroup>()->alpha(), 1);
+  EXPECT_FLOAT_EQ(eng::find(*world, "MissionRow0")->getComponent<eng::ui::CanvasGroup>()->alpha(),
+                  1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, MissionPanel, ::testing::Range(1, 16));

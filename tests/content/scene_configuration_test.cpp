@@ -52,9 +52,10 @@ TEST(SceneConfiguration, EverySceneSetsWhatItsBehavioursNeed) {
     eng::prefs().setInt("GameModeA", c.gameMode);
     eng::prefs().setInt("CurrentThemeLevelC", 1);
     eng::prefs().setInt("CurrentThemeLevelD", 1);
-    eng::World world(content::gameScenes());
+    const eng::WorldHandle ownedWorld = eng::makeWorld(content::gameScenes());
+    eng::World& world = *ownedWorld;
     app::installEngineSystems(world);
-    ASSERT_TRUE(world.loadSceneNow(c.scene));
+    ASSERT_TRUE(eng::loadSceneNow(world, c.scene));
     EXPECT_EQ(eng::configurationProblems(world), std::vector<std::string>{});
     content::test::runFrames(world, 2);  // onCreate and onFirstFrame find what they need too
     EXPECT_EQ(errorLines(), std::vector<std::string>{});
@@ -86,18 +87,19 @@ class Briefed : public eng::Behaviour {
 
 TEST(SceneConfiguration, UnsetEmptyAndDestroyedReferencesAreReported) {
   eng::setLogEcho(false);
-  eng::World world;
-  eng::GameObject& page = world.createObject("Page");
-  eng::GameObject& row = world.createObject("Row");
-  auto& controller = world.createObject("Controller").addComponent<Briefed>();
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::GameObject& page = eng::createObject(world, "Page");
+  eng::GameObject& row = eng::createObject(world, "Row");
+  auto& controller = eng::createObject(world, "Controller").addComponent<Briefed>();
   EXPECT_EQ(eng::configurationProblems(world),
             (std::vector<std::string>{"Briefed on 'Controller': Briefing is not set",
                                       "Briefed on 'Controller': Rows is not set"}));
   controller.Briefing = page;
   controller.Rows = {row};
   EXPECT_EQ(eng::configurationProblems(world), std::vector<std::string>{});
-  world.destroy(row);
-  world.frame(1.0f / 60);
+  eng::destroy(world, row);
+  eng::frame(world, 1.0f / 60);
   EXPECT_EQ(eng::configurationProblems(world),
             std::vector<std::string>{"Briefed on 'Controller': Rows is not set"});
 }
@@ -105,9 +107,10 @@ TEST(SceneConfiguration, UnsetEmptyAndDestroyedReferencesAreReported) {
 TEST(SceneConfiguration, BindingAButtonThatIsNotThereIsLogged) {
   eng::setLogEcho(false);
   eng::clearLog();
-  eng::World world;
-  eng::GameObject& page = world.createObject("PausePage");
-  world.createObject("Home_btn", &page.transform());  // no Button on it
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::GameObject& page = eng::createObject(world, "PausePage");
+  eng::createObject(world, "Home_btn", &page.transform());  // no Button on it
   bool bound = false;
   for (const char* name : {"Home_btn", "Retry_btn"}) {
     content::pages::withButton(page, name, [&](eng::ui::Button&) { bound = true; });

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "content/ui_kit.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
@@ -19,12 +21,12 @@
 namespace content::test {
 
 inline eng::vec2 canvasSize(eng::World& world) {
-  return world.system<eng::ui::UiSystem>()->canvas().size;
+  return eng::systemOf<eng::ui::UiSystem>(world)->canvas().size;
 }
 
 // Lays the UI out for a screen of `pixels`, as a window of that size does.
 inline void layoutFor(eng::World& world, glm::ivec2 pixels) {
-  auto& ui = *world.system<eng::ui::UiSystem>();
+  auto& ui = *eng::systemOf<eng::ui::UiSystem>(world);
   ui.setScreenSize(pixels);
   ui.layout(world);
 }
@@ -62,7 +64,7 @@ inline std::string describe(const eng::UiRect& r) {
 }
 
 inline eng::UiRect rectOf(eng::World& world, const std::string& name) {
-  eng::GameObject* object = world.find(name);
+  eng::GameObject* object = eng::find(world, name);
   EXPECT_NE(object, nullptr) << name;
   return object ? eng::ui::element(*object).rect() : eng::UiRect{};
 }
@@ -70,7 +72,7 @@ inline eng::UiRect rectOf(eng::World& world, const std::string& name) {
 // Buttons a player can press and texts that show something, under `page`.
 inline std::vector<eng::GameObject*> pressedOrRead(eng::World& world, eng::GameObject& page) {
   std::vector<eng::GameObject*> found;
-  for (const auto& object : world.objects()) {
+  for (const auto& object : eng::objects(world)) {
     if (object->isDestroying() || !object->activeInHierarchy()) continue;
     if (!object->transform().isChildOf(page.transform())) continue;
     const auto* element = object->getComponent<eng::ui::Element>();

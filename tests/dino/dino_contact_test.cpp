@@ -40,7 +40,7 @@ class DinoContact : public DinoScene {
 
   // A handler on layer 15, as the dinosaur's projectiles are.
   DinoObjCollider& debrisLayerHandler() {
-    eng::GameObject& bullet = world->createObject("Bullet");
+    eng::GameObject& bullet = eng::createObject(*world, "Bullet");
     bullet.setLayer(DinoCollider::kDebrisLayer);
     return bullet.addComponent<DinoObjCollider>();
   }
@@ -49,7 +49,7 @@ class DinoContact : public DinoScene {
   void contact(DinoCollider& by, eng::GameObject& obj) {
     eng::ContactEvent event;
     event.other = obj;
-    world->dispatchContact(by, event);
+    eng::dispatchContact(*world, by, event);
   }
 
   float pushAlongTravel(const eng::GameObject& obj) const {
@@ -114,7 +114,7 @@ void expectOnlyIntactHidden(const DinoCollider&, const eng::GameObject& obj) {
 void animal(DinoScene& s, DinoCollider&, eng::GameObject& obj) {
   auto& roam = obj.addComponent<RoamAnim1>();
   roam.Animal1 = obj;
-  eng::GameObject& far = s.world->createObject("FarAway");
+  eng::GameObject& far = eng::createObject(*s.world, "FarAway");
   far.transform().setPosition({0, 0, 9000});
   roam.Dinos = far;
   s.child(obj, "Alive", true);
@@ -131,7 +131,7 @@ void expectDied(const DinoCollider&, const eng::GameObject& obj) {
 }
 void treeSounds(DinoScene& s, DinoCollider& h, eng::GameObject&) {
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject& source = s.world->createObject("TreeSound" + std::to_string(i));
+    eng::GameObject& source = eng::createObject(*s.world, "TreeSound" + std::to_string(i));
     s.sound(source);
     h.Sound_Tree.emplace_back(source);
   }
@@ -143,7 +143,7 @@ void expectFallingSound(const DinoCollider&, const eng::GameObject& obj) {
 }
 void vehicle(DinoScene& s, DinoCollider& h, eng::GameObject& obj) {
   wreckedLook(s, h, obj);
-  eng::GameObject& crash = s.world->createObject("CarCrash");
+  eng::GameObject& crash = eng::createObject(*s.world, "CarCrash");
   s.sound(crash);
   h.Sound_Car = crash;
   obj.addComponent<eng::Animator>();
@@ -158,7 +158,7 @@ void person(DinoScene& s, DinoCollider& h, eng::GameObject& obj) {
   auto controller = std::make_shared<eng::AnimatorController>();
   controller->addTrigger("DieAnim");
   obj.addComponent<eng::Animator>(controller);
-  h.BloodPart = s.world->createObject("Blood");
+  h.BloodPart = eng::createObject(*s.world, "Blood");
   h.BloodPart->setActive(false);
 }
 void expectPersonDown(const DinoCollider& h, const eng::GameObject& obj) {
@@ -468,7 +468,7 @@ TEST_F(DinoContact, AMissingBehaviourStopsTheContactAtThatStep) {
 TEST_F(DinoContact, ATallTreeNeedsThreeFallingSounds) {
   eng::GameObject& tree = prop("Tree_Tall");
   for (int i = 0; i < 2; ++i) {
-    eng::GameObject& source = world->createObject("TreeSound");
+    eng::GameObject& source = eng::createObject(*world, "TreeSound");
     sound(source);
     handler->Sound_Tree.emplace_back(source);
   }
@@ -563,7 +563,7 @@ TEST_F(DinoContact, BreathHealsNeverAboveFullHealth) {
 TEST_F(DinoContact, APalmTreeMakesTwoMarkersThatFlyAlike) {
   handler->CollionChecker(prop("Tree_Palm"));
   std::vector<eng::GameObject*> markers;
-  for (const auto& object : world->objects()) {
+  for (const auto& object : eng::objects(*world)) {
     if (object->name() == "ScoreMarker(Clone)") markers.push_back(object.get());
   }
   ASSERT_EQ(markers.size(), 2u);
@@ -587,7 +587,7 @@ TEST_F(DinoContact, ThePhysicsContactOfTheDinosaurRunsTheTable) {
 
 TEST_F(DinoContact, ObjectHandlersKeepTheirOwnScoreAndShareTheStatics) {
   DinoCollider::Count_Soldier = 3;
-  eng::GameObject& holder = world->createObject("Crusher");
+  eng::GameObject& holder = eng::createObject(*world, "Crusher");
   DinoObjCollider& crusher = holder.addComponent<DinoObjCollider>();
   frames(1);  // no first-frame reset, no publishing
   EXPECT_EQ(DinoCollider::Count_Soldier, 3);

@@ -40,7 +40,8 @@ TEST_F(DinoMovement, PlacesTheSelectedModelAtTheLevelStartAndPublishesIt) {
   EXPECT_FLOAT_EQ(Dino_Obj::mee->DinoHealth, 150);
   EXPECT_FLOAT_EQ(dino.MoveSpeed, 10);
   const eng::vec3 camPoint = models[2]->transform().child(0).position();
-  EXPECT_NEAR(glm::distance(world->find("CameraRig")->transform().position(), camPoint), 0, 1e-4);
+  EXPECT_NEAR(glm::distance(eng::find(*world, "CameraRig")->transform().position(), camPoint), 0,
+              1e-4);
 }
 
 struct PlacementCase {
@@ -187,7 +188,7 @@ TEST_F(DinoMovement, JumpIsOneImpulseLockedForASecond) {
 
 TEST_F(DinoMovement, JumpButtonJumpsOnceForSeveralFingersWhileShown) {
   buildDino();
-  eng::GameObject& buttonObject = world->createObject("JumpBtn");
+  eng::GameObject& buttonObject = eng::createObject(*world, "JumpBtn");
   eng::ui::Image& image = buttonObject.addComponent<eng::ui::Image>();
   buttonObject.addComponent<JumpButton>()._dino = controller;
   frames(1);

@@ -39,8 +39,8 @@ void DinoScene::newWorld() {
   // The statics of one level outlive the world: a new world starts from their defaults.
   eng::resetStatics();
   propCount_ = 0;
-  world = std::make_unique<eng::World>();
-  input = &world->addSystem(std::make_unique<eng::InputSystem>());
+  world = eng::makeWorld();
+  input = &eng::addSystem(*world, std::make_unique<eng::InputSystem>());
   eng::PhysicsSystem::of(*world);
   eng::tween::install(*world);
 }
@@ -50,36 +50,37 @@ void DinoScene::TearDown() {
 }
 
 void DinoScene::frames(int count) {
-  for (int i = 0; i < count; ++i) world->frame(kFrame);
+  for (int i = 0; i < count; ++i) eng::frame(*world, kFrame);
 }
 
 void DinoScene::buildLevel() {
-  timer = &world->createObject("Timer").addComponent<GameTimerHandler>();
-  task = &world->createObject("MissionsTask").addComponent<CityTaskScript>();
+  timer = &eng::createObject(*world, "Timer").addComponent<GameTimerHandler>();
+  task = &eng::createObject(*world, "MissionsTask").addComponent<CityTaskScript>();
 
-  eng::GameObject& hud = world->createObject("Hud");
-  targetText = &world->createObject("TargetText", &hud.transform()).addComponent<eng::ui::Text>();
-  eng::GameObject& screensObject = world->createObject("InLevel");
+  eng::GameObject& hud = eng::createObject(*world, "Hud");
+  targetText =
+      &eng::createObject(*world, "TargetText", &hud.transform()).addComponent<eng::ui::Text>();
+  eng::GameObject& screensObject = eng::createObject(*world, "InLevel");
   screensObject.setActive(false);
   screens = &screensObject.addComponent<PlayArea>();
   screens->Text_TargetCount = targetText;
-  screens->Sound_Blast1 = &sound(world->createObject("Blast1", &screensObject.transform()));
-  screens->Sound_Blast2 = &sound(world->createObject("Blast2", &screensObject.transform()));
-  screens->Sound_Human = &sound(world->createObject("Human", &screensObject.transform()));
+  screens->Sound_Blast1 = &sound(eng::createObject(*world, "Blast1", &screensObject.transform()));
+  screens->Sound_Blast2 = &sound(eng::createObject(*world, "Blast2", &screensObject.transform()));
+  screens->Sound_Human = &sound(eng::createObject(*world, "Human", &screensObject.transform()));
   screensObject.setActive(true);
 
-  eng::GameObject& markers = world->createObject("Markers");
-  eng::GameObject& marker = world->createObject("ScoreMarker", &markers.transform());
+  eng::GameObject& markers = eng::createObject(*world, "Markers");
+  eng::GameObject& marker = eng::createObject(*world, "ScoreMarker", &markers.transform());
   marker.addComponent<eng::ui::Text>().setText("+");
   marker.addComponent<TextUPtween>().Is_Pos1 = true;
   marker.setActive(false);
-  eng::GameObject& popupObject = world->createObject("Popups");
+  eng::GameObject& popupObject = eng::createObject(*world, "Popups");
   popupObject.setActive(false);
   popups = &popupObject.addComponent<Text_Up>();
   popups->MainText2 = marker;
   popupObject.setActive(true);
 
-  camera = &world->createObject("Camera");
+  camera = &eng::createObject(*world, "Camera");
   camera->setTag("MainCamera");
   camera->addComponent<eng::Camera>();
   camera->transform().setPosition(eng::vec3(0, 10, -30));
@@ -90,23 +91,23 @@ DinoController& DinoScene::buildDino(int selected, int level) {
   eng::prefs().setInt(MyGameprefs::SelectedDino, selected);
   eng::prefs().setInt(MyGameprefs::Current1Level, level);
 
-  places = &world->createObject("DinoPlaces");
+  places = &eng::createObject(*world, "DinoPlaces");
   std::vector<eng::Ref<eng::GameObject>> starts;
   for (const auto& [position, yaw] :
        {std::pair{kStartOfLevel1, kStartYawOfLevel1}, std::pair{kStartOfLevel2, 0.0f}}) {
-    eng::GameObject& start = world->createObject("Start" + std::to_string(starts.size() + 1));
+    eng::GameObject& start = eng::createObject(*world, "Start" + std::to_string(starts.size() + 1));
     start.transform().setPosition(position);
     start.transform().setEulerAngles(eng::vec3(0, yaw, 0));
     start.setActive(false);
     starts.emplace_back(start);
   }
-  footstep = &world->createObject("FootStep");
+  footstep = &eng::createObject(*world, "FootStep");
   sound(*footstep);
-  helpText = &world->createObject("HelpText").addComponent<eng::ui::Text>();
-  healthBar = &world->createObject("HealthBar").addComponent<eng::ui::Image>();
-  eng::GameObject& rig = world->createObject("CameraRig");
+  helpText = &eng::createObject(*world, "HelpText").addComponent<eng::ui::Text>();
+  healthBar = &eng::createObject(*world, "HealthBar").addComponent<eng::ui::Image>();
+  eng::GameObject& rig = eng::createObject(*world, "CameraRig");
 
-  dinoRoot = &world->createObject("DinoRoot");
+  dinoRoot = &eng::createObject(*world, "DinoRoot");
   dinoRoot->setActive(false);
   dinoRoot->setTag("Player");
   eng::Rigidbody& body = dinoRoot->addComponent<eng::Rigidbody>();
@@ -115,16 +116,17 @@ DinoController& DinoScene::buildDino(int selected, int level) {
   dinoRoot->addComponent<eng::BoxCollider>().setSize(eng::vec3(2));
   controller = &dinoRoot->addComponent<DinoController>();
   handler = &dinoRoot->addComponent<DinoCollider>();
-  handler->Text_ScoreInGame = &world->createObject("ScoreText", &world->find("Hud")->transform())
-                                   .addComponent<eng::ui::Text>();
+  handler->Text_ScoreInGame =
+      &eng::createObject(*world, "ScoreText", &eng::find(*world, "Hud")->transform())
+           .addComponent<eng::ui::Text>();
 
   models.clear();
   for (int i = 0; i < 4; ++i) {
     eng::GameObject& model =
-        world->createObject("Dino" + std::to_string(i), &dinoRoot->transform());
+        eng::createObject(*world, "Dino" + std::to_string(i), &dinoRoot->transform());
     model.setActive(false);
     Dino_Obj& record = model.addComponent<Dino_Obj>();
-    eng::GameObject& camPoint = world->createObject("CamPos0", &model.transform());
+    eng::GameObject& camPoint = eng::createObject(*world, "CamPos0", &model.transform());
     camPoint.transform().setLocalPosition(eng::vec3(-15, 6, 0));
     record.CamPos = {camPoint};
     addClips(model);
@@ -142,7 +144,7 @@ DinoController& DinoScene::buildDino(int selected, int level) {
 }
 
 eng::GameObject& DinoScene::prop(const std::string& tag, const std::string& name) {
-  eng::GameObject& made = world->createObject(name);
+  eng::GameObject& made = eng::createObject(*world, name);
   made.setTag(tag);
   // Apart from each other and from the dinosaur, so that no contact happens on its own.
   made.transform().setPosition(eng::vec3(0, 0, 40 + 10 * propCount_++));
@@ -151,15 +153,15 @@ eng::GameObject& DinoScene::prop(const std::string& tag, const std::string& name
 }
 
 eng::GameObject& DinoScene::child(eng::GameObject& parent, const std::string& name, bool active) {
-  eng::GameObject& made = world->createObject(name, &parent.transform());
+  eng::GameObject& made = eng::createObject(*world, name, &parent.transform());
   made.setActive(active);
   return made;
 }
 
 eng::GameObject& DinoScene::missionRow(const std::string& label) {
-  eng::GameObject& row = world->createObject("MissionRow");
-  world->createObject("Icon", &row.transform()).addComponent<eng::ui::Image>();
-  world->createObject("Text", &row.transform()).addComponent<eng::ui::Text>().setText(label);
+  eng::GameObject& row = eng::createObject(*world, "MissionRow");
+  eng::createObject(*world, "Icon", &row.transform()).addComponent<eng::ui::Image>();
+  eng::createObject(*world, "Text", &row.transform()).addComponent<eng::ui::Text>().setText(label);
   return row;
 }
 
@@ -201,7 +203,7 @@ void DinoScene::finger(int id, bool down) {
 
 int DinoScene::markerCount() const {
   int count = 0;
-  for (const auto& object : world->objects()) {
+  for (const auto& object : eng::objects(*world)) {
     if (!object->isDestroying() && object->name() == "ScoreMarker(Clone)") ++count;
   }
   return count;

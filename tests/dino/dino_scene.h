@@ -18,7 +18,9 @@
 #include "dino/dino_collider.h"
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/city_task_script.h"
@@ -86,7 +88,7 @@ class DinoScene : public ::testing::Test {
   int markerCount() const;
   eng::Rigidbody* bodyOf(const eng::GameObject& object) const;
 
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
   eng::InputSystem* input = nullptr;
 
   GameTimerHandler* timer = nullptr;

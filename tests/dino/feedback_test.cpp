@@ -27,18 +27,18 @@ class Feedback : public DinoScene {
     DinoScene::SetUp();
     buildLevel();
     buildDino();
-    eng::GameObject& holder = world->createObject("HitFeedback");
+    eng::GameObject& holder = eng::createObject(*world, "HitFeedback");
     hits = &holder.addComponent<HitFeedback>();
     dust = &child(holder, "Dust");
     dust->addComponent<eng::ParticleEffect>();
     hits->Dust = {dust};
     bark = &dinoRoot->addComponent<DinoSoundController>();
-    bark->barkSnd = &sound(world->createObject("Bark"));
+    bark->barkSnd = &sound(eng::createObject(*world, "Bark"));
     hits->Bark = bark;
     frames(1);
   }
   eng::Camera& view() const { return *camera->getComponent<eng::Camera>(); }
-  float scale() const { return world->time().scale(); }
+  float scale() const { return eng::timeOf(*world).scale(); }
 
   HitFeedback* hits = nullptr;
   eng::GameObject* dust = nullptr;
@@ -76,7 +76,7 @@ TEST_F(Feedback, AHitShakesHoldsAndPuffsInProportionToItsPoints) {
 TEST_F(Feedback, APauseDuringAHoldIsNeverUndone) {
   hits->Hit(100, eng::vec3(0));
   frames(1);
-  world->time().setScale(0);
+  eng::timeOf(*world).setScale(0);
   frames(10);
   EXPECT_FLOAT_EQ(scale(), 0);
   EXPECT_EQ(hits->heldFrames(), 0);
@@ -105,7 +105,7 @@ TEST_F(Feedback, AComboOfQuickHitsBarksOnce) {
 }
 
 TEST_F(Feedback, RKeyGamepadNorthAndTheButtonRoarWithARestBetween) {
-  RoarControl& roar = world->createObject("RoarBtn").addComponent<RoarControl>();
+  RoarControl& roar = eng::createObject(*world, "RoarBtn").addComponent<RoarControl>();
   roar._sound = bark;
   frames(1);
   key("r", true);
@@ -127,17 +127,18 @@ class Hurt : public Feedback {
  protected:
   void SetUp() override {
     Feedback::SetUp();
-    eng::GameObject& canvas = world->createObject("Canvas");
+    eng::GameObject& canvas = eng::createObject(*world, "Canvas");
     eng::ui::element(canvas).placeInFractions({0, 0}, {1, 1});
-    hurt = &world->createObject("Hurt", &canvas.transform()).addComponent<HurtFeedback>();
-    vignette = &world->createObject("Vignette", &canvas.transform()).addComponent<eng::ui::Image>();
-    hint = &world->createObject("Hint", &canvas.transform()).addComponent<eng::ui::Image>();
+    hurt = &eng::createObject(*world, "Hurt", &canvas.transform()).addComponent<HurtFeedback>();
+    vignette =
+        &eng::createObject(*world, "Vignette", &canvas.transform()).addComponent<eng::ui::Image>();
+    hint = &eng::createObject(*world, "Hint", &canvas.transform()).addComponent<eng::ui::Image>();
     for (int i = 0; i < 8; ++i) {
       hurt->Arrows.push_back(eng::makeSolidTexture({static_cast<std::uint8_t>(i), 0, 0, 255}));
     }
     hurt->Vignette = vignette;
     hurt->Hint = hint;
-    hurt->Cry = &sound(world->createObject("Cry"));
+    hurt->Cry = &sound(eng::createObject(*world, "Cry"));
     frames(2);
   }
   void loseHealth(float amount) { controller->MainDino_player->DinoHealth -= amount; }

@@ -102,7 +102,7 @@ class Bumps : public PropBinding {
   void bump() {
     eng::GameObject& body = walker("Dinos", {-4, 1, 0});
     runSeconds(0.5f);
-    world->destroy(body);
+    eng::destroy(*world, body);
     runSeconds(1.0f / 60);
   }
 

@@ -66,7 +66,7 @@ class CityScene : public PropScene {
     root.setActive(false);
     DinoController& controller = root.addComponent<DinoController>();
     DinoController::myScript = controller;
-    eng::GameObject& model = world->createObject("Model", &root.transform());
+    eng::GameObject& model = eng::createObject(*world, "Model", &root.transform());
     health = &model.addComponent<Dino_Obj>();
     controller.MainDino_player = health;
     bar = &hiddenChild("HealthBar", canvas).addComponent<eng::ui::Image>();
@@ -94,7 +94,7 @@ class CityScene : public PropScene {
     made.object = &prop;
     made.box = prop.getComponent<eng::BoxCollider>();
     made.mesh = &prop.addComponent<eng::MeshRenderer>();
-    made.arrow = &world->createObject(name + "Arrow", &prop.transform());
+    made.arrow = &eng::createObject(*world, name + "Arrow", &prop.transform());
     made.arrow->transform().setLocalPosition({0, 2, 0});
     made.effect = &hiddenChild(name + "Blast", prop, {0, 0.5f, 0});
     made.effect->addComponent<eng::ParticleEffect>();
@@ -107,7 +107,7 @@ class CityScene : public PropScene {
 
   // The dinosaur's contact with `obj`, guarded as the engine guards contact callbacks.
   void dinosaurTouches(eng::GameObject& obj) {
-    world->guarded(*handler, "onContactBegin", [&] { handler->CollionChecker(obj); });
+    eng::guarded(*world, *handler, "onContactBegin", [&] { handler->CollionChecker(obj); });
   }
 
   RecordingPlayArea* screenArea = nullptr;

@@ -15,7 +15,7 @@ class DebrisTest : public PropScene {
     PropScene::SetUp();
     eng::GameObject& prop = object("Prop", {0, 10, 0});
     wreck = &hiddenChild("Wreck", prop);
-    eng::GameObject& piece = world->createObject("Piece", &wreck->transform());
+    eng::GameObject& piece = eng::createObject(*world, "Piece", &wreck->transform());
     piece.addComponent<eng::BoxCollider>().setSize(vec3(0.5f));
     body = &piece.addComponent<eng::Rigidbody>();
     body->setKinematic(true);

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/settings/current_prefs.h"
@@ -21,17 +23,17 @@ class PropScene : public ::testing::Test {
     eng::setLogEcho(false);
     eng::clearLog();
     eng::setPrefs(eng::Prefs::inMemory());
-    world = std::make_unique<eng::World>();
+    world = eng::makeWorld();
   }
 
   void runSeconds(float seconds) {
     const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-    for (int i = 0; i < frames; ++i) world->frame(1.0f / 60);
+    for (int i = 0; i < frames; ++i) eng::frame(*world, 1.0f / 60);
   }
 
   eng::GameObject& object(const std::string& name, eng::vec3 position = eng::vec3(0),
                           const std::string& tag = "Untagged") {
-    eng::GameObject& made = world->createObject(name);
+    eng::GameObject& made = eng::createObject(*world, name);
     made.transform().setPosition(position);
     made.setTag(tag);
     return made;
@@ -48,13 +50,13 @@ class PropScene : public ::testing::Test {
   // An object that starts hidden under `parent`, as effects and messages do.
   eng::GameObject& hiddenChild(const std::string& name, eng::GameObject& parent,
                                eng::vec3 localPosition = eng::vec3(0)) {
-    eng::GameObject& child = world->createObject(name, &parent.transform());
+    eng::GameObject& child = eng::createObject(*world, name, &parent.transform());
     child.transform().setLocalPosition(localPosition);
     child.setActive(false);
     return child;
   }
 
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
 };
 
 }  // namespace props::test

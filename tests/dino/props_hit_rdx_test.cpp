@@ -198,7 +198,7 @@ TEST_F(HitRdxTest, ExplosiveBoxWithoutItsBodyStopsAfterShowingTheBlast) {
   Hit_Rdx& rdx = box();
   eng::destroy(*rdx.gameObject().getComponent<eng::Rigidbody>());
   runSeconds(1.0f / 60);
-  world->guarded(rdx, "BlastObject", [&] { rdx.BlastObject(); });
+  eng::guarded(*world, rdx, "BlastObject", [&] { rdx.BlastObject(); });
   EXPECT_TRUE(rdx.blasted());
   EXPECT_TRUE(rdx.blastParticle->activeSelf());
   EXPECT_TRUE(rdx.gameObject().getComponent<eng::MeshRenderer>()->enabled());

@@ -24,12 +24,12 @@ class WreckedVehicle : public DinoScene {
 };
 
 TEST_F(WreckedVehicle, TheMoverStopsAndTheRouteIsLeft) {
-  auto& route = world->createObject("Route").addComponent<PathContainer>();
+  auto& route = eng::createObject(*world, "Route").addComponent<PathContainer>();
   route.addWaypoint({200, 0, 0});
   route.addWaypoint({300, 0, 0});
   eng::GameObject& car = prop("Vehicle", "Car");
   child(car, "Wreck");
-  eng::GameObject& crash = world->createObject("CarCrash");
+  eng::GameObject& crash = eng::createObject(*world, "CarCrash");
   sound(crash);
   handler->Sound_Car = crash;
   auto& mover = car.addComponent<hoMove>();

@@ -166,12 +166,12 @@ TEST_F(ForestContact, AKnockedObjectKeepsItsBodyForThreeSeconds) {
 // walks through it without touching it.
 TEST_F(ForestContact, AFallenTreeIsKnockedOnceMoreThenWalkedThrough) {
   buildLevel(3);
-  eng::GameObject& ground = world->createObject("Ground");
+  eng::GameObject& ground = eng::createObject(*world, "Ground");
   auto& slab = ground.addComponent<eng::BoxCollider>();
   slab.setCenter({0, -0.5f, 0});
   slab.setSize({400, 1, 400});
   dinoRoot->transform().setPosition({0, 1.05f, 0});
-  eng::GameObject& tree = world->createObject("Tree");
+  eng::GameObject& tree = eng::createObject(*world, "Tree");
   tree.setTag("Tree");
   tree.transform().setPosition({6, 0, 0});
   auto& trunk = tree.addComponent<eng::BoxCollider>();

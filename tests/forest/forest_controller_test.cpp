@@ -172,7 +172,7 @@ TEST_F(ForestController, TouchingAWallGivesItABody) {
   for (eng::GameObject* obj : {&wall, &fence}) {
     eng::ContactEvent event;
     event.other = *obj;
-    world->dispatchContact(*controller, event);
+    eng::dispatchContact(*world, *controller, event);
   }
   EXPECT_NE(bodyOf(wall), nullptr);
   EXPECT_EQ(bodyOf(fence), nullptr);

@@ -6,8 +6,10 @@
 
 #include <memory>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/mesh_builder.h"
@@ -22,10 +24,10 @@ class ForestLensTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::setLogEcho(false);
-    world_ = std::make_unique<eng::World>();
+    world_ = eng::makeWorld();
     eng::PhysicsSystem::of(*world_);
-    dino_ = &world_->createObject("Dino");
-    camera_ = &world_->createObject("Camera");
+    dino_ = &eng::createObject(*world_, "Dino");
+    camera_ = &eng::createObject(*world_, "Camera");
     camera_->transform().setPosition({-20, 10, 0});
     lens_ = &camera_->addComponent<ForestLens>();
     lens_->Dinosaur = *dino_;
@@ -34,23 +36,23 @@ class ForestLensTest : public ::testing::Test {
   eng::GameObject& tree(eng::vec3 at, const char* tag = "Tree") {
     static const eng::MeshRef mesh =
         eng::MeshBuilder().box({0, 4, 0}, {1, 8, 1}, {0, 1, 0, 1}).build();
-    eng::GameObject& made = world_->createObject("Tree");
+    eng::GameObject& made = eng::createObject(*world_, "Tree");
     made.setTag(tag);
     made.transform().setPosition(at);
     auto& trunk = made.addComponent<eng::BoxCollider>();
     trunk.setCenter({0, 4, 0});
     trunk.setSize({1, 8, 1});
-    world_->createObject("Crown", &made.transform()).addComponent<eng::MeshRenderer>(mesh);
+    eng::createObject(*world_, "Crown", &made.transform()).addComponent<eng::MeshRenderer>(mesh);
     return made;
   }
   float fade(const eng::GameObject& object) const {
     return object.transform().child(0).gameObject().getComponent<eng::MeshRenderer>()->fade();
   }
   void run(int frames) {
-    for (int i = 0; i < frames; ++i) world_->frame(kFrame);
+    for (int i = 0; i < frames; ++i) eng::frame(*world_, kFrame);
   }
 
-  std::unique_ptr<eng::World> world_;
+  eng::WorldHandle world_;
   eng::GameObject* dino_ = nullptr;
   eng::GameObject* camera_ = nullptr;
   ForestLens* lens_ = nullptr;
@@ -79,7 +81,7 @@ TEST_F(ForestLensTest, TreesByTheCameraOrOnTheLineOfSightFadeOthersStaySolid) {
 
 // A rise behind the dinosaur: the ground under the view is a box whose top is at y = 12.
 TEST_F(ForestLensTest, TheViewIsLiftedOutOfTheGroundAndAimedAtTheDinosaurAgain) {
-  eng::GameObject& ground = world_->createObject("Ground");
+  eng::GameObject& ground = eng::createObject(*world_, "Ground");
   auto& rise = ground.addComponent<eng::BoxCollider>();
   rise.setCenter({-20, 6, 0});
   rise.setSize({10, 12, 10});

@@ -12,8 +12,10 @@
 #include "content/forest/forest_dino.h"
 #include "content/forest/forest_screens.h"
 #include "content/main_camera.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/settings/current_prefs.h"
@@ -33,7 +35,7 @@ namespace {
 constexpr float kOutcomeFrame = 1.0f / 60;
 
 void buildSmallForest(eng::World& world) {
-  eng::GameObject& ground = world.createObject("Ground");
+  eng::GameObject& ground = eng::createObject(world, "Ground");
   auto& slab = ground.addComponent<eng::BoxCollider>();
   slab.setCenter({0, -5, 0});
   slab.setSize({400, 10, 400});
@@ -52,11 +54,11 @@ class ForestOutcome : public ::testing::Test {
     eng::setPrefs(nullptr);
     PlayArea::FailMsg.clear();
     eng::SceneRegistry scenes;
-    scenes.add("Menu", [](eng::World& w) { w.createObject("MenuMarker"); });
+    scenes.add("Menu", [](eng::World& w) { eng::createObject(w, "MenuMarker"); });
     scenes.add("Loading",
-               [](eng::World& w) { w.createObject("Loading").addComponent<Loading_Kem>(); });
+               [](eng::World& w) { eng::createObject(w, "Loading").addComponent<Loading_Kem>(); });
     scenes.add("Forest_Final", buildSmallForest);
-    world_ = std::make_unique<eng::World>(std::move(scenes));
+    world_ = eng::makeWorld(std::move(scenes));
     app::installEngineSystems(*world_);
   }
   void TearDown() override {
@@ -66,7 +68,7 @@ class ForestOutcome : public ::testing::Test {
 
   void startLevel(int level) {
     eng::prefs().setInt(MyGameprefs::Current2Level, level);
-    ASSERT_TRUE(world_->loadSceneNow("Forest_Final"));
+    ASSERT_TRUE(eng::loadSceneNow(*world_, "Forest_Final"));
     runFrames(2);
   }
   void beginPlay() {
@@ -74,7 +76,7 @@ class ForestOutcome : public ::testing::Test {
     runFrames(1);
   }
   void runFrames(int frames) {
-    for (int i = 0; i < frames; ++i) world_->frame(kOutcomeFrame);
+    for (int i = 0; i < frames; ++i) eng::frame(*world_, kOutcomeFrame);
   }
   void runSeconds(float seconds) {
     runFrames(static_cast<int>(std::lround(seconds / kOutcomeFrame)));
@@ -83,7 +85,7 @@ class ForestOutcome : public ::testing::Test {
     EXPECT_TRUE(eng::ui::clickButton(*world_, name)) << "no button " << name;
   }
   eng::GameObject* object(const std::string& name) const {
-    for (const auto& candidate : world_->objects()) {
+    for (const auto& candidate : eng::objects(*world_)) {
       if (!candidate->isDestroying() && candidate->name() == name) return candidate.get();
     }
     return nullptr;
@@ -102,7 +104,7 @@ class ForestOutcome : public ::testing::Test {
   ForestTaskScript& tasks() const { return *ForestTaskScript::myScript; }
   DinoCollider_F& kills() const { return *DinoCollider_F::myScript; }
 
-  std::unique_ptr<eng::World> world_;
+  eng::WorldHandle world_;
 };
 
 TEST_F(ForestOutcome, TheBriefingListsTheHuntAndItsContinueStartsTheClock) {
@@ -216,7 +218,7 @@ TEST_F(ForestOutcome, TimeUpFailsWithItsMessageAndAContinueGivesAMinute) {
 TEST_F(ForestOutcome, TheOnScreenStickAndJumpButtonDriveTheDinosaur) {
   startLevel(1);
   beginPlay();
-  auto& input = *world_->system<eng::InputSystem>();
+  auto& input = *eng::systemOf<eng::InputSystem>(*world_);
   const eng::Transform& dino = DinoCtrl_F::myScript->transform();
   const eng::vec3 from = dino.position();
   // The stick's canvas rectangle spans 3 to 22 % across and 6 to 36 % up a 1280 x 800 canvas.

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "ambient/roam_anim1.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "forest/dino_collider_f.h"
 #include "forest/dino_ctrl_f.h"
 #include "forest/forest_task_script.h"
@@ -29,7 +31,7 @@ eng::GameObject* nearestNeeded(eng::World& world, eng::vec3 from) {
   float bestDistance = 1e9f;
   for (const Kind kind : kKinds) {
     if (kills.killCount(kind) >= task.required(kind)) continue;
-    for (eng::GameObject* candidate : world.findAllWithTag(std::string(kindTag(kind)))) {
+    for (eng::GameObject* candidate : eng::findAllWithTag(world, std::string(kindTag(kind)))) {
       const auto* animal = candidate->getComponent<RoamAnim1>();
       if (animal && animal->Is_Died) continue;
       const float distance = glm::distance(candidate->transform().position(), from);
@@ -54,7 +56,7 @@ float bearing(const eng::Transform& dino, eng::vec3 target) {
 }  // namespace
 
 void ForestPilot::readInput(eng::World& world) {
-  const double now = world.time().unscaledTime();
+  const double now = eng::timeOf(world).unscaledTime();
   ++frames_;
   if (!started_) {
     if (now < kBriefingRead - 1e-6) return;

@@ -12,7 +12,7 @@
 #include "content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/settings/current_prefs.h"
 #include "forest/dino_collider_f.h"
@@ -47,32 +47,32 @@ class ForestReach : public ::testing::Test {
   Outcome play(int level, float dt) {
     eng::setPrefs(nullptr);
     eng::random().seed(1);
-    world_ = std::make_unique<eng::World>(content::gameScenes());
+    world_ = eng::makeWorld(content::gameScenes());
     app::installEngineSystems(*world_);
-    auto& pilot =
-        world_->addSystem(std::make_unique<ForestPilot>(*world_->system<eng::InputSystem>()));
+    auto& pilot = eng::addSystem(
+        *world_, std::make_unique<ForestPilot>(*eng::systemOf<eng::InputSystem>(*world_)));
     eng::prefs().setInt("CurrentThemeLevelD", level);
     eng::prefs().setInt("GameThemeB", 2);
     eng::prefs().setInt("UnLckLevels2F", 1);
-    EXPECT_TRUE(world_->loadSceneNow("Forest_Final"));
+    EXPECT_TRUE(eng::loadSceneNow(*world_, "Forest_Final"));
     Outcome outcome;
     const double limit = levelTable(level)->seconds + 5;
-    while (world_->time().unscaledTime() < limit) {
-      world_->frame(dt);
+    while (eng::timeOf(*world_).unscaledTime() < limit) {
+      eng::frame(*world_, dt);
       if (DinoCollider_F::myScript->Is_LeveComplete) {
         outcome.complete = true;
         break;
       }
       if (GameTimerHandler::myScript->Is_LevelFail) break;
     }
-    outcome.at = world_->time().unscaledTime();
+    outcome.at = eng::timeOf(*world_).unscaledTime();
     outcome.secondsLeft = GameTimerHandler::myScript->mf_LevelCompleteTimer;
-    world_->frame(dt);  // the pilot lets go of the keys
+    eng::frame(*world_, dt);  // the pilot lets go of the keys
     outcome.script = pilot.script();
     return outcome;
   }
 
-  std::unique_ptr<eng::World> world_;
+  eng::WorldHandle world_;
 };
 
 TEST_F(ForestReach, LevelOneIsWonInAQuarterOfItsTime) {

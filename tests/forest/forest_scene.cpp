@@ -15,8 +15,8 @@ void ForestScene::SetUp() {
   eng::setLogEcho(false);
   eng::clearLog();
   eng::setPrefs(eng::Prefs::inMemory());
-  world = std::make_unique<eng::World>();
-  input = &world->addSystem(std::make_unique<eng::InputSystem>());
+  world = eng::makeWorld();
+  input = &eng::addSystem(*world, std::make_unique<eng::InputSystem>());
   eng::PhysicsSystem::of(*world);
 }
 
@@ -25,33 +25,33 @@ void ForestScene::TearDown() {
 }
 
 void ForestScene::frames(int count) {
-  for (int i = 0; i < count; ++i) world->frame(kFrame);
+  for (int i = 0; i < count; ++i) eng::frame(*world, kFrame);
 }
 
 void ForestScene::buildLevel(int level) {
-  eng::GameObject& controllerObject = world->createObject("LevelController");
+  eng::GameObject& controllerObject = eng::createObject(*world, "LevelController");
   timer = &controllerObject.addComponent<GameTimerHandler>();
-  timer->TimerTxt = &world->createObject("TimerTxt").addComponent<eng::ui::Text>();
+  timer->TimerTxt = &eng::createObject(*world, "TimerTxt").addComponent<eng::ui::Text>();
   controllerObject.addComponent<PlayArea>();
   task = &controllerObject.addComponent<ForestTaskScript>();
   task->CurrentLevel = level;
 
-  dinoRoot = &world->createObject("DinoPlayer");
+  dinoRoot = &eng::createObject(*world, "DinoPlayer");
   dinoRoot->setActive(false);
   eng::Rigidbody& body = dinoRoot->addComponent<eng::Rigidbody>();
   body.setMass(kDinoMass);
   body.setUseGravity(false);
   body.setFreezeRotation({true, true, true});
-  eng::GameObject& collider = world->createObject("Dino", &dinoRoot->transform());
+  eng::GameObject& collider = eng::createObject(*world, "Dino", &dinoRoot->transform());
   collider.setTag("Dinos");
   collider.addComponent<eng::BoxCollider>().setSize(eng::vec3(2));
   handler = &collider.addComponent<DinoCollider_F>();
-  scoreText = &world->createObject("Text_ScoreInGame").addComponent<eng::ui::Text>();
+  scoreText = &eng::createObject(*world, "Text_ScoreInGame").addComponent<eng::ui::Text>();
   handler->Text_ScoreInGame = scoreText;
   controller = &dinoRoot->addComponent<DinoCtrl_F>();
   for (int i = 0; i < 2; ++i) {
     eng::GameObject& made =
-        world->createObject("Model" + std::to_string(i), &dinoRoot->transform());
+        eng::createObject(*world, "Model" + std::to_string(i), &dinoRoot->transform());
     made.setActive(false);
     addClips(made);
     controller->MyDino.emplace_back(made);
@@ -63,7 +63,7 @@ void ForestScene::buildLevel(int level) {
 }
 
 eng::GameObject& ForestScene::prop(const std::string& tag, bool withBody) {
-  eng::GameObject& made = world->createObject(tag + std::to_string(propCount_));
+  eng::GameObject& made = eng::createObject(*world, tag + std::to_string(propCount_));
   made.setTag(tag);
   made.transform().setPosition(eng::vec3(0, 0, 40 + 10 * propCount_++));
   made.addComponent<eng::BoxCollider>();
@@ -74,7 +74,7 @@ eng::GameObject& ForestScene::prop(const std::string& tag, bool withBody) {
 void ForestScene::hit(eng::GameObject& obj) {
   eng::ContactEvent event;
   event.other = obj;
-  world->dispatchContact(*handler, event);
+  eng::dispatchContact(*world, *handler, event);
 }
 
 eng::Rigidbody* ForestScene::bodyOf(const eng::GameObject& object) const {

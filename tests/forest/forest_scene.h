@@ -12,7 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "forest/dino_collider_f.h"
 #include "forest/dino_ctrl_f.h"
 #include "forest/forest_task_script.h"
@@ -59,7 +61,7 @@ class ForestScene : public ::testing::Test {
   std::string fullClip() const;
   float clipSpeed(const std::string& clip) const;
 
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
   eng::InputSystem* input = nullptr;
   GameTimerHandler* timer = nullptr;
   ForestTaskScript* task = nullptr;

@@ -42,10 +42,10 @@ eng::SceneRegistry fixtureScenes(bool realMenu) {
   if (realMenu) {
     scenes.add("Menu", content::buildMenu);
   } else {
-    scenes.add("Menu", [](eng::World& w) { w.createObject("MenuMarker"); });
+    scenes.add("Menu", [](eng::World& w) { eng::createObject(w, "MenuMarker"); });
   }
   scenes.add("Loading",
-             [](eng::World& w) { w.createObject("Loading").addComponent<Loading_Kem>(); });
+             [](eng::World& w) { eng::createObject(w, "Loading").addComponent<Loading_Kem>(); });
   scenes.add("LurvoGamePlay", buildSmallCity);
   return scenes;
 }
@@ -56,13 +56,13 @@ void LevelFixture::SetUp() {
   eng::setLogEcho(false);
   eng::clearLog();
   eng::setPrefs(nullptr);
-  world_ = std::make_unique<eng::World>(fixtureScenes(false));
+  world_ = eng::makeWorld(fixtureScenes(false));
   app::installEngineSystems(*world_);
 }
 
 void LevelFixture::useRealMenu() {
   world_.reset();
-  world_ = std::make_unique<eng::World>(fixtureScenes(true));
+  world_ = eng::makeWorld(fixtureScenes(true));
   app::installEngineSystems(*world_);
 }
 
@@ -74,7 +74,7 @@ void LevelFixture::TearDown() {
 void LevelFixture::startLevel(int level) {
   eng::prefs().setInt("CurrentThemeLevelC", level);
   eng::prefs().setInt("GameThemeB", 1);
-  ASSERT_TRUE(world_->loadSceneNow("LurvoGamePlay"));
+  ASSERT_TRUE(eng::loadSceneNow(*world_, "LurvoGamePlay"));
   runFrames(2);
 }
 
@@ -86,7 +86,7 @@ void LevelFixture::beginPlay() {
 }
 
 void LevelFixture::runFrames(int frames) {
-  for (int i = 0; i < frames; ++i) world_->frame(kFrame);
+  for (int i = 0; i < frames; ++i) eng::frame(*world_, kFrame);
 }
 
 void LevelFixture::runSeconds(float seconds) {
@@ -98,7 +98,7 @@ void LevelFixture::click(const std::string& name) {
 }
 
 eng::GameObject* LevelFixture::object(const std::string& name) const {
-  for (const auto& candidate : world_->objects()) {
+  for (const auto& candidate : eng::objects(*world_)) {
     if (!candidate->isDestroying() && candidate->name() == name) return candidate.get();
   }
   return nullptr;

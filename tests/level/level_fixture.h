@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 
 class GameTimerHandler;
 class PlayArea;
@@ -44,5 +46,5 @@ class LevelFixture : public ::testing::Test {
   CityTaskScript& tasks() const;
 
   static constexpr float kFrame = 1.0f / 60;
-  std::unique_ptr<eng::World> world_;
+  eng::WorldHandle world_;
 };

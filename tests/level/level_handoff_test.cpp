@@ -14,7 +14,7 @@ namespace {
 class LevelHandoff : public LevelFixture {
  protected:
   void openMenu() {
-    ASSERT_TRUE(world_->loadSceneNow("Menu"));
+    ASSERT_TRUE(eng::loadSceneNow(*world_, "Menu"));
     runSeconds(1.3f);
   }
   void completeNow() {
@@ -48,13 +48,13 @@ TEST_F(LevelHandoff, NoCompletionCarriesThroughTheMenuIntoTheNextLevel) {
   completeNow();
   click("Nextlevel");
   runSeconds(1.5f);
-  ASSERT_EQ(world_->activeSceneName(), "Menu");
+  ASSERT_EQ(eng::activeSceneName(*world_), "Menu");
   EXPECT_FALSE(DinoCollider::Is_LeveComplete);
   ASSERT_TRUE(shown("DinoPage"));
   menuButton("DinoPlay");  // the level page opens on level 2, the one just opened
   click("LevelPlay");
   runFrames(4);
-  ASSERT_EQ(world_->activeSceneName(), "LurvoGamePlay");
+  ASSERT_EQ(eng::activeSceneName(*world_), "LurvoGamePlay");
   EXPECT_EQ(eng::prefs().getInt("CurrentThemeLevelC"), 2);
   beginPlay();
   runSeconds(3);
@@ -70,7 +70,7 @@ TEST_F(LevelHandoff, NoCompletionCarriesIntoTheReplayOfTheLastLevel) {
   const int paid = eng::prefs().getInt("coins");
   click("Nextlevel");
   runFrames(3);
-  ASSERT_EQ(world_->activeSceneName(), "LurvoGamePlay");
+  ASSERT_EQ(eng::activeSceneName(*world_), "LurvoGamePlay");
   beginPlay();
   runSeconds(3);
   EXPECT_FALSE(shown("LevelCompletePage"));

@@ -7,8 +7,10 @@
 
 #include "app/state_dump.h"
 #include "dino/dino_collider.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/ui/text.h"
 #include "level/city_task_script.h"
 #include "level/game_timer_handler.h"
@@ -22,19 +24,20 @@ class LevelInstances : public ::testing::Test {
 
   // One game scene's level objects.
   void buildLevel(eng::World& world, const std::string& suffix) {
-    world.createObject("Timer" + suffix).addComponent<GameTimerHandler>();
-    world.createObject("Tasks" + suffix).addComponent<CityTaskScript>();
-    eng::GameObject& screens = world.createObject("Screens" + suffix);
+    eng::createObject(world, "Timer" + suffix).addComponent<GameTimerHandler>();
+    eng::createObject(world, "Tasks" + suffix).addComponent<CityTaskScript>();
+    eng::GameObject& screens = eng::createObject(world, "Screens" + suffix);
     screens.setActive(false);
     PlayArea& area = screens.addComponent<PlayArea>();
-    area.Text_TargetCount = &world.createObject("TargetText").addComponent<eng::ui::Text>();
+    area.Text_TargetCount = &eng::createObject(world, "TargetText").addComponent<eng::ui::Text>();
     screens.setActive(true);
-    world.createObject("Dino" + suffix).addComponent<DinoCollider>();
+    eng::createObject(world, "Dino" + suffix).addComponent<DinoCollider>();
   }
 };
 
 TEST_F(LevelInstances, EachPublishesItselfOnCreationAndTheDumpShowsIt) {
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   buildLevel(world, "");
   CityTaskScript::myScript->TargetCount = 4;
   CityTaskScript::myScript->TargetCountDone = 3;
@@ -57,14 +60,16 @@ TEST_F(LevelInstances, EachPublishesItselfOnCreationAndTheDumpShowsIt) {
 }
 
 TEST_F(LevelInstances, TheNextGameSceneReplacesThem) {
-  auto first = std::make_unique<eng::World>();
+  auto first = eng::makeWorld();
   buildLevel(*first, "");
   first.reset();  // leaving the scene: the instances are gone with it
   EXPECT_FALSE(GameTimerHandler::myScript);
   EXPECT_FALSE(CityTaskScript::myScript);
   EXPECT_FALSE(PlayArea::mYScript);
 
-  eng::World second;
+  const eng::WorldHandle ownedSecond = eng::makeWorld();
+
+  eng::World& second = *ownedSecond;
   buildLevel(second, "2");
   const nlohmann::json statics = app::dumpState(second)["statics"];
   EXPECT_EQ(statics["GameTimerHandler"]["myScript"]["object"]["name"], "Timer2");

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "dino/dino_collider.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/ui/image.h"
 #include "level/city_task_script.h"
 #include "level/game_play_script.h"
@@ -125,7 +127,7 @@ TEST_F(LevelCounting, KillsBeyondTheRequiredCountAddNothingToTheHudTotal) {
   task.Count_StreetLight = 2;
   task.TickObj_StreetLight = GamePlayScript::mee->MissionsObj_ui[0]->gameObject();
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject& light = world_->createObject("Light" + std::to_string(i));
+    eng::GameObject& light = eng::createObject(*world_, "Light" + std::to_string(i));
     light.setTag("StreetLight");
     DinoCollider::myScript->CollionChecker(light);
     EXPECT_EQ(task.TargetCountDone, std::min(i + 1, 2)) << "light " << i;

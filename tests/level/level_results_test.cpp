@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dino/dino_collider.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/camera.h"
 #include "engine/settings/current_prefs.h"
 #include "level/city_task_script.h"
@@ -93,10 +93,10 @@ TEST_F(LevelResults, NextLevelGoesToTheMenuThroughLoadingAndReplaysTheLastLevel)
   complete(0);
   click("Nextlevel");
   runFrames(1);
-  EXPECT_EQ(world_->activeSceneName(), "Loading");
+  EXPECT_EQ(eng::activeSceneName(*world_), "Loading");
   EXPECT_TRUE(MenuScript::ComingForLevels);
   runFrames(3);
-  EXPECT_EQ(world_->activeSceneName(), "Menu");
+  EXPECT_EQ(eng::activeSceneName(*world_), "Menu");
 
   MenuScript::ComingForLevels = false;
   startLevel(15);
@@ -104,7 +104,7 @@ TEST_F(LevelResults, NextLevelGoesToTheMenuThroughLoadingAndReplaysTheLastLevel)
   complete(0);
   click("Nextlevel");
   runFrames(1);
-  EXPECT_EQ(world_->activeSceneName(), "LurvoGamePlay");  // straight back in, no loading
+  EXPECT_EQ(eng::activeSceneName(*world_), "LurvoGamePlay");  // straight back in, no loading
   EXPECT_EQ(Loading_Kem::levelName, "Menu");
   EXPECT_TRUE(MenuScript::ComingForLevels);
 }
@@ -121,7 +121,7 @@ TEST_F(LevelResults, BothFailedPageButtonsReturnToTheDinosaurPage) {
     EXPECT_FALSE(shown("FailPopups"));
     click(button);
     runFrames(4);
-    EXPECT_EQ(world_->activeSceneName(), "Menu") << button;
+    EXPECT_EQ(eng::activeSceneName(*world_), "Menu") << button;
     EXPECT_TRUE(MenuScript::ComingForLevels) << button;
   }
 }
@@ -132,10 +132,10 @@ TEST_F(LevelResults, RestartFromThePauseReloadsTheSameLevelThroughLoading) {
   click("PauseBtn");
   click("RestartBtn");
   runFrames(1);
-  EXPECT_EQ(world_->activeSceneName(), "Loading");
-  EXPECT_EQ(world_->time().scale(), 1);
+  EXPECT_EQ(eng::activeSceneName(*world_), "Loading");
+  EXPECT_EQ(eng::timeOf(*world_).scale(), 1);
   runFrames(3);
-  EXPECT_EQ(world_->activeSceneName(), "LurvoGamePlay");
+  EXPECT_EQ(eng::activeSceneName(*world_), "LurvoGamePlay");
   EXPECT_EQ(tasks().CurrentLevel, 5);
 }
 

@@ -10,8 +10,9 @@
 #include "app/engine_systems.h"
 #include "content/scenes.h"
 #include "dino/dino_collider.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/platform/game_display.h"
 #include "engine/scene/scene_render_system.h"
 #include "engine/settings/current_prefs.h"
@@ -32,14 +33,15 @@ TEST(LevelScreenshots, ResultPagesOverTheCity) {
     eng::prefs().setInt("GameThemeB", 1);
     eng::prefs().setInt("coins", 1250);
     HelpPopUp::_popUpshown = true;
-    eng::World world(content::gameScenes());
+    const eng::WorldHandle ownedWorld = eng::makeWorld(content::gameScenes());
+    eng::World& world = *ownedWorld;
     app::installEngineSystems(world);
-    ASSERT_TRUE(world.loadSceneNow("LurvoGamePlay"));
-    for (int i = 0; i < 30; ++i) world.frame(1.0f / 60);
+    ASSERT_TRUE(eng::loadSceneNow(world, "LurvoGamePlay"));
+    for (int i = 0; i < 30; ++i) eng::frame(world, 1.0f / 60);
     ASSERT_TRUE(eng::ui::clickButton(world, "MissionContinue"));
-    world.frame(1.0f / 60);
+    eng::frame(world, 1.0f / 60);
     arrange(world);
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) eng::frame(world, 1.0f / 60);
     eng::SceneRenderSystem& scene = eng::SceneRenderSystem::of(world);
     const auto size = scene.screenSize();
     EXPECT_TRUE(eng::renderScreenshot(scene.collect(), size.x, size.y,

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dino/dino_collider.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/settings/current_prefs.h"
 #include "level/game_timer_handler.h"
 #include "level/play_area.h"
@@ -147,7 +147,7 @@ TEST_F(LevelOutcome, PauseFreezesTheCountdownAndDelayedCalls) {
   const float left = timer().mf_LevelCompleteTimer;
   click("PauseBtn");
   EXPECT_TRUE(shown("PausePage"));
-  EXPECT_EQ(world_->time().scale(), 0);
+  EXPECT_EQ(eng::timeOf(*world_).scale(), 0);
   runSeconds(5);
   EXPECT_FLOAT_EQ(timer().mf_LevelCompleteTimer, left);
   EXPECT_FALSE(shown("LevelCompletePage"));
@@ -176,11 +176,11 @@ TEST_F(LevelOutcome, GivingUpFromThePauseShowsTheFailedPageWithoutReloading) {
   beginPlay();
   click("PauseBtn");
   click("retryLevel");
-  EXPECT_EQ(world_->time().scale(), 1);
+  EXPECT_EQ(eng::timeOf(*world_).scale(), 1);
   EXPECT_TRUE(timer().Is_LevelFail);
   EXPECT_FALSE(shown("PausePage"));
   EXPECT_TRUE(shown("LevelFailPage"));
-  EXPECT_EQ(world_->activeSceneName(), "LurvoGamePlay");
+  EXPECT_EQ(eng::activeSceneName(*world_), "LurvoGamePlay");
 }
 
 TEST_F(LevelOutcome, HomeWhilePausedLandsOnTheMenuAtNormalSpeed) {
@@ -189,8 +189,8 @@ TEST_F(LevelOutcome, HomeWhilePausedLandsOnTheMenuAtNormalSpeed) {
   click("PauseBtn");
   click("Home_btn");
   runFrames(3);
-  EXPECT_EQ(world_->activeSceneName(), "Menu");
-  EXPECT_EQ(world_->time().scale(), 1);
+  EXPECT_EQ(eng::activeSceneName(*world_), "Menu");
+  EXPECT_EQ(eng::timeOf(*world_).scale(), 1);
   EXPECT_TRUE(MenuScript::ComingForLevels);
 }
 

@@ -32,7 +32,7 @@ class DinoPage : public MenuFixture {
   // Every balance label that is on screen.
   Strings balances() const {
     Strings shownBalances;
-    for (const auto& candidate : world_->objects()) {
+    for (const auto& candidate : eng::objects(*world_)) {
       if (candidate->name() == "coinns" && candidate->activeInHierarchy()) {
         shownBalances.push_back(candidate->getComponent<eng::ui::Text>()->text());
       }

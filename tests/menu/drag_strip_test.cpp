@@ -7,9 +7,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "menu/level_scroll.h"
 #include "menu/upgrade_scroll.h"
@@ -39,8 +41,8 @@ class DragStrips : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::setLogEcho(false);
-    input = &world.addSystem(std::make_unique<eng::InputSystem>());
-    strip = &world.createObject("Strip");
+    input = &eng::addSystem(world, std::make_unique<eng::InputSystem>());
+    strip = &eng::createObject(world, "Strip");
   }
 
   void pointer(const PointerStep& step, int axis) {
@@ -54,7 +56,9 @@ class DragStrips : public ::testing::Test {
     input->injectPointer(at, 0, kind);
   }
 
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+
+  eng::World& world = *ownedWorld;
   eng::InputSystem* input = nullptr;
   eng::GameObject* strip = nullptr;
 };
@@ -103,19 +107,19 @@ TEST_F(DragStrips, AHorizontalStripFollowsGlidesAndSpringsBack) {
     scroll.Minlimit = 0;
     scroll.Is_LevelSel = c.active;
     strip->transform().setPosition({c.start, 0, 0});
-    world.frame(kFrame);  // the strip's first frame, no input
+    eng::frame(world, kFrame);  // the strip's first frame, no input
     strip->transform().setPosition({c.start, 0, 0});
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
       pointer(c.steps[i], 0);
       if (c.onTexture && std::string_view(c.steps[i].action) == "down") scroll.Is_OnTexture = true;
-      world.frame(kFrame);
+      eng::frame(world, kFrame);
       EXPECT_NEAR(strip->transform().position().x, c.expected[i], 0.01f)
           << c.name << ", step " << i;
     }
     pointer({"up", 0}, 0);
-    world.frame(kFrame);
-    world.destroy(scroll);
-    world.frame(kFrame);
+    eng::frame(world, kFrame);
+    eng::destroy(world, scroll);
+    eng::frame(world, kFrame);
   }
 }
 
@@ -126,15 +130,15 @@ TEST_F(DragStrips, AStripLeftBeyondItsEndSettlesThereAndStays) {
   scroll.Maxlimit = -500;
   scroll.Minlimit = 0;
   scroll.Is_LevelSel = true;
-  world.frame(kFrame);
+  eng::frame(world, kFrame);
   strip->transform().setPosition({-800, 0, 0});
-  for (int i = 0; i < 120; ++i) world.frame(kFrame);
+  for (int i = 0; i < 120; ++i) eng::frame(world, kFrame);
   EXPECT_NEAR(strip->transform().position().x, -500, 0.01f);
 }
 
 // The column of dinosaur cards: up is its far end; its thumb runs the other way.
 TEST_F(DragStrips, AVerticalStripMovesItsThumbTheOtherWay) {
-  eng::GameObject& thumb = world.createObject("Thumb");
+  eng::GameObject& thumb = eng::createObject(world, "Thumb");
   thumb.transform().setPosition({0, 0.495f * 1000, 0});
   auto& scroll = strip->addComponent<Upgrade_Scroll>();
   scroll.DragableObj = *strip;
@@ -144,18 +148,18 @@ TEST_F(DragStrips, AVerticalStripMovesItsThumbTheOtherWay) {
   scroll.Minlimit = 0;
   scroll.Maxlimit = 700;
   scroll.Is_UpgradePage = true;
-  world.frame(kFrame);
+  eng::frame(world, kFrame);
   input->injectPointer({300, 200}, 0, eng::PointerAction::Down);
   scroll.Is_OnTexture = true;
-  world.frame(kFrame);
+  eng::frame(world, kFrame);
   input->injectPointer({300, 300}, 0, eng::PointerAction::Move);
-  world.frame(kFrame);
+  eng::frame(world, kFrame);
   EXPECT_NEAR(strip->transform().position().y, 100, 0.01f);
   EXPECT_NEAR(thumb.transform().position().y, 495 - 0.25f * 0.1f * 1000, 0.01f);
   // Past the far end the strip and the thumb go to their far marks.
   strip->transform().setPosition({0, 900, 0});
   input->injectPointer({300, 300}, 0, eng::PointerAction::Up);
-  for (int i = 0; i < 240; ++i) world.frame(kFrame);
+  for (int i = 0; i < 240; ++i) eng::frame(world, kFrame);
   EXPECT_NEAR(strip->transform().position().y, 700, 0.01f);
   EXPECT_NEAR(thumb.transform().position().y, 125, 0.01f);
   EXPECT_FALSE(scroll.Is_OnTexture);

@@ -40,11 +40,11 @@ void MenuFixture::openMenu() {
   scenes.add("Startup", [](eng::World&) {});
   scenes.add("Menu", content::buildMenu);
   scenes.add("Loading",
-             [](eng::World& w) { w.createObject("Loading").addComponent<Loading_Kem>(); });
-  scenes.add("LurvoGamePlay", [](eng::World& w) { w.createObject("CityMarker"); });
-  world_ = std::make_unique<eng::World>(std::move(scenes));
+             [](eng::World& w) { eng::createObject(w, "Loading").addComponent<Loading_Kem>(); });
+  scenes.add("LurvoGamePlay", [](eng::World& w) { eng::createObject(w, "CityMarker"); });
+  world_ = eng::makeWorld(std::move(scenes));
   app::installEngineSystems(*world_);
-  ASSERT_TRUE(world_->loadSceneNow("Menu"));
+  ASSERT_TRUE(eng::loadSceneNow(*world_, "Menu"));
   runFrames(2);
   // Content mistakes (a reference left unset, a missing child) show as error lines.
   for (const eng::LogLine& line : eng::logLines()) {
@@ -53,7 +53,7 @@ void MenuFixture::openMenu() {
 }
 
 void MenuFixture::runFrames(int frames) {
-  for (int i = 0; i < frames; ++i) world_->frame(kFrame);
+  for (int i = 0; i < frames; ++i) eng::frame(*world_, kFrame);
 }
 
 void MenuFixture::runSeconds(float seconds) {
@@ -70,7 +70,7 @@ void MenuFixture::press(const std::string& name) {
 }
 
 eng::GameObject* MenuFixture::object(const std::string& name) const {
-  for (const auto& candidate : world_->objects()) {
+  for (const auto& candidate : eng::objects(*world_)) {
     if (!candidate->isDestroying() && candidate->name() == name) return candidate.get();
   }
   return nullptr;

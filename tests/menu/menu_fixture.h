@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 
 class MenuScript;
 
@@ -39,5 +41,5 @@ class MenuFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60;
   // Longer than the click gate and the opening wipe together.
   static constexpr float kSettle = 1.3f;
-  std::unique_ptr<eng::World> world_;
+  eng::WorldHandle world_;
 };

@@ -111,7 +111,7 @@ TEST_F(MenuFlow, EscapeClosesThePopupFirstThenGoesBack) {
   press("MenuPlay");
   press("NextDino");
   press("DinoBuy");
-  eng::InputSystem& keys = *world_->system<eng::InputSystem>();
+  eng::InputSystem& keys = *eng::systemOf<eng::InputSystem>(*world_);
   const auto escape = [&] {
     keys.injectKey(eng::Key::Escape, true);
     runFrames(1);
@@ -152,7 +152,8 @@ TEST_F(MenuFlow, ANameInTwoRowsRunsBoth) {
   openMenu();
   runSeconds(kSettle);
   press("MenuPlay");
-  eng::GameObject& button = world_->createObject("ls_selection", &object("DinoPage")->transform());
+  eng::GameObject& button =
+      eng::createObject(*world_, "ls_selection", &object("DinoPage")->transform());
   menu().BUttonClick(button);
   runSeconds(kSettle);
   EXPECT_EQ(history(), (Strings{"MainPage", "DinoPage", "DinoPage"}));
@@ -183,7 +184,7 @@ TEST_F(MenuFlow, StartingALevelStoresItAndGoesThroughTheLoadingScene) {
     EXPECT_EQ(eng::prefs().getInt("GameThemeB"), 1);
     EXPECT_EQ(Loading_Kem::levelName, "LurvoGamePlay");
     runFrames(4);
-    EXPECT_EQ(world_->activeSceneName(), "LurvoGamePlay");
+    EXPECT_EQ(eng::activeSceneName(*world_), "LurvoGamePlay");
   }
 }
 

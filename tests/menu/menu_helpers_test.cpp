@@ -11,10 +11,12 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/tween/tween_on_enable.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
@@ -38,17 +40,17 @@ class MenuHelpers : public ::testing::Test {
   }
   void TearDown() override { Sound_Kem::Sound = false; }
   void frames(int count, float dt = 1.0f / 60) {
-    for (int i = 0; i < count; ++i) world->frame(dt);
+    for (int i = 0; i < count; ++i) eng::frame(*world, dt);
   }
   eng::ui::Text& label(const char* name) {
-    return world->createObject(name).addComponent<eng::ui::Text>();
+    return eng::createObject(*world, name).addComponent<eng::ui::Text>();
   }
 
-  std::unique_ptr<eng::World> world = std::make_unique<eng::World>();
+  eng::WorldHandle world = eng::makeWorld();
 };
 
 TEST_F(MenuHelpers, TheSoundSwitchMutesAndAReloadTurnsItBackOn) {
-  auto& sound = world->createObject("Switch").addComponent<Sound_Kem>();
+  auto& sound = eng::createObject(*world, "Switch").addComponent<Sound_Kem>();
   sound.mytxt = label("SoundLabel");
   frames(1);
   EXPECT_TRUE(Sound_Kem::Sound);
@@ -59,8 +61,8 @@ TEST_F(MenuHelpers, TheSoundSwitchMutesAndAReloadTurnsItBackOn) {
   EXPECT_FLOAT_EQ(eng::AudioSystem::of(*world).masterVolume(), 0);
 
   // A scene that carries the switch is loaded again: sound comes back on.
-  world = std::make_unique<eng::World>();
-  auto& again = world->createObject("Switch").addComponent<Sound_Kem>();
+  world = eng::makeWorld();
+  auto& again = eng::createObject(*world, "Switch").addComponent<Sound_Kem>();
   again.mytxt = label("SoundLabel");
   eng::AudioSystem::of(*world).setMasterVolume(0);
   frames(1);
@@ -70,7 +72,7 @@ TEST_F(MenuHelpers, TheSoundSwitchMutesAndAReloadTurnsItBackOn) {
 }
 
 TEST_F(MenuHelpers, TheFrameReadoutSettlesOnASteadyRate) {
-  auto& readout = world->createObject("Fps").addComponent<FPSDisplay>();
+  auto& readout = eng::createObject(*world, "Fps").addComponent<FPSDisplay>();
   readout.Fpstxtt = label("FpsLabel");
   frames(200, 0.02f);
   EXPECT_EQ(readout.Fpstxtt->text(), "20.0 ms (50 fps)");
@@ -79,12 +81,13 @@ TEST_F(MenuHelpers, TheFrameReadoutSettlesOnASteadyRate) {
 // Each showing draws one of the five panels; only that one pulses, and hiding stops it.
 TEST_F(MenuHelpers, TheStoreHighlightsOnePanelAtATime) {
   eng::random().seed(3);
-  eng::GameObject& page = world->createObject("Store");
+  eng::GameObject& page = eng::createObject(*world, "Store");
   page.setActive(false);
   auto& checker = page.addComponent<StoreChecker>();
   std::array<eng::GameObject*, 5> panels{};
   for (int i = 0; i < 5; ++i) {
-    eng::GameObject& panel = world->createObject("Panel" + std::to_string(i), &page.transform());
+    eng::GameObject& panel =
+        eng::createObject(*world, "Panel" + std::to_string(i), &page.transform());
     auto& pulse = panel.addComponent<ScaleObj>();
     pulse._xx = pulse._yy = 1.2f;
     pulse.setEnabled(false);
@@ -125,7 +128,7 @@ TEST_F(MenuHelpers, TheStoreHighlightsOnePanelAtATime) {
 }
 
 TEST_F(MenuHelpers, TheTurntableKeepsTheAngleOfItsFirstFrame) {
-  eng::GameObject& table = world->createObject("Turntable");
+  eng::GameObject& table = eng::createObject(*world, "Turntable");
   auto& spin = table.addComponent<rotateComponent>();
   spin.yy = 30;
   spin.speed = 2;
@@ -139,7 +142,7 @@ TEST_F(MenuHelpers, TheShowcaseDinosaurStartsWalkingAfterTwoSeconds) {
   auto controller = std::make_shared<eng::AnimatorController>();
   controller->addTrigger("WalkNew");
   controller->addState("IdleNew", nullptr);
-  eng::GameObject& dino = world->createObject("Dino");
+  eng::GameObject& dino = eng::createObject(*world, "Dino");
   auto& animator = dino.addComponent<eng::Animator>(controller);
   dino.addComponent<Testanim>();
   frames(115);
@@ -150,12 +153,12 @@ TEST_F(MenuHelpers, TheShowcaseDinosaurStartsWalkingAfterTwoSeconds) {
 
 TEST_F(MenuHelpers, MoreGamesOpensTheMakersStorePage) {
   eng::ads::setHeadlessLinks(true);
-  eng::GameObject& ads = world->createObject("Ads");
+  eng::GameObject& ads = eng::createObject(*world, "Ads");
   ads.setActive(false);
   auto& manager = ads.addComponent<AdManager>();
   manager.MoreGamesLink = "https://example.com/developer?id=stomp";
   AdManager::_Instance = manager;
-  auto& more = world->createObject("More").addComponent<moreg>();
+  auto& more = eng::createObject(*world, "More").addComponent<moreg>();
   more.Moregames();
   EXPECT_TRUE(eng::logContains("link: would open https://example.com/developer?id=stomp"));
 }

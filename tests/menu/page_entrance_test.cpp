@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/tween/tweens.h"
 #include "menu/page_entrance.h"
 
@@ -40,7 +42,7 @@ class PageEntrance : public ::testing::Test {
       if (std::string_view(name).empty()) {
         list.emplace_back();
       } else {
-        list.emplace_back(world.createObject(name));
+        list.emplace_back(eng::createObject(world, name));
       }
     }
     return list;
@@ -54,7 +56,7 @@ class PageEntrance : public ::testing::Test {
     }
     std::map<std::string, float> left;
     for (int frame = 1; frame <= 400; ++frame) {
-      world.frame(kEntranceFrame);
+      eng::frame(world, kEntranceFrame);
       for (eng::GameObject* o : objects) {
         const eng::vec3 now = o->transform().localPosition() + o->transform().localScale();
         if (!left.contains(o->name()) && glm::length(now - start[o->name()]) > 1e-4f) {
@@ -65,7 +67,9 @@ class PageEntrance : public ::testing::Test {
     return left;
   }
 
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+
+  eng::World& world = *ownedWorld;
 };
 
 TEST_F(PageEntrance, EachOrderStaggersItsGroups) {
@@ -139,10 +143,10 @@ TEST_F(PageEntrance, ShowingAgainMidWayStartsFromHome) {
   const menu::ObjectList none;
   const menu::EntranceTiming timing{menu::EntranceOrder::Cascade, 0.1f, 1.0f, 1000};
   menu::playEntrance(500, {drops, none, none, none, none}, timing, home);
-  for (int i = 0; i < 40; ++i) world.frame(kEntranceFrame);  // part of the way
+  for (int i = 0; i < 40; ++i) eng::frame(world, kEntranceFrame);  // part of the way
   menu::playEntrance(500, {drops, none, none, none, none}, timing, home);
   EXPECT_FLOAT_EQ(drops[0]->transform().localPosition().y, 550);
-  for (int i = 0; i < 120; ++i) world.frame(kEntranceFrame);
+  for (int i = 0; i < 120; ++i) eng::frame(world, kEntranceFrame);
   EXPECT_NEAR(drops[0]->transform().localPosition().y, 50, 1e-3f);
 }
 

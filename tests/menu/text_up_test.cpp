@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
@@ -24,26 +26,26 @@ class ScorePopUp : public ::testing::Test {
   void SetUp() override {
     eng::setLogEcho(false);
     eng::clearLog();
-    world = std::make_unique<eng::World>();
+    world = eng::makeWorld();
     eng::tween::install(*world);
-    camera = &world->createObject("Camera");
+    camera = &eng::createObject(*world, "Camera");
     camera->setTag("MainCamera");
     camera->addComponent<eng::Camera>();
 
-    markers = &world->createObject("Markers");
-    marker = &world->createObject("Marker", &markers->transform());
+    markers = &eng::createObject(*world, "Markers");
+    marker = &eng::createObject(*world, "Marker", &markers->transform());
     marker->addComponent<eng::ui::Text>().setText("+10");
     flight = &marker->addComponent<TextUPtween>();
     marker->setActive(false);
 
-    popups = &world->createObject("Popups").addComponent<Text_Up>();
+    popups = &eng::createObject(*world, "Popups").addComponent<Text_Up>();
     popups->MainText2 = marker;
   }
   void TearDown() override { world.reset(); }
 
   void seconds(float duration) {
     const auto count = std::lround(duration * 60);
-    for (int i = 0; i < count; ++i) world->frame(kTextFrame);
+    for (int i = 0; i < count; ++i) eng::frame(*world, kTextFrame);
   }
 
   // A hit straight ahead of the camera, at the middle of the screen.
@@ -54,7 +56,7 @@ class ScorePopUp : public ::testing::Test {
 
   float alpha(const eng::GameObject& m) const { return m.getComponent<eng::ui::Text>()->alpha(); }
 
-  std::unique_ptr<eng::World> world;
+  eng::WorldHandle world;
   eng::GameObject* camera = nullptr;
   eng::GameObject* markers = nullptr;
   eng::GameObject* marker = nullptr;
@@ -94,7 +96,7 @@ TEST_P(ScorePopUpFlights, FliesFadesAndGoes) {
   flight->Is_Pos2 = c.pos2;
   eng::GameObject& copy = hitAhead();
   const eng::Ref<eng::GameObject> ref = copy;
-  world->frame(kTextFrame);  // the copy's first frame starts its flight
+  eng::frame(*world, kTextFrame);  // the copy's first frame starts its flight
   seconds(0.25f);
   EXPECT_FLOAT_EQ(alpha(copy), 1);
   seconds(0.5f);  // 0.75 s: halfway through the fade
@@ -170,7 +172,7 @@ TEST_F(ScorePopUp, ARisingMarkerLiftsFromTheHitAndFadesClearOfTheTopStrip) {
     Text_Up::myScript->TextUpClone2(30, c.hit);
     eng::GameObject& copy = *popups->Clone2;
     const eng::Ref<eng::GameObject> ref = copy;
-    world->frame(kTextFrame);
+    eng::frame(*world, kTextFrame);
     EXPECT_NEAR(copy.transform().localPosition().y, c.startY, 1e-3);
     seconds(rise.Seconds * 0.3f);
     EXPECT_FLOAT_EQ(alpha(copy), 1);

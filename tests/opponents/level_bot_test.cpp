@@ -24,10 +24,12 @@
 #include "dino/dino_collider.h"
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/static_field.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_system.h"
@@ -59,11 +61,12 @@ struct Outcome {
 // what it did as script events: replayed with `stomp --script`, they play the same game.
 class Bot final : public eng::System {
  public:
-  explicit Bot(eng::World& world) : world_(world), input_(*world.system<eng::InputSystem>()) {}
+  explicit Bot(eng::World& world)
+      : world_(world), input_(*eng::systemOf<eng::InputSystem>(world)) {}
 
   int order() const override { return -95; }
   void readInput(eng::World& world) override {
-    step(static_cast<float>(world.time().unscaledTime()), world.time().unscaledTime());
+    step(static_cast<float>(eng::timeOf(world).unscaledTime()), eng::timeOf(world).unscaledTime());
   }
 
   const std::vector<std::string>& events() const { return events_; }
@@ -122,20 +125,20 @@ class Bot final : public eng::System {
     const eng::GameObject* best = nullptr;
     float bestDistance = 1e9f;
     if (health.DinoHealth < 40) {
-      for (eng::GameObject* orb : world_.findAllWithTag("breath")) {
+      for (eng::GameObject* orb : eng::findAllWithTag(world_, "breath")) {
         const float d = glm::distance(orb->transform().position(), at);
         if (d < 160 && d < bestDistance) best = orb, bestDistance = d;
       }
       if (best) return best;
     }
     // A gun tower in range hurts most: take it out first.
-    for (const TowerGunsAi* tower : world_.findComponents<TowerGunsAi>()) {
+    for (const TowerGunsAi* tower : eng::findComponents<TowerGunsAi>(world_)) {
       const float d = glm::distance(tower->transform().position(), at);
       if (!tower->IsBlasted && d < 90 && d < bestDistance)
         best = &tower->gameObject(), bestDistance = d;
     }
     if (best) return best;
-    const eng::GameObject* holder = world_.find("Opponents");
+    const eng::GameObject* holder = eng::find(world_, "Opponents");
     for (const eng::Transform* child : holder->transform().children()) {
       const eng::GameObject& o = child->gameObject();
       if (!o.activeInHierarchy()) continue;
@@ -152,7 +155,7 @@ class Bot final : public eng::System {
   float hydrantDodge(const DinoController& dino) const {
     const vec3 at = dino.transform().position();
     float dodge = 0;
-    for (const eng::GameObject* hydrant : world_.findAllWithTag("Hydrant")) {
+    for (const eng::GameObject* hydrant : eng::findAllWithTag(world_, "Hydrant")) {
       const vec3 h = hydrant->transform().position();
       const float d = glm::length(vec2(h.x - at.x, h.z - at.z));
       if (d > 16) continue;
@@ -177,7 +180,7 @@ class Bot final : public eng::System {
 
   void plan(vec3 at, vec3 goal, float now) {
     replanAt_ = now + 0.5f;
-    const eng::NavMesh& mesh = world_.system<eng::NavSystem>()->mesh();
+    const eng::NavMesh& mesh = eng::systemOf<eng::NavSystem>(world_)->mesh();
     path_.clear();
     if (const std::optional<eng::NavPath> p = mesh.findPath(at, goal, kRoads, 20)) {
       path_ = p->corners;
@@ -282,16 +285,17 @@ Outcome play(int level) {
   eng::setPrefs(eng::Prefs::inMemory());
   eng::random().seed(1);
   content::registerBehaviourClasses();
-  eng::World world(content::gameScenes());
+  const eng::WorldHandle ownedWorld = eng::makeWorld(content::gameScenes());
+  eng::World& world = *ownedWorld;
   app::installEngineSystems(world);
   eng::prefs().setInt("CurrentThemeLevelC", level);
   eng::prefs().setInt("GameThemeB", 1);
-  Bot& bot = world.addSystem(std::make_unique<Bot>(world));
-  world.loadSceneNow("LurvoGamePlay");
+  Bot& bot = eng::addSystem(world, std::make_unique<Bot>(world));
+  eng::loadSceneNow(world, "LurvoGamePlay");
   Outcome outcome;
   const float limit = static_cast<float>(CityTaskScript::myScript ? 400 : 0);
   for (float t = 0; t < limit; t += kDt) {
-    world.frame(kDt);
+    eng::frame(world, kDt);
     if (DinoCollider::Is_LeveComplete) {
       outcome.won = true;
       outcome.seconds = static_cast<float>(CityTaskScript::myScript->LevelTime) -

@@ -41,7 +41,7 @@ namespace {
 constexpr float kArena = 700;
 
 void buildGround(eng::World& world) {
-  eng::GameObject& ground = world.createObject("Ground");
+  eng::GameObject& ground = eng::createObject(world, "Ground");
   auto& box = ground.addComponent<eng::BoxCollider>();
   box.setCenter({0, -1, 0});
   box.setSize({kArena, 2, kArena});
@@ -60,7 +60,7 @@ void buildArena(eng::World& world) {
   eng::GameObject& dino =
       content::buildPlayerDino(world, {&camera, hud.health, hud.help, hud.score});
   content::buildLevelScreens(world, {&controller, hud.canvas, hud.targets, &camera, &dino});
-  eng::GameObject& opponents = world.createObject("Opponents");
+  eng::GameObject& opponents = eng::createObject(world, "Opponents");
   BulletType& bullets =
       content::buildProjectilePools(world, dino.transform().find("Dino")->gameObject());
   content::armDinosaurModels(*dino.getComponent<DinoController>(), bullets, opponents);
@@ -77,11 +77,11 @@ void OpponentScene::SetUp() {
   eng::setPrefs(nullptr);
   eng::SceneRegistry scenes;
   scenes.add("Startup", [](eng::World&) {});
-  scenes.add("Menu", [](eng::World& w) { w.createObject("MenuMarker"); });
+  scenes.add("Menu", [](eng::World& w) { eng::createObject(w, "MenuMarker"); });
   scenes.add("Loading",
-             [](eng::World& w) { w.createObject("Loading").addComponent<Loading_Kem>(); });
+             [](eng::World& w) { eng::createObject(w, "Loading").addComponent<Loading_Kem>(); });
   scenes.add("LurvoGamePlay", buildArena);
-  world_ = std::make_unique<eng::World>(std::move(scenes));
+  world_ = eng::makeWorld(std::move(scenes));
   app::installEngineSystems(*world_);
 }
 
@@ -93,8 +93,8 @@ void OpponentScene::TearDown() {
 void OpponentScene::startLevel(int level) {
   eng::prefs().setInt("CurrentThemeLevelC", level);
   eng::prefs().setInt("GameThemeB", 1);
-  ASSERT_TRUE(world_->loadSceneNow("LurvoGamePlay"));
-  opponents_ = world_->find("Opponents");
+  ASSERT_TRUE(eng::loadSceneNow(*world_, "LurvoGamePlay"));
+  opponents_ = eng::find(*world_, "Opponents");
   runFrames(2);
 }
 
@@ -108,7 +108,7 @@ void OpponentScene::beginPlay() {
 }
 
 void OpponentScene::runFrames(int frames) {
-  for (int i = 0; i < frames; ++i) world_->frame(kFrame);
+  for (int i = 0; i < frames; ++i) eng::frame(*world_, kFrame);
 }
 
 void OpponentScene::runSeconds(float seconds) {
@@ -138,11 +138,11 @@ CityTaskScript& OpponentScene::tasks() const {
 }
 
 BulletType& OpponentScene::bullets() const {
-  return *world_->find("BulletType")->getComponent<BulletType>();
+  return *eng::find(*world_, "BulletType")->getComponent<BulletType>();
 }
 
 eng::GameObject& OpponentScene::wall(eng::vec3 centre, eng::vec3 size) {
-  eng::GameObject& made = world_->createObject("TestWall");
+  eng::GameObject& made = eng::createObject(*world_, "TestWall");
   made.transform().setPosition(centre);
   made.addComponent<eng::BoxCollider>().setSize(size);
   return made;
@@ -179,14 +179,14 @@ JeepController& OpponentScene::jeep(eng::vec3 at, const content::JeepSetup& setu
 }
 
 eng::GameObject* OpponentScene::object(const std::string& name) const {
-  for (const auto& candidate : world_->objects()) {
+  for (const auto& candidate : eng::objects(*world_)) {
     if (!candidate->isDestroying() && candidate->name() == name) return candidate.get();
   }
   return nullptr;
 }
 
 int OpponentScene::tagCount(const std::string& tag) const {
-  return static_cast<int>(world_->findAllWithTag(tag).size());
+  return static_cast<int>(eng::findAllWithTag(*world_, tag).size());
 }
 
 namespace {

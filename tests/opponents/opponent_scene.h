@@ -13,8 +13,10 @@
 #include "content/opponents/jeep_prefab.h"
 #include "content/opponents/soldier_prefab.h"
 #include "content/opponents/tank_prefabs.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/math.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 class BulletType;
 class CityTaskScript;
@@ -63,7 +65,7 @@ class OpponentScene : public ::testing::Test {
   // Active objects carrying that tag.
   int tagCount(const std::string& tag) const;
 
-  std::unique_ptr<eng::World> world_;
+  eng::WorldHandle world_;
   eng::GameObject* opponents_ = nullptr;  // where placed opponents go (the dinosaur aims at them)
 };
 

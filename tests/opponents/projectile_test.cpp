@@ -44,7 +44,9 @@ class Projectiles : public OpponentScene {
 
   static bool exploded(const MyBullet& b) { return b.ExploPtcl->activeSelf(); }
 
-  void fire(bool down) { world_->system<eng::InputSystem>()->setVirtualButton("Fire1", down); }
+  void fire(bool down) {
+    eng::systemOf<eng::InputSystem>(*world_)->setVirtualButton("Fire1", down);
+  }
 };
 
 TEST_F(Projectiles, PoolsHandOutTheirProjectilesInTurnAndWrap) {
@@ -60,7 +62,7 @@ TEST_F(Projectiles, PoolsHandOutTheirProjectilesInTurnAndWrap) {
   EXPECT_TRUE(fireball(0).getComponent<MyBullet>()->canMove);
 
   // The opponents' pool: one shooter's index runs 0 to 20, then the 22nd shot takes child 0.
-  eng::GameObject& muzzleObject = world_->createObject("Muzzle");
+  eng::GameObject& muzzleObject = eng::createObject(*world_, "Muzzle");
   muzzleObject.transform().setPosition({100, 5, 100});
   int index = 0;
   for (int i = 0; i < 21; ++i) opponents::launchOpponentShell(index, muzzleObject.transform());

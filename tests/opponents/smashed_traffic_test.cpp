@@ -39,13 +39,13 @@ eng::GameObject& parkedCar(eng::World& world, content::CarKind kind) {
 
 // Traffic is long along its own Z: this truck creeps across the dinosaur's way.
 eng::GameObject& crossingTruck(eng::World& world) {
-  auto& route = world.createObject("TruckRoute").addComponent<PathContainer>();
+  auto& route = eng::createObject(world, "TruckRoute").addComponent<PathContainer>();
   route.addWaypoint({kWreckX, 0, -2});
   route.addWaypoint({kWreckX, 0, 2});
   content::TrafficSetup setup;
   setup.route = &route;
   setup.speed = 1;
-  eng::GameObject& lane = world.createObject("Lane");
+  eng::GameObject& lane = eng::createObject(world, "Lane");
   lane.transform().setPosition({kWreckX, 0, -2});
   return content::placeTraffic(world, &lane.transform(), content::TrafficKind::Truck, 0, setup);
 }
@@ -82,7 +82,7 @@ TEST_P(SmashedTraffic, TheGiantWalksOnOverTheWreckAndCountsItOnce) {
   const int score = handler().ScoreInGame;
   runFrames(2);
 
-  world_->system<eng::InputSystem>()->injectKey(eng::Key::W, true);
+  eng::systemOf<eng::InputSystem>(*world_)->injectKey(eng::Key::W, true);
   runSeconds(GetParam().walk);
 
   EXPECT_EQ(vehicle.tag(), "SecondHit");

@@ -42,7 +42,9 @@ class Soldiers : public OpponentScene {
 
   float health() const { return dino().DinoHealth; }
 
-  void fire(bool down) { world_->system<eng::InputSystem>()->setVirtualButton("Fire1", down); }
+  void fire(bool down) {
+    eng::systemOf<eng::InputSystem>(*world_)->setVirtualButton("Fire1", down);
+  }
 };
 
 TEST_F(Soldiers, WakeByDistanceBeforePlayAndByThemselvesAfterTheBriefing) {

@@ -40,7 +40,7 @@ class Vehicles : public OpponentScene {
   }
   int flashCopies() const {
     int copies = 0;
-    for (const auto& o : world_->objects())
+    for (const auto& o : eng::objects(*world_))
       copies += !o->isDestroying() && o->name() == "MuzzleFlashTemplate(Clone)" ? 1 : 0;
     return copies;
   }
@@ -135,7 +135,7 @@ TEST_F(Vehicles, BlastsCountTankersStatuesAndMailboxesForTheirTargets) {
 
 TEST_F(Vehicles, ATankWithANextMissionOpensTheMissionCompletePage) {
   TanksAi& t = tank({0, 0, 300});
-  eng::GameObject& next = world_->createObject("NextMission");
+  eng::GameObject& next = eng::createObject(*world_, "NextMission");
   next.setActive(false);
   t.Nextmission = next;
   runFrames(2);

@@ -10,8 +10,10 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace eng::test {
 
@@ -40,18 +42,20 @@ class AnimTest : public ::testing::Test {
   AnimTest() {
     setLogEcho(false);
     clearLog();
-    body = &world.createObject("Body", &dino.transform()).transform();
-    head = &world.createObject("Head", body).transform();
+    body = &eng::createObject(world, "Body", &dino.transform()).transform();
+    head = &eng::createObject(world, "Head", body).transform();
   }
 
   void run(int frames) {
-    for (int i = 0; i < frames; ++i) world.frame(kFrame);
+    for (int i = 0; i < frames; ++i) eng::frame(world, kFrame);
   }
 
   vec3 bodyAt() const { return body->localPosition(); }
 
-  World world;
-  GameObject& dino = world.createObject("Dino");
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+
+  eng::World& world = *ownedWorld;
+  GameObject& dino = eng::createObject(world, "Dino");
   Transform* body = nullptr;
   Transform* head = nullptr;
 };

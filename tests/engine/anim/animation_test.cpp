@@ -140,7 +140,7 @@ TEST_F(AnimationTest, TimeScaleZeroFreezesTheClip) {
   anim.addClip(slideClip("WalkNew", WrapMode::Loop));
   run(6);
   const double time = anim.state("WalkNew")->time();
-  world.time().setScale(0);
+  eng::timeOf(world).setScale(0);
   run(10);
   EXPECT_DOUBLE_EQ(anim.state("WalkNew")->time(), time);
 }
@@ -159,13 +159,13 @@ TEST_F(AnimationTest, UnknownClipIsReportedOnceAndChangesNothing) {
 // A copied rig animates its own children, not the original's.
 TEST_F(AnimationTest, InstantiatedRigAnimatesItsOwnChildren) {
   anim.addClip(holdClip("IdleNew", vec3(0, 3, 0)));
-  GameObject& copy = world.instantiate(dino);
+  GameObject& copy = eng::instantiate(world, dino);
   run(2);
   EXPECT_THAT(bodyAt(), Near(vec3(0, 3, 0)));
   Transform* copiedBody = copy.transform().find("Body");
   ASSERT_NE(copiedBody, nullptr);
   EXPECT_THAT(copiedBody->localPosition(), Near(vec3(0, 3, 0)));
-  world.destroy(dino);
+  eng::destroy(world, dino);
   run(2);  // the copy goes on alone
   EXPECT_TRUE(copy.getComponent<Animation>()->isPlaying("IdleNew"));
 }

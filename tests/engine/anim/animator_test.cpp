@@ -72,12 +72,12 @@ TEST_F(AnimatorTest, ConditionsCompareAsTheyClaim) {
     auto controller = std::make_shared<AnimatorController>();
     controller->addInteger("N", 3).addState("A", nullptr).addState("B", nullptr);
     controller->addTransition("A", "B").when("N", c.compare, c.threshold);
-    GameObject& rig = world.createObject("rig");
+    GameObject& rig = eng::createObject(world, "rig");
     Animator& a = rig.addComponent<Animator>(controller);
     a.setInteger("N", c.value);
     run(1);
     EXPECT_EQ(a.currentState(), c.fires ? "B" : "A");
-    world.destroy(rig);
+    eng::destroy(world, rig);
   }
 }
 

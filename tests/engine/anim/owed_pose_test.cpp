@@ -31,9 +31,9 @@ class OwedPoseTest : public AnimTest {
  protected:
   OwedPoseTest()
       : drawn(dino.addComponent<Animator>(gaitController())),
-        twin(world.createObject("Twin")),
-        twinBody(world.createObject("Body", &twin.transform()).transform()),
-        twinHead(world.createObject("Head", &twinBody).transform()),
+        twin(eng::createObject(world, "Twin")),
+        twinBody(eng::createObject(world, "Body", &twin.transform()).transform()),
+        twinHead(eng::createObject(world, "Head", &twinBody).transform()),
         every(twin.addComponent<Animator>(gaitController())) {
     drawn.setDrawnOnly(true);
     run(1);

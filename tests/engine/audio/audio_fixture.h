@@ -8,8 +8,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace eng::test {
 
@@ -30,7 +32,7 @@ class AudioTest : public ::testing::Test {
   }
 
   void run(int frames, float dt = kFrame) {
-    for (int i = 0; i < frames; ++i) world.frame(dt);
+    for (int i = 0; i < frames; ++i) eng::frame(world, dt);
   }
 
   // The first left-channel sample of a short mix.
@@ -40,9 +42,11 @@ class AudioTest : public ::testing::Test {
     return out[0];
   }
 
-  World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+
+  eng::World& world = *ownedWorld;
   AudioSystem& audio = AudioSystem::of(world);
-  GameObject& speaker = world.createObject("Speaker");
+  GameObject& speaker = eng::createObject(world, "Speaker");
   AudioSource& source = speaker.addComponent<AudioSource>();
 };
 

@@ -40,7 +40,7 @@ class Stepper : public Behaviour {
 
 TEST_F(AudioTest, SourcePlayedDuringAFrameCountsFromThatFrame) {
   source.setClip(flatClip(0.05));  // three frames
-  Stepper& stepper = world.createObject("Dino").addComponent<Stepper>();
+  Stepper& stepper = eng::createObject(world, "Dino").addComponent<Stepper>();
   stepper.footstep = &source;
   run(6);
   // Played in frame 2, it sounds in frames 2, 3 and 4 and has ended by frame 5's hooks.
@@ -112,7 +112,7 @@ TEST_F(AudioTest, HiddenObjectOrSwitchedOffSourceStops) {
 TEST_F(AudioTest, DestroyedSourceFallsSilent) {
   source.setClip(flatClip(2));
   source.play();
-  world.destroy(speaker);
+  eng::destroy(world, speaker);
   run(1);
   EXPECT_EQ(audio.mixer().voiceCount(), 0u);
 }
@@ -121,7 +121,7 @@ TEST_F(AudioTest, DestroyedSourceFallsSilent) {
 TEST_F(AudioTest, TimeScaleDoesNotPauseButTheGameCan) {
   source.setClip(flatClip(1));
   source.play();
-  world.time().setScale(0);
+  eng::timeOf(world).setScale(0);
   run(30);
   EXPECT_NEAR(source.time(), 0.5, 1e-4);
   audio.setPaused(true);
@@ -161,7 +161,7 @@ TEST_F(AudioTest, CopiedSourceHasTheSettingsButNotTheSound) {
   source.setClip(flatClip(2));
   source.setVolume(0.4f);
   source.play();
-  GameObject& copy = world.instantiate(speaker);
+  GameObject& copy = eng::instantiate(world, speaker);
   AudioSource* copied = copy.getComponent<AudioSource>();
   ASSERT_NE(copied, nullptr);
   EXPECT_FALSE(copied->isPlaying());

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/input/joystick.h"
 
@@ -12,16 +14,18 @@ namespace eng::test {
 
 class InputTest : public ::testing::Test {
  protected:
-  InputTest() : system(world.addSystem(std::make_unique<InputSystem>())) { setLogEcho(false); }
+  InputTest() : system(eng::addSystem(world, std::make_unique<InputSystem>())) {
+    setLogEcho(false);
+  }
 
   void frame(int count = 1) {
-    for (int i = 0; i < count; ++i) world.frame(1.0f / 60.0f);
+    for (int i = 0; i < count; ++i) eng::frame(world, 1.0f / 60.0f);
   }
   const Input& in() const { return system.input(); }
 
   Joystick& addStick(std::string name, vec2 centre, float radius, std::string horizontal,
                      std::string vertical, bool cameraControl) {
-    Joystick& stick = world.createObject(std::move(name)).addComponent<Joystick>();
+    Joystick& stick = eng::createObject(world, std::move(name)).addComponent<Joystick>();
     stick.centre = centre;
     stick.radius = radius;
     stick.horizontalAxis = std::move(horizontal);
@@ -30,7 +34,9 @@ class InputTest : public ::testing::Test {
     return stick;
   }
 
-  World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+
+  eng::World& world = *ownedWorld;
   InputSystem& system;
 };
 

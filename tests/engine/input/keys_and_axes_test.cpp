@@ -238,7 +238,7 @@ TEST_F(InputTest, InputOfTheCurrentWorldAndAnIdleFallback) {
   system.injectKey(Key::Left, true);
   frame();
   EXPECT_TRUE(input().key(Key::Left));
-  World bare;  // the newest world is current and has no input system
+  const WorldHandle bare = makeWorld();  // the newest world is current and has no input system
   EXPECT_FALSE(input().key(Key::Left));
 }
 

@@ -4,8 +4,10 @@
 
 #include <random>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/nav/nav_fixtures.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/nav/nav_system.h"
@@ -18,11 +20,11 @@ constexpr float kAgentDt = 1.0f / 60.0f;
 // A scene of marked geometry: 40 x 40 ground of area 0 with a wall across the middle, the
 // ground's object moved so that its mesh is given in local space.
 void buildWallScene(eng::World& world) {
-  eng::GameObject& ground = world.createObject("Ground");
+  eng::GameObject& ground = eng::createObject(world, "Ground");
   ground.transform().setPosition({100, 0, 0});
   const eng::NavPiece floor = navtest::quad(-20, -20, 20, 20, 0);
   ground.addComponent<eng::NavSurface>(floor.positions, floor.indices, 0);
-  eng::GameObject& wall = world.createObject("Wall");
+  eng::GameObject& wall = eng::createObject(world, "Wall");
   const eng::NavPiece box = navtest::box({90, 0, -0.5f}, {110, 3, 0.5f});
   wall.addComponent<eng::NavSurface>(box.positions, box.indices, 0, false);
 }
@@ -39,18 +41,19 @@ class NavMeshAgentTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(cacheDir_); }
 
   eng::NavMeshAgent& spawnAgent(eng::vec3 at, const char* name = "Walker") {
-    eng::GameObject& object = world_.createObject(name);
+    eng::GameObject& object = eng::createObject(world_, name);
     object.transform().setPosition(at);
     return object.addComponent<eng::NavMeshAgent>();
   }
 
   void run(float seconds) {
     for (int i = 0; i < static_cast<int>(std::lround(seconds / kAgentDt)); ++i)
-      world_.frame(kAgentDt);
+      eng::frame(world_, kAgentDt);
   }
 
   fs::path cacheDir_;
-  eng::World world_;
+  const eng::WorldHandle ownedWorld_ = eng::makeWorld();
+  eng::World& world_ = *ownedWorld_;
   eng::NavSystem* system_ = nullptr;
 };
 
@@ -70,7 +73,7 @@ TEST_F(NavMeshAgentTest, AgentWaitsForTheBakeThenWalksItsObjectAroundTheWall) {
   eng::Transform& body = agent.transform();
   float t = 0.0f;
   while (t < 20.0f && !agent.arrived()) {
-    world_.frame(kAgentDt);
+    eng::frame(world_, kAgentDt);
     t += kAgentDt;
     const eng::vec3 p = body.position();
     ASSERT_FALSE(std::abs(p.x - 100.0f) < 10.0f && std::abs(p.z) < 0.5f) << "t=" << t;
@@ -88,12 +91,13 @@ TEST_F(NavMeshAgentTest, AgentWaitsForTheBakeThenWalksItsObjectAroundTheWall) {
 TEST_F(NavMeshAgentTest, SceneLoadBakesThroughTheCache) {
   eng::SceneRegistry scenes;
   scenes.add("City", buildWallScene);
-  eng::World world(std::move(scenes));
+  const eng::WorldHandle ownedWorld = eng::makeWorld(std::move(scenes));
+  eng::World& world = *ownedWorld;
   eng::NavSystem& system = eng::addNavSystem(world, cacheDir_);
-  world.loadSceneNow("City");
+  eng::loadSceneNow(world, "City");
   ASSERT_TRUE(system.mesh().valid());
   EXPECT_EQ(system.mesh().source(), eng::NavMesh::Source::Baked);
-  world.loadSceneNow("City");
+  eng::loadSceneNow(world, "City");
   EXPECT_EQ(system.mesh().source(), eng::NavMesh::Source::Cache);
 }
 
@@ -132,7 +136,7 @@ TEST_F(NavMeshAgentTest, MovingTheObjectMovesTheAgentAndKeepsItsDestination) {
   agent.setDestination({85, 0, 10});
   run(0.5f);
   agent.transform().setPosition({115, 0, -15});  // a behaviour puts it elsewhere
-  world_.frame(kAgentDt);
+  eng::frame(world_, kAgentDt);
   EXPECT_LT(glm::distance(agent.transform().position(), eng::vec3(115, 0, -15)), 0.2f);
   EXPECT_TRUE(agent.hasPath());
   EXPECT_LT(glm::distance(agent.destination(), eng::vec3(85, 0, 10)), 0.01f);
@@ -161,7 +165,7 @@ TEST_F(NavMeshAgentTest, CopiesJoinOnTheirOwnAndDestroyedAgentsLeave) {
   eng::NavMeshAgent& agent = spawnAgent({85, 0, -10});
   agent.setSpeed(6.0f);
   agent.setDestination({85, 0, 10});
-  eng::GameObject& copy = world_.instantiate(agent.gameObject());
+  eng::GameObject& copy = eng::instantiate(world_, agent.gameObject());
   eng::NavMeshAgent* copied = copy.getComponent<eng::NavMeshAgent>();
   ASSERT_NE(copied, nullptr);
   EXPECT_TRUE(copied->isOnNavMesh());
@@ -169,8 +173,8 @@ TEST_F(NavMeshAgentTest, CopiesJoinOnTheirOwnAndDestroyedAgentsLeave) {
   EXPECT_EQ(copied->speed(), 6.0f);
   EXPECT_EQ(system_->crowd()->agentCount(), 2u);
 
-  world_.destroy(agent.gameObject());
-  world_.frame(kAgentDt);
+  eng::destroy(world_, agent.gameObject());
+  eng::frame(world_, kAgentDt);
   EXPECT_EQ(system_->crowd()->agentCount(), 1u);
 }
 
@@ -180,11 +184,11 @@ TEST_F(NavMeshAgentTest, NothingMovesWhileTimeStands) {
   eng::NavMeshAgent& agent = spawnAgent({85, 0, -10});
   agent.setDestination({85, 0, 10});
   run(0.5f);
-  world_.time().setScale(0.0f);
+  eng::timeOf(world_).setScale(0.0f);
   const eng::vec3 here = agent.transform().position();
   run(1.0f);
   EXPECT_EQ(agent.transform().position(), here);
-  world_.time().setScale(1.0f);
+  eng::timeOf(world_).setScale(1.0f);
   run(0.5f);
   EXPECT_GT(glm::distance(agent.transform().position(), here), 0.5f);
 }
@@ -201,7 +205,7 @@ TEST_F(NavMeshAgentTest, AgentFarFromTheMeshIsReportedOnce) {
   }
   EXPECT_EQ(lines, 1);
   agent.transform().setPosition({100, 0, -15});  // brought within reach
-  world_.frame(kAgentDt);
+  eng::frame(world_, kAgentDt);
   EXPECT_TRUE(agent.isOnNavMesh());
 }
 

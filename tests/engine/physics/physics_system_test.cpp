@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_system.h"
@@ -67,14 +69,14 @@ class PhysicsSystemTest : public ::testing::Test {
   void SetUp() override {
     setLogEcho(false);
     journal().clear();
-    GameObject& ground = world.createObject("ground");
+    GameObject& ground = eng::createObject(world, "ground");
     ground.transform().setPosition({0, -0.5f, 0});
     ground.addComponent<BoxCollider>().setSize({100, 1, 100});
     ground.addComponent<HitLog>();
   }
 
   GameObject& crate(const std::string& name, vec3 position) {
-    GameObject& object = world.createObject(name);
+    GameObject& object = eng::createObject(world, name);
     object.transform().setPosition(position);
     object.addComponent<BoxCollider>();
     object.addComponent<Rigidbody>();
@@ -83,10 +85,12 @@ class PhysicsSystemTest : public ::testing::Test {
   }
 
   void runSeconds(float seconds) {
-    for (int i = 0; i < std::lround(seconds * 60); ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < std::lround(seconds * 60); ++i) eng::frame(world, 1.0f / 60);
   }
 
-  World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+
+  eng::World& world = *ownedWorld;
 };
 
 TEST_F(PhysicsSystemTest, CrateFallsOntoTheGroundAndBothSidesHearOfIt) {
@@ -98,11 +102,11 @@ TEST_F(PhysicsSystemTest, CrateFallsOntoTheGroundAndBothSidesHearOfIt) {
 }
 
 TEST_F(PhysicsSystemTest, TriggerMovedByCodeReachesBothObjects) {
-  GameObject& prop = world.createObject("prop");
+  GameObject& prop = eng::createObject(world, "prop");
   prop.transform().setPosition({10, 0.5f, 0});
   prop.addComponent<BoxCollider>();
   prop.addComponent<HitLog>();
-  GameObject& blast = world.createObject("blast");
+  GameObject& blast = eng::createObject(world, "blast");
   blast.transform().setPosition({0, 5, 0});
   blast.addComponent<BoxCollider>().setTrigger(true);
   blast.addComponent<HitLog>();
@@ -115,11 +119,11 @@ TEST_F(PhysicsSystemTest, TriggerMovedByCodeReachesBothObjects) {
 }
 
 TEST_F(PhysicsSystemTest, ChildColliderRidesTheParentBodyAndTheBodyHearsItsContacts) {
-  GameObject& dino = world.createObject("dino");
+  GameObject& dino = eng::createObject(world, "dino");
   dino.transform().setPosition({0, 3, 0});
   dino.addComponent<Rigidbody>();
   dino.addComponent<HitLog>();
-  GameObject& foot = world.createObject("foot", &dino.transform());
+  GameObject& foot = eng::createObject(world, "foot", &dino.transform());
   foot.transform().setLocalPosition({0, -1, 0});
   foot.addComponent<BoxCollider>();
   runSeconds(3);
@@ -135,7 +139,7 @@ TEST_F(PhysicsSystemTest, BodyDestroyedAfterThreeSecondsLeavesAStaticPropWhereIt
   GameObject& prop = crate("bench", {0, 0.5f, 0});
   Rigidbody& body = *prop.getComponent<Rigidbody>();
   body.addForce({8, 5, 0}, ForceMode::VelocityChange);
-  world.destroy(body, 3);
+  eng::destroy(world, body, 3);
   runSeconds(3.5f);
   EXPECT_EQ(prop.getComponent<Rigidbody>(), nullptr);
   const vec3 rest = prop.transform().position();
@@ -150,16 +154,16 @@ TEST_F(PhysicsSystemTest, BodyDestroyedAfterThreeSecondsLeavesAStaticPropWhereIt
 }
 
 TEST_F(PhysicsSystemTest, HandlersMayReshapeAndHideCollidersMidDispatch) {
-  GameObject& hydrant = world.createObject("hydrant");
+  GameObject& hydrant = eng::createObject(world, "hydrant");
   hydrant.transform().setPosition({0, 0.5f, 0});
   hydrant.addComponent<BoxCollider>();
   hydrant.addComponent<Blaster>();
   hydrant.addComponent<HitLog>();
-  GameObject& bin = world.createObject("bin");
+  GameObject& bin = eng::createObject(world, "bin");
   bin.transform().setPosition({1.8f, 0.5f, 0});
   bin.addComponent<BoxCollider>();
   bin.addComponent<HitLog>();
-  GameObject& pickup = world.createObject("pickup");
+  GameObject& pickup = eng::createObject(world, "pickup");
   pickup.transform().setPosition({-10, 0.5f, 0});
   pickup.addComponent<BoxCollider>();
   pickup.addComponent<Vanish>();
@@ -189,7 +193,7 @@ TEST_F(PhysicsSystemTest, HandlersMayReshapeAndHideCollidersMidDispatch) {
 }
 
 TEST_F(PhysicsSystemTest, HiddenObjectsLeaveThePhysicsWorld) {
-  GameObject& wall = world.createObject("wall");
+  GameObject& wall = eng::createObject(world, "wall");
   wall.transform().setPosition({0, 1, 10});
   wall.addComponent<BoxCollider>().setSize({4, 2, 1});
   const auto see = [] { return raycast({0, 1, 0}, {0, 0, 1}, 50).has_value(); };
@@ -212,7 +216,7 @@ TEST_F(PhysicsSystemTest, LayerChangedByGameCodeTakesEffectAtTheNextStep) {
 }
 
 TEST_F(PhysicsSystemTest, MeshGroundHoldsACrate) {
-  GameObject& street = world.createObject("street");
+  GameObject& street = eng::createObject(world, "street");
   street.transform().setPosition({200, 0, 0});
   auto mesh = std::make_shared<TriangleMesh>();
   mesh->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};

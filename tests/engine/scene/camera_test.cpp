@@ -29,8 +29,8 @@ TEST_F(CameraLookup, MainCameraIsTheFirstLiveCameraTaggedMainCamera) {
   hidden.gameObject().setTag("Untagged");
   EXPECT_EQ(mainCamera(world), &first);
 
-  world.destroy(first.gameObject());
-  world.frame(0.01f);  // destruction happens at the end of the frame
+  eng::destroy(world, first.gameObject());
+  eng::frame(world, 0.01f);  // destruction happens at the end of the frame
   EXPECT_EQ(mainCamera(world), &second);
   second.gameObject().setActive(false);
   EXPECT_EQ(mainCamera(world), nullptr);
@@ -40,13 +40,13 @@ TEST_F(CameraLookup, MainCameraIsTheFirstLiveCameraTaggedMainCamera) {
 TEST_F(CameraLookup, CopiedCameraIsItsOwnLiveCamera) {
   Camera& original = camera("cam", vec3(0), "MainCamera");
   original.setFieldOfView(40);
-  GameObject& copy = world.instantiate(original.gameObject());
+  GameObject& copy = eng::instantiate(world, original.gameObject());
   const auto cameras = allCameras(world);
   ASSERT_EQ(cameras.size(), 2u);
   EXPECT_EQ(cameras[1], copy.getComponent<Camera>());
   EXPECT_EQ(cameras[1]->fieldOfView(), 40);
-  world.destroy(original.gameObject());
-  world.frame(0.01f);
+  eng::destroy(world, original.gameObject());
+  eng::frame(world, 0.01f);
   EXPECT_EQ(mainCamera(world), copy.getComponent<Camera>());
 }
 
@@ -147,21 +147,21 @@ TEST_F(CameraProjection, ScreenPointToRayStartsOnTheNearPlaneThroughThePixel) {
 TEST_F(CameraProjection, AShakeMovesTheViewNotTheObjectAndDiesAway) {
   cam.transform().setPosition({1, 2, 3});
   const vec3 ahead{1, 2, 13};
-  world.frame(1.0f / 60);
+  eng::frame(world, 1.0f / 60);
   EXPECT_EQ(cam.shakeAmount(), 0);
   cam.shake(0.6f);
   cam.shake(0.7f);
   EXPECT_FLOAT_EQ(cam.shakeAmount(), 1);
-  world.time().setScale(0);  // paused: the jolt still settles
+  eng::timeOf(world).setScale(0);  // paused: the jolt still settles
   float moved = 0;
   for (int i = 0; i < 10; ++i) {
-    world.frame(1.0f / 60);
+    eng::frame(world, 1.0f / 60);
     const vec3 v = cam.worldToViewportPoint(ahead);
     moved = std::max(moved, std::abs(v.x - 0.5f) + std::abs(v.y - 0.5f));
     EXPECT_EQ(cam.transform().position(), vec3(1, 2, 3));
   }
   EXPECT_GT(moved, 0.005f);
-  world.frame(1.0f / Camera::kShakeFade);  // the rest of it, in one long frame
+  eng::frame(world, 1.0f / Camera::kShakeFade);  // the rest of it, in one long frame
   EXPECT_EQ(cam.shakeAmount(), 0);
   const vec3 v = cam.worldToViewportPoint(ahead);
   EXPECT_NEAR(v.x, 0.5f, 1e-5f);

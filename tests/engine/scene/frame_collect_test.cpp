@@ -62,7 +62,7 @@ TEST_F(FrameCollect, OnlyLiveRenderersWithAMeshAreCollected) {
     EXPECT_EQ(step().items.size(), 0u) << c.name;
     c.show(o, r, parent);
     EXPECT_EQ(step().items.size(), 1u) << c.name;
-    world.destroy(o);
+    eng::destroy(world, o);
     EXPECT_EQ(step().items.size(), 0u) << c.name;
   }
 }
@@ -73,13 +73,13 @@ TEST_F(FrameCollect, CopiesShareTheMeshAndLeaveTheListsAsTheyGo) {
   std::vector<GameObject*> copies;
   copies.reserve(5);
   for (int i = 0; i < 5; ++i)
-    copies.push_back(&world.instantiate(prefab, vec3(i, 0, 0), quat(1, 0, 0, 0)));
+    copies.push_back(&eng::instantiate(world, prefab, vec3(i, 0, 0), quat(1, 0, 0, 0)));
   const FrameData& frame = step();
   ASSERT_EQ(frame.items.size(), 6u);
   for (const DrawItem& item : frame.items) EXPECT_EQ(item.mesh, frame.items[0].mesh);
 
   // Removing entries from the middle of the live list keeps the others.
-  world.destroy(*copies[1]);
+  eng::destroy(world, *copies[1]);
   copies[3]->setActive(false);
   EXPECT_EQ(step().items.size(), 4u);
   copies[3]->setActive(true);

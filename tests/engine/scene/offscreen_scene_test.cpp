@@ -10,19 +10,20 @@ namespace {
 using OffscreenScene = OffscreenTest;
 
 TEST_F(OffscreenScene, RedCubeInFrontOfTheMainCameraFillsTheCentre) {
-  World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   SceneRenderSystem& system = SceneRenderSystem::of(world);
   system.setScreenSize({kWidth, kHeight});
   Image image;
   system.setSink([&](const FrameData& frame) { image = draw(frame); });
 
-  GameObject& cameraObject = world.createObject("Main Camera");
+  GameObject& cameraObject = eng::createObject(world, "Main Camera");
   cameraObject.setTag("MainCamera");
   cameraObject.transform().setPosition({0, 0, -5});
   cameraObject.addComponent<Camera>();
-  world.createObject("cube").addComponent<MeshRenderer>(cubeMesh({1, 0, 0, 1}));
+  eng::createObject(world, "cube").addComponent<MeshRenderer>(cubeMesh({1, 0, 0, 1}));
 
-  world.frame(1.0f / 60);
+  eng::frame(world, 1.0f / 60);
   ASSERT_EQ(image.width, kWidth);
   EXPECT_TRUE(isRed(image.pixel(kWidth / 2, kHeight / 2)));
   EXPECT_FALSE(isRed(image.pixel(2, 2)));

@@ -15,7 +15,7 @@ class ParticleEffects : public SceneTest {
   }
   // Frames of 0.1 s; returns the bursts of the last one.
   const std::vector<ParticleBurst>& run(int frames) {
-    for (int i = 0; i < frames; ++i) world.frame(0.1f);
+    for (int i = 0; i < frames; ++i) eng::frame(world, 0.1f);
     return this->frames.back().particles;
   }
 };
@@ -26,17 +26,17 @@ TEST_F(ParticleEffects, AgeAdvancesInScaledTimeAndTheBurstEndsAfterItsDuration) 
   blast.play();
   EXPECT_FLOAT_EQ(blast.duration(), 1.0f);
 
-  world.time().setScale(0.5f);
+  eng::timeOf(world).setScale(0.5f);
   ASSERT_EQ(run(4).size(), 1u);  // 0.4 s of frames, 0.2 s of scaled time
   EXPECT_NEAR(blast.age(), 0.2f, 1e-5f);
   EXPECT_NEAR(frames.back().particles[0].age, 0.2f, 1e-5f);
 
-  world.time().setScale(0);  // a paused game freezes the effect
+  eng::timeOf(world).setScale(0);  // a paused game freezes the effect
   run(5);
   EXPECT_NEAR(blast.age(), 0.2f, 1e-5f);
   EXPECT_TRUE(blast.isPlaying());
 
-  world.time().setScale(1);
+  eng::timeOf(world).setScale(1);
   run(7);  // 0.9 s
   EXPECT_TRUE(blast.isPlaying());
   EXPECT_EQ(frames.back().particles.size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(ParticleEffects, PlayOnAwakePlaysWhenShownAndHidingClears) {
   // A copy starts from nothing and plays when it goes live.
   ParticleEffect& prefab = effect(1.0f);
   prefab.play();
-  GameObject& copy = world.instantiate(prefab.gameObject());
+  GameObject& copy = eng::instantiate(world, prefab.gameObject());
   EXPECT_FALSE(copy.getComponent<ParticleEffect>()->isPlaying());
 }
 

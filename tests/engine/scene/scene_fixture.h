@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_render_system.h"
@@ -25,7 +27,7 @@ class SceneTest : public ::testing::Test {
   SceneRenderSystem& system() { return SceneRenderSystem::of(world); }
 
   GameObject& object(std::string name, vec3 position = vec3(0), Transform* parent = nullptr) {
-    GameObject& o = world.createObject(std::move(name), parent);
+    GameObject& o = eng::createObject(world, std::move(name), parent);
     o.transform().setPosition(position);
     return o;
   }
@@ -36,13 +38,15 @@ class SceneTest : public ::testing::Test {
   }
   // Runs one frame and returns the frame the sink received.
   const FrameData& step(float dt = 1.0f / 60) {
-    world.frame(dt);
+    eng::frame(world, dt);
     return frames.back();
   }
 
   static MeshRef cube() { return MeshBuilder().box({0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1}).build(); }
 
-  World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+
+  eng::World& world = *ownedWorld;
   std::vector<FrameData> frames;
 };
 

@@ -62,10 +62,10 @@ TEST_F(SteadyFrame, CollectingASettledSceneAllocatesNothing) {
   smoke.setLoop(true);
   smoke.setBurstInterval(0.1f);
 
-  for (int i = 0; i < 20; ++i) world.frame(0.05f);  // lists reach their size
+  for (int i = 0; i < 20; ++i) eng::frame(world, 0.05f);  // lists reach their size
   const long before = allocations.load();
   for (int i = 0; i < 10; ++i) {
-    world.frame(0.05f);
+    eng::frame(world, 0.05f);
     system().collect();
   }
   EXPECT_EQ(allocations.load() - before, 0);

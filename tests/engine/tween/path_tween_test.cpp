@@ -43,7 +43,7 @@ PathSettings byTime(float seconds, eng::tween::Ease ease = eng::tween::Ease::lin
 
 class PathTweenTest : public TweenTest {
  protected:
-  eng::Transform& car() { return world.createObject("car").transform(); }
+  eng::Transform& car() { return eng::createObject(world, "car").transform(); }
 };
 
 void expectNear(vec3 actual, vec3 expected, float tolerance, const std::string& what = "") {
@@ -107,7 +107,7 @@ TEST_F(PathTweenTest, RestrictedStretchRunsOnlyBetweenItsWaypoints) {
     EXPECT_TRUE(tween.completion().done()) << what;
     EXPECT_NEAR(target.position().x, c.end, 1e-4) << what;
     EXPECT_TRUE(tween.alive() && tween.isComplete() && !tween.isPlaying()) << what;
-    world.destroy(target.gameObject());
+    eng::destroy(world, target.gameObject());
   }
 }
 
@@ -131,7 +131,7 @@ TEST_F(PathTweenTest, ARoutinePlaysOneTweenSegmentBySegment) {
       tween.kill();
     }
   };
-  Mover& mover = world.createObject("bus").addComponent<Mover>();
+  Mover& mover = eng::createObject(world, "bus").addComponent<Mover>();
   mover.startRoutine(mover.Drive());
   run(12);
   // 1 s per 10 units; each wait is seen the frame after the segment ends, and the next segment
@@ -190,11 +190,11 @@ TEST_F(PathTweenTest, TimeScalesOfTheTweenAndTheWorldMultiply) {
   run(11);
   EXPECT_NEAR(slow.position().x, 5, 1e-4);
   EXPECT_NEAR(fast.position().x, 10, 1e-4);
-  world.time().setScale(0.5f);
+  eng::timeOf(world).setScale(0.5f);
   run(10);
   EXPECT_NEAR(slow.position().x, 7.5f, 1e-4);
   EXPECT_NEAR(fast.position().x, 15, 1e-4);
-  world.time().setScale(0);
+  eng::timeOf(world).setScale(0);
   run(10);
   EXPECT_NEAR(fast.position().x, 15, 1e-4) << "frozen at time scale 0";
 }
@@ -248,7 +248,7 @@ TEST_F(PathTweenTest, LoopsRestartOrTurnBack) {
       EXPECT_TRUE(tween.completion().done()) << "three ways: ends at the far end";
       EXPECT_NEAR(target.position().x, 10, 1e-4);
     }
-    world.destroy(target.gameObject());
+    eng::destroy(world, target.gameObject());
   }
 }
 
@@ -302,10 +302,10 @@ TEST_F(PathTweenTest, LockedPositionAxesStayPut) {
 }
 
 TEST_F(PathTweenTest, LocalSpaceFollowsThePointsInTheParentsSpace) {
-  eng::GameObject& lane = world.createObject("lane");
+  eng::GameObject& lane = eng::createObject(world, "lane");
   lane.transform().setPosition({100, 0, 0});
   lane.transform().setEulerAngles({0, 90, 0});
-  eng::GameObject& bus = world.createObject("bus", &lane.transform());
+  eng::GameObject& bus = eng::createObject(world, "bus", &lane.transform());
   PathSettings settings = bySpeed(10);
   settings.local = true;
   settings.orient = true;
@@ -347,7 +347,7 @@ TEST_F(PathTweenTest, TweenOfADestroyedTransformEndsSilently) {
   eng::Transform& target = car();
   PathTween tween = eng::path::start(target, kLine, bySpeed(5));
   run(3);
-  world.destroy(target.gameObject());
+  eng::destroy(world, target.gameObject());
   run(2);
   EXPECT_FALSE(tween.alive());
   EXPECT_TRUE(tween.completion().done());

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/fadeable.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/tween/tweens.h"
 
 namespace tweentest {
@@ -53,9 +55,10 @@ class TweenTest : public ::testing::Test {
     eng::tween::install(world);
   }
   void run(int frames) {
-    for (int i = 0; i < frames; ++i) world.frame(kStep);
+    for (int i = 0; i < frames; ++i) eng::frame(world, kStep);
   }
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
 };
 
 }  // namespace tweentest

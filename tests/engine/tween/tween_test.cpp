@@ -19,7 +19,7 @@ using tweentest::TweenTest;
 // Frame 1 is a started tween's first step and counts no time, so frame k is (k - 1) * 0.1 s in.
 
 TEST_F(TweenTest, MoveFromWaitsAtTheFromValueThroughItsDelayThenReturns) {
-  eng::GameObject& panel = world.createObject("panel");
+  eng::GameObject& panel = eng::createObject(world, "panel");
   panel.transform().setPosition({3, 0, 7});
   eng::tween::moveFrom(
       panel, Options().set("Y", 10).set("time", 1).set("delay", 0.2f).set("easetype", "linear"));
@@ -41,20 +41,20 @@ TEST_F(TweenTest, IsLocalChoosesLocalOrWorldPosition) {
     float localX, worldX;
   };
   for (const Case c : {Case{true, 5, 105}, Case{false, -95, 5}}) {
-    eng::GameObject& parent = world.createObject("parent");
+    eng::GameObject& parent = eng::createObject(world, "parent");
     parent.transform().setPosition({100, 0, 0});
-    eng::GameObject& child = world.createObject("child", &parent.transform());
+    eng::GameObject& child = eng::createObject(world, "child", &parent.transform());
     eng::tween::moveTo(child, Options().set("x", 5).set("time", 0.5f).set("islocal", c.local));
     run(7);
     EXPECT_NEAR(child.transform().localPosition().x, c.localX, 1e-4) << "islocal " << c.local;
     EXPECT_NEAR(child.transform().position().x, c.worldX, 1e-4) << "islocal " << c.local;
-    world.destroy(parent);
+    eng::destroy(world, parent);
     run(1);
   }
 }
 
 TEST_F(TweenTest, ScaleFromGrowsFromNothingAfterItsDelay) {
-  eng::GameObject& badge = world.createObject("badge");
+  eng::GameObject& badge = eng::createObject(world, "badge");
   badge.transform().setLocalScale({2, 2, 2});
   eng::tween::scaleFrom(
       badge,
@@ -80,7 +80,7 @@ TEST_F(TweenTest, LoopTypesRepeatOrSwingBack) {
       {2, {2, 3, 2, 1, 2}},  // by index
   };
   for (const Case& c : cases) {
-    eng::GameObject& crate = world.createObject("crate");
+    eng::GameObject& crate = eng::createObject(world, "crate");
     eng::tween::scaleTo(
         crate,
         Options().set("x", 3).set("time", 1).set("easetype", "linear").set("looptype", c.looptype));
@@ -90,17 +90,17 @@ TEST_F(TweenTest, LoopTypesRepeatOrSwingBack) {
       EXPECT_NEAR(crate.transform().localScale().x, expected, 1e-4);
     }
     EXPECT_EQ(crate.transform().localScale().y, 1);
-    world.destroy(crate);
+    eng::destroy(world, crate);
     run(1);
   }
 }
 
 TEST_F(TweenTest, FadeReachesEveryFadeableBelowAndStartsFromTheAlphaAtTheEndOfItsDelay) {
-  eng::GameObject& page = world.createObject("page");
+  eng::GameObject& page = eng::createObject(world, "page");
   auto& own = page.addComponent<FakeImage>(1.0f);
-  eng::GameObject& label = world.createObject("label", &page.transform());
+  eng::GameObject& label = eng::createObject(world, "label", &page.transform());
   auto& child = label.addComponent<FakeImage>(0.5f);
-  eng::GameObject& hidden = world.createObject("hidden", &label.transform());
+  eng::GameObject& hidden = eng::createObject(world, "hidden", &label.transform());
   hidden.setActive(false);
   auto& inactive = hidden.addComponent<FakeImage>(1.0f);
 
@@ -119,7 +119,7 @@ TEST_F(TweenTest, FadeReachesEveryFadeableBelowAndStartsFromTheAlphaAtTheEndOfIt
 
 TEST_F(TweenTest, ScorePopupFlightShowsAtOnceThenFadesAndFlies) {
   // The pop-up marker's three tweens, started together.
-  eng::GameObject& marker = world.createObject("marker");
+  eng::GameObject& marker = eng::createObject(world, "marker");
   auto& image = marker.addComponent<FakeImage>(0.0f);
   eng::tween::fadeTo(
       marker, Options().set("alpha", 1).set("time", 0).set("delay", 0).set("easetype", "linear"));
@@ -145,9 +145,9 @@ TEST_F(TweenTest, ScorePopupFlightShowsAtOnceThenFadesAndFlies) {
 }
 
 TEST_F(TweenTest, FadeFromShowsTheFromAlphaAndReturnsToEachOwnAlpha) {
-  eng::GameObject& page = world.createObject("page");
+  eng::GameObject& page = eng::createObject(world, "page");
   auto& a = page.addComponent<FakeImage>(1.0f);
-  auto& b = world.createObject("b", &page.transform()).addComponent<FakeImage>(0.6f);
+  auto& b = eng::createObject(world, "b", &page.transform()).addComponent<FakeImage>(0.6f);
   eng::tween::fadeFrom(page, Options().set("alpha", 0).set("time", 0.4f).set("easetype", 21));
   EXPECT_EQ(a.alpha(), 0);
   EXPECT_EQ(b.alpha(), 0);
@@ -160,8 +160,8 @@ TEST_F(TweenTest, FadeFromShowsTheFromAlphaAndReturnsToEachOwnAlpha) {
 }
 
 TEST_F(TweenTest, ValueToCallsTheNamedMethodEachFrameOnItsTarget) {
-  eng::GameObject& menu = world.createObject("menu");
-  eng::GameObject& shutter = world.createObject("shutter");
+  eng::GameObject& menu = eng::createObject(world, "menu");
+  eng::GameObject& shutter = eng::createObject(world, "shutter");
   Listener& listener = shutter.addComponent<Listener>();
   eng::tween::valueTo(menu, Options()
                                 .set("from", 0)
@@ -179,7 +179,7 @@ TEST_F(TweenTest, ValueToCallsTheNamedMethodEachFrameOnItsTarget) {
 }
 
 TEST_F(TweenTest, ValueToPassesVectorsAndSeveralMayFeedOneMethod) {
-  eng::GameObject& menu = world.createObject("menu");
+  eng::GameObject& menu = eng::createObject(world, "menu");
   Listener& listener = menu.addComponent<Listener>();
   eng::tween::valueTo(menu, Options()
                                 .set("from", vec3(0))
@@ -214,9 +214,9 @@ TEST_F(TweenTest, ValueToPassesVectorsAndSeveralMayFeedOneMethod) {
 }
 
 TEST_F(TweenTest, OnCompleteIsCalledOnceOnTheTargetWhenTheTweenEnds) {
-  eng::GameObject& camera = world.createObject("camera");
+  eng::GameObject& camera = eng::createObject(world, "camera");
   Listener& own = camera.addComponent<Listener>();
-  eng::GameObject& director = world.createObject("director");
+  eng::GameObject& director = eng::createObject(world, "director");
   Listener& other = director.addComponent<Listener>();
   eng::tween::moveTo(
       camera,
@@ -242,7 +242,7 @@ TEST_F(TweenTest, CompletionLetsARoutineWaitForTheTween) {
       steps.push_back("moved@" + std::to_string(eng::time().frameCount()));
     }
   };
-  Sequence& sequence = world.createObject("s").addComponent<Sequence>();
+  Sequence& sequence = eng::createObject(world, "s").addComponent<Sequence>();
   sequence.startRoutine(sequence.Run());
   run(5);
   // Started before frame 1, ended in frame 3's tween step; the routine sees it in frame 4.
@@ -284,7 +284,7 @@ TEST_F(TweenTest, WrongOptionTypeIsLoggedAndStartsNoTween) {
        "'onupdatetarget'"},
       {"valueTo", Options().set("to", 1).set("onupdate", "OnNumber"), "'from'"},
   };
-  eng::GameObject& target = world.createObject("target");
+  eng::GameObject& target = eng::createObject(world, "target");
   target.addComponent<FakeImage>(1.0f);
   target.addComponent<Listener>();
   for (const BadOptions& c : cases) {
@@ -308,7 +308,7 @@ TEST_F(TweenTest, WrongOptionTypeIsLoggedAndStartsNoTween) {
 }
 
 TEST_F(TweenTest, OptionNamesIgnoreCase) {
-  eng::GameObject& box = world.createObject("box");
+  eng::GameObject& box = eng::createObject(world, "box");
   eng::tween::moveTo(
       box, Options().set("POSITION", vec3(0, 0, 4)).set("Time", 0.2f).set("EaseType", "LINEAR"));
   run(2);
@@ -316,29 +316,29 @@ TEST_F(TweenTest, OptionNamesIgnoreCase) {
 }
 
 TEST_F(TweenTest, TimeScaleZeroFreezesTweens) {
-  eng::GameObject& box = world.createObject("box");
+  eng::GameObject& box = eng::createObject(world, "box");
   eng::tween::moveTo(box, Options().set("x", 10).set("time", 1).set("easetype", "linear"));
   run(3);
   EXPECT_NEAR(box.transform().position().x, 2, 1e-4);
-  world.time().setScale(0);
+  eng::timeOf(world).setScale(0);
   run(10);
   EXPECT_NEAR(box.transform().position().x, 2, 1e-4);
   EXPECT_EQ(eng::tween::count(box), 1u);
-  world.time().setScale(1);
+  eng::timeOf(world).setScale(1);
   run(1);
   EXPECT_NEAR(box.transform().position().x, 3, 1e-4);
 }
 
 TEST_F(TweenTest, TweensOfADestroyedObjectEndSilently) {
-  eng::GameObject& box = world.createObject("box");
-  Listener& listener = world.createObject("listener").addComponent<Listener>();
+  eng::GameObject& box = eng::createObject(world, "box");
+  Listener& listener = eng::createObject(world, "listener").addComponent<Listener>();
   const auto tween = eng::tween::moveTo(box, Options()
                                                  .set("x", 10)
                                                  .set("time", 1)
                                                  .set("oncomplete", "Done")
                                                  .set("oncompletetarget", listener.gameObject()));
   run(3);
-  world.destroy(box);
+  eng::destroy(world, box);
   run(20);
   EXPECT_FALSE(tween.isRunning());
   EXPECT_TRUE(tween.completion().done());
@@ -347,8 +347,8 @@ TEST_F(TweenTest, TweensOfADestroyedObjectEndSilently) {
 }
 
 TEST_F(TweenTest, StopEndsEveryTweenOfOneObjectWhereItStands) {
-  eng::GameObject& a = world.createObject("a");
-  eng::GameObject& b = world.createObject("b");
+  eng::GameObject& a = eng::createObject(world, "a");
+  eng::GameObject& b = eng::createObject(world, "b");
   eng::tween::moveTo(a, Options().set("x", 10).set("time", 1).set("easetype", "linear"));
   eng::tween::scaleTo(a, Options().set("x", 3).set("time", 1).set("delay", 5));
   eng::tween::moveTo(b, Options().set("x", 10).set("time", 1).set("easetype", "linear"));
@@ -362,7 +362,7 @@ TEST_F(TweenTest, StopEndsEveryTweenOfOneObjectWhereItStands) {
 }
 
 TEST_F(TweenTest, ALaterTweenOfTheSameAxesTakesOver) {
-  eng::GameObject& camera = world.createObject("camera");
+  eng::GameObject& camera = eng::createObject(world, "camera");
   const auto first =
       eng::tween::moveTo(camera, Options().set("x", 10).set("time", 1).set("easetype", 21));
   const auto sideways =
@@ -383,7 +383,7 @@ TEST_F(TweenTest, ALaterTweenOfTheSameAxesTakesOver) {
 }
 
 TEST_F(TweenTest, TweensOfAnInactiveObjectHold) {
-  eng::GameObject& page = world.createObject("page");
+  eng::GameObject& page = eng::createObject(world, "page");
   eng::tween::moveTo(page, Options().set("x", 10).set("time", 1).set("easetype", 21));
   run(3);
   page.setActive(false);
@@ -394,7 +394,7 @@ TEST_F(TweenTest, TweensOfAnInactiveObjectHold) {
 }
 
 TEST_F(TweenTest, TweenOnEnableStartsWhenEnabledAndStopsWhenDisabled) {
-  eng::GameObject& panel = world.createObject("panel");
+  eng::GameObject& panel = eng::createObject(world, "panel");
   auto& component = panel.addComponent<eng::tween::TweenOnEnable>(
       eng::tween::TweenAction::scaleFrom,
       Options().set("scale", vec3(0)).set("time", 1).set("easetype", "linear"), false);
@@ -418,7 +418,7 @@ TEST_F(TweenTest, TweenOnEnableStartsWhenEnabledAndStopsWhenDisabled) {
 }
 
 TEST_F(TweenTest, UnknownOptionIsAWarningAndTheTweenRuns) {
-  eng::GameObject& box = world.createObject("box");
+  eng::GameObject& box = eng::createObject(world, "box");
   const auto tween = eng::tween::moveTo(box, Options().set("x", 1).set("speed", 3));
   EXPECT_TRUE(tween.isRunning());
   EXPECT_TRUE(eng::logContains("ignores option 'speed'"));

@@ -11,7 +11,7 @@ namespace eng::test {
 namespace {
 
 TEST_F(UiTest, FillAmountIsHeldInZeroToOne) {
-  ui::Image& bar = world.createObject("HealthBar").addComponent<ui::Image>();
+  ui::Image& bar = eng::createObject(world, "HealthBar").addComponent<ui::Image>();
   const std::pair<float, float> cases[] = {{0.4f, 0.4f}, {-0.5f, 0}, {1.7f, 1},
                                            {0, 0},       {1, 1},     {std::nanf(""), 0}};
   for (const auto& [set, want] : cases) {
@@ -21,7 +21,7 @@ TEST_F(UiTest, FillAmountIsHeldInZeroToOne) {
 }
 
 TEST_F(UiTest, ColourTagsBecomeRunsAndUnbalancedTagsShowAsWritten) {
-  ui::Text& label = world.createObject("Mission").addComponent<ui::Text>();
+  ui::Text& label = eng::createObject(world, "Mission").addComponent<ui::Text>();
   label.setColor({1, 1, 1, 1});
   label.setText("<color=#FF0000FF>Smash</color> 5 cars");
   auto runs = label.spans();
@@ -50,9 +50,9 @@ TEST_F(UiTest, ColourTagsBecomeRunsAndUnbalancedTagsShowAsWritten) {
 }
 
 TEST_F(UiTest, ImagesAndTextsAreFadeable) {
-  GameObject& panel = world.createObject("Panel");
+  GameObject& panel = eng::createObject(world, "Panel");
   panel.addComponent<ui::Image>();
-  world.createObject("Title", &panel.transform()).addComponent<ui::Text>();
+  eng::createObject(world, "Title", &panel.transform()).addComponent<ui::Text>();
   const auto fadeables = panel.getComponentsInChildren<Fadeable>();
   ASSERT_EQ(fadeables.size(), 2u);
   for (Fadeable* f : fadeables) f->setAlpha(0.25f);
@@ -63,10 +63,10 @@ TEST_F(UiTest, DrawListHoldsActiveElementsInHierarchyOrder) {
   ui::Element& back = element("Back", {0, 0}, {0, 0}, {1280, 800});
   back.gameObject().addComponent<ui::Image>().setColor({0, 0, 0, 1});
   ui::Button& play = button("Play", {100, 100}, {200, 100}, &back.gameObject());
-  GameObject& labelObject = world.createObject("Label", &play.transform());
+  GameObject& labelObject = eng::createObject(world, "Label", &play.transform());
   labelObject.addComponent<ui::Element>();
   labelObject.addComponent<ui::Text>().setText("PLAY");
-  world.createObject("Unplaced", &play.transform()).addComponent<ui::Text>();  // no element
+  eng::createObject(world, "Unplaced", &play.transform()).addComponent<ui::Text>();  // no element
   ui::Element& hidden = element("Hidden", {0, 0}, {0, 0}, {10, 10});
   hidden.gameObject().addComponent<ui::Image>();
   hidden.gameObject().setActive(false);
@@ -114,7 +114,7 @@ TEST_F(UiTest, DrawListShowsButtonLookAndSticksOnTheirElements) {
 // A button of parts: the face and shine on it take its look, so an unusable one reads as such.
 TEST_F(UiTest, AButtonsOwnPartsShareItsLook) {
   ui::Button& play = button("Play", {100, 100}, {200, 100});
-  GameObject& face = world.createObject("Face", &play.transform());
+  GameObject& face = eng::createObject(world, "Face", &play.transform());
   face.addComponent<ui::Element>();
   face.addComponent<ui::Image>().setColor({1, 1, 1, 1});
   play.setInteractable(false);
@@ -129,22 +129,23 @@ TEST_F(UiTest, AButtonsOwnPartsShareItsLook) {
 
 TEST_F(UiTest, DumpListsActiveUiObjects) {
   ui::Element& hud = element("Hud", {0, 0}, {0, 0}, {1280, 800});
-  ui::Text& title = world.createObject("Title", &hud.transform()).addComponent<ui::Text>();
+  ui::Text& title = eng::createObject(world, "Title", &hud.transform()).addComponent<ui::Text>();
   title.setText("<color=#FFFF00FF>Level 3</color>");
-  ui::Image& health = world.createObject("Health", &hud.transform()).addComponent<ui::Image>();
+  ui::Image& health =
+      eng::createObject(world, "Health", &hud.transform()).addComponent<ui::Image>();
   health.setFilled(true);
   health.setFillAmount(0.4f);
   ui::Button& pause = button("Pause", {0, 0}, {50, 50}, &hud.gameObject());
   pause.setInteractable(false);
-  ui::Text& faded = world.createObject("Faded", &hud.transform()).addComponent<ui::Text>();
+  ui::Text& faded = eng::createObject(world, "Faded", &hud.transform()).addComponent<ui::Text>();
   faded.setAlpha(0);
-  GameObject& popup = world.createObject("Popup", &hud.transform());
+  GameObject& popup = eng::createObject(world, "Popup", &hud.transform());
   popup.addComponent<ui::Image>();
   popup.addComponent<ui::CanvasGroup>().setAlpha(0);
-  GameObject& gone = world.createObject("Gone", &hud.transform());
+  GameObject& gone = eng::createObject(world, "Gone", &hud.transform());
   gone.addComponent<ui::Text>();
   gone.setActive(false);
-  world.createObject("NotUi");
+  eng::createObject(world, "NotUi");
 
   const auto states = ui::uiObjects(world);
   ASSERT_EQ(states.size(), 6u);

@@ -47,14 +47,14 @@ TEST_F(UiTest, ElementsLayOutOnTheReferenceCanvas) {
   };
   std::vector<ui::Element*> elements;
   for (const LayoutCase& c : cases) {
-    ui::Element& e = world.createObject(c.name).addComponent<ui::Element>();
+    ui::Element& e = eng::createObject(world, c.name).addComponent<ui::Element>();
     e.setAnchors(c.anchorMin, c.anchorMax);
     e.setPivot(c.pivot);
     e.setAnchoredPosition(c.position);
     e.setSize(c.size);
     elements.push_back(&e);
   }
-  ui::Element& fractions = world.createObject("fractions").addComponent<ui::Element>();
+  ui::Element& fractions = eng::createObject(world, "fractions").addComponent<ui::Element>();
   fractions.placeInFractions({0.25f, 0.5f}, {0.75f, 1});
   ui.layout(world);
   for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -66,9 +66,10 @@ TEST_F(UiTest, ElementsLayOutOnTheReferenceCanvas) {
 TEST_F(UiTest, ChildrenLayOutInTheirParentAndFollowItsScale) {
   ui::Element& panel = element("Panel", {0, 0}, {100, 100}, {400, 200});
   // Top-right corner of the panel, 10 in from each edge; a plain object in between is skipped.
-  GameObject& group = world.createObject("Group", &panel.transform());
+  GameObject& group = eng::createObject(world, "Group", &panel.transform());
   ui::Element& badge = element("Badge", {1, 1}, {-10, -10}, {50, 50}, &group);
-  ui::Element& fill = world.createObject("Fill", &panel.transform()).addComponent<ui::Element>();
+  ui::Element& fill =
+      eng::createObject(world, "Fill", &panel.transform()).addComponent<ui::Element>();
   fill.placeInFractions({0, 0}, {0.5f, 1});
   ui.layout(world);
   expectRect(badge.rect(), {440, 240, 50, 50}, "badge");

@@ -21,13 +21,13 @@ class PointerTest : public UiTest {
 };
 
 TEST_F(PointerTest, ClickPassesTheButtonsOwnObjectToItsHandler) {
-  PageController& menu = world.createObject("Menu").addComponent<PageController>();
+  PageController& menu = eng::createObject(world, "Menu").addComponent<PageController>();
   ui::Button& play = button("MenuPlay", {100, 100});
   ui::Button& store = button("Store_btn", {400, 100});
   play.bindClick(menu, &PageController::BUttonClick);
   store.bindClick(menu, &PageController::BUttonClick);
   // A label on the button does not stop the press reaching it.
-  world.createObject("Label", &store.transform())
+  eng::createObject(world, "Label", &store.transform())
       .addComponent<ui::Element>()
       .gameObject()
       .addComponent<ui::Text>()
@@ -135,7 +135,7 @@ TEST_F(PointerTest, StickFingerNeverReachesUiOrWorld) {
   ui::Button& under = button("UnderStick", {0, 0}, {400, 400});
   int clicks = 0;
   under.setOnClick([&](GameObject&) { ++clicks; });
-  Joystick& stick = world.createObject("Stick").addComponent<Joystick>();
+  Joystick& stick = eng::createObject(world, "Stick").addComponent<Joystick>();
   stick.centre = {200, 200};
   stick.radius = 100;
   tap({200, 200});
@@ -143,7 +143,7 @@ TEST_F(PointerTest, StickFingerNeverReachesUiOrWorld) {
   tap({350, 350});
   EXPECT_EQ(clicks, 1);
   stick.gameObject().setActive(false);
-  world.createObject("Floor");
+  eng::createObject(world, "Floor");
   under.gameObject().setActive(false);
   tap({200, 200});
   EXPECT_EQ(worldEvents, (std::vector<std::string>{"down:0", "up:0"}));
@@ -174,10 +174,10 @@ TEST_F(PointerTest, ClickByNameTakesTheFirstActiveInteractableButton) {
 }
 
 TEST_F(PointerTest, BoundReceiverThatIsGoneIsLoggedNotCrashed) {
-  PageController& menu = world.createObject("Menu").addComponent<PageController>();
+  PageController& menu = eng::createObject(world, "Menu").addComponent<PageController>();
   ui::Button& play = button("MenuPlay", {100, 100});
   play.bindClick(menu, &PageController::BUttonClick);
-  world.destroy(menu.gameObject());
+  eng::destroy(world, menu.gameObject());
   frame();
   EXPECT_TRUE(ui::clickButton(world, "MenuPlay"));
   EXPECT_TRUE(logContains("MenuPlay click"));

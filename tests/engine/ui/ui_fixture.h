@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/button.h"
@@ -33,20 +35,20 @@ class PageController : public Behaviour {
 class UiTest : public ::testing::Test {
  protected:
   UiTest()
-      : input(world.addSystem(std::make_unique<InputSystem>())),
-        ui(world.addSystem(std::make_unique<ui::UiSystem>(glm::ivec2(1280, 800)))) {
+      : input(eng::addSystem(world, std::make_unique<InputSystem>())),
+        ui(eng::addSystem(world, std::make_unique<ui::UiSystem>(glm::ivec2(1280, 800)))) {
     setLogEcho(false);
     clearLog();
   }
 
   void frame(int count = 1) {
-    for (int i = 0; i < count; ++i) world.frame(1.0f / 60.0f);
+    for (int i = 0; i < count; ++i) eng::frame(world, 1.0f / 60.0f);
   }
 
   // An element anchored at `anchor` with its pivot there too.
   ui::Element& element(const std::string& name, vec2 anchor, vec2 position, vec2 size,
                        GameObject* parent = nullptr) {
-    GameObject& object = world.createObject(name, parent ? &parent->transform() : nullptr);
+    GameObject& object = eng::createObject(world, name, parent ? &parent->transform() : nullptr);
     ui::Element& e = object.addComponent<ui::Element>();
     e.setAnchor(anchor);
     e.setPivot(anchor);
@@ -70,7 +72,9 @@ class UiTest : public ::testing::Test {
     frame(2);
   }
 
-  World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+
+  eng::World& world = *ownedWorld;
   InputSystem& input;
   ui::UiSystem& ui;
 };
