@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace eng {
 
@@ -85,7 +86,7 @@ void Animation::onLive(bool live) {
 }
 
 void Animation::onDetach() {
-  if (AnimationSystem* system = world().system<AnimationSystem>()) system->leave(*this);
+  if (AnimationSystem* system = eng::systemOf<AnimationSystem>(world())) system->leave(*this);
 }
 
 }  // namespace eng

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace eng {
 
 AnimationSystem& AnimationSystem::of(World& world) {
-  if (AnimationSystem* existing = world.system<AnimationSystem>()) return *existing;
-  return world.addSystem(std::make_unique<AnimationSystem>());
+  if (AnimationSystem* existing = eng::systemOf<AnimationSystem>(world)) return *existing;
+  return eng::addSystem(world, std::make_unique<AnimationSystem>());
 }
 
 void AnimationSystem::join(Member& member) {
@@ -30,7 +30,7 @@ void AnimationSystem::leave(Member& member) {
 
 void AnimationSystem::afterRoutines(World& world) {
   // Sampling runs no game code, so nobody joins or leaves while this loop runs.
-  const float dt = world.time().delta();
+  const float dt = eng::timeOf(world).delta();
   for (Member* member : members_) member->animate(dt);
 }
 

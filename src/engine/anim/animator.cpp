@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace eng {
 namespace {
@@ -254,7 +255,7 @@ void Animator::onLive(bool live) {
 }
 
 void Animator::onDetach() {
-  if (AnimationSystem* system = world().system<AnimationSystem>()) system->leave(*this);
+  if (AnimationSystem* system = eng::systemOf<AnimationSystem>(world())) system->leave(*this);
 }
 
 }  // namespace eng

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace eng {
 
@@ -18,7 +19,7 @@ AudioSource::AudioSource(const AudioSource& other)
       playOnAwake_(other.playOnAwake_) {}
 
 AudioMixer* AudioSource::mixer() const {
-  AudioSystem* system = world().system<AudioSystem>();
+  AudioSystem* system = eng::systemOf<AudioSystem>(world());
   return system ? &system->mixer() : nullptr;
 }
 

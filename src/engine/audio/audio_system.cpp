@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 
 namespace eng {
 
 AudioSystem& AudioSystem::of(World& world) {
-  if (AudioSystem* existing = world.system<AudioSystem>()) return *existing;
-  return world.addSystem(std::make_unique<AudioSystem>());
+  if (AudioSystem* existing = eng::systemOf<AudioSystem>(world)) return *existing;
+  return eng::addSystem(world, std::make_unique<AudioSystem>());
 }
 
 void AudioSystem::setMasterVolume(float volume) {
@@ -17,16 +18,16 @@ void AudioSystem::setMasterVolume(float volume) {
 }
 
 void AudioSystem::afterRoutines(World& world) {
-  if (!deviceAttached_) mixer_.advance(world.time().unscaledDelta());
+  if (!deviceAttached_) mixer_.advance(eng::timeOf(world).unscaledDelta());
   mixer_.retireFinished();
 }
 
 float AudioListener::volume() {
-  return AudioSystem::of(World::current()).masterVolume();
+  return AudioSystem::of(eng::world()).masterVolume();
 }
 
 void AudioListener::setVolume(float volume) {
-  AudioSystem::of(World::current()).setMasterVolume(volume);
+  AudioSystem::of(eng::world()).setMasterVolume(volume);
 }
 
 }  // namespace eng

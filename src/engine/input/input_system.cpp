@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/joystick.h"
 
 namespace eng {
@@ -65,7 +66,7 @@ void InputSystem::setVirtualButton(std::string_view name, bool down) {
 void InputSystem::readInput(World& world) {
   input_.beginFrame();
   while (!queue_.empty() && apply(queue_.front())) queue_.pop_front();
-  input_.endFrame(world.time().unscaledDelta());
+  input_.endFrame(eng::timeOf(world).unscaledDelta());
   driveJoysticks(world);
 }
 
@@ -228,8 +229,8 @@ void InputSystem::driveJoysticks(World& world) {
 
 Input& input() {
   static Input idle;
-  if (!World::hasCurrent()) return idle;
-  InputSystem* system = World::current().system<InputSystem>();
+  if (!eng::hasCurrentWorld()) return idle;
+  InputSystem* system = eng::systemOf<InputSystem>(eng::world());
   return system ? system->input() : idle;
 }
 

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/nav/nav_system.h"
 
 namespace eng {
@@ -129,7 +130,7 @@ void NavMeshAgent::onLive(bool live) {
     if (system_ != nullptr) system_->leave(*this);
     return;
   }
-  system_ = world().system<NavSystem>();
+  system_ = eng::systemOf<NavSystem>(world());
   if (system_ == nullptr) {
     logError("nav: [agent] " + gameObject().name() + ": the world has no nav system");
     return;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_surface.h"
 
@@ -22,7 +24,7 @@ NavSystem::~NavSystem() {
 void NavSystem::rebuild(World& world) {
   NavInput input;
   input.settings = bakeSettings_;
-  for (const NavSurface* surface : world.findComponents<NavSurface>()) {
+  for (const NavSurface* surface : eng::findComponents<NavSurface>(world)) {
     if (surface->isActiveAndEnabled()) input.pieces.push_back(surface->worldPiece());
   }
   setMesh(input.pieces.empty() ? NavMesh{} : NavMesh::loadOrBake(input, cacheDir_));
@@ -59,12 +61,12 @@ void NavSystem::leave(NavMeshAgent& agent) {
 void NavSystem::afterRoutines(World& world) {
   if (!crowd_) return;
   for (NavMeshAgent* agent : agents_) agent->pullFromObject(*crowd_);
-  crowd_->update(world.time().delta());
+  crowd_->update(eng::timeOf(world).delta());
   for (NavMeshAgent* agent : agents_) agent->pushToObject(*crowd_);
 }
 
 NavSystem& addNavSystem(World& world, std::filesystem::path cacheDir) {
-  return world.addSystem(std::make_unique<NavSystem>(std::move(cacheDir)));
+  return eng::addSystem(world, std::make_unique<NavSystem>(std::move(cacheDir)));
 }
 
 }  // namespace eng

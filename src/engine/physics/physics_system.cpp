@@ -2,8 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/events.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -68,8 +70,8 @@ struct Delivery {
 }  // namespace
 
 PhysicsSystem& PhysicsSystem::of(World& world) {
-  if (PhysicsSystem* existing = world.system<PhysicsSystem>()) return *existing;
-  return world.addSystem(std::make_unique<PhysicsSystem>());
+  if (PhysicsSystem* existing = eng::systemOf<PhysicsSystem>(world)) return *existing;
+  return eng::addSystem(world, std::make_unique<PhysicsSystem>());
 }
 
 void PhysicsSystem::physicsStep(World& world, float step) {
@@ -246,13 +248,13 @@ void PhysicsSystem::dispatchEvents(World& world) {
     if (delivery.self->physicsId().isNull()) continue;
     const GameObject* bodyObject = delivery.body ? &delivery.body->gameObject() : nullptr;
     for (Behaviour* receiver : receiversOf(delivery.self->gameObject(), bodyObject))
-      world.dispatchContact(*receiver, delivery.event);
+      eng::dispatchContact(world, *receiver, delivery.event);
   }
   for (const auto& delivery : triggers) {
     if (delivery.self->physicsId().isNull()) continue;
     const GameObject* bodyObject = delivery.body ? &delivery.body->gameObject() : nullptr;
     for (Behaviour* receiver : receiversOf(delivery.self->gameObject(), bodyObject))
-      world.dispatchTrigger(*receiver, delivery.event);
+      eng::dispatchTrigger(world, *receiver, delivery.event);
   }
 }
 
@@ -296,21 +298,21 @@ std::vector<Collider*> PhysicsSystem::overlapBox(vec3 centre, vec3 halfExtents, 
 }
 
 std::optional<SceneRayHit> raycast(vec3 origin, vec3 direction, float maxDistance, LayerMask mask) {
-  return PhysicsSystem::of(World::current()).raycast(origin, direction, maxDistance, mask);
+  return PhysicsSystem::of(eng::world()).raycast(origin, direction, maxDistance, mask);
 }
 
 std::vector<SceneRayHit> raycastAll(vec3 origin, vec3 direction, float maxDistance,
                                     LayerMask mask) {
-  return PhysicsSystem::of(World::current()).raycastAll(origin, direction, maxDistance, mask);
+  return PhysicsSystem::of(eng::world()).raycastAll(origin, direction, maxDistance, mask);
 }
 
 std::vector<Collider*> overlapSphere(vec3 centre, float radius, LayerMask mask,
                                      TriggerQuery triggers) {
-  return PhysicsSystem::of(World::current()).overlapSphere(centre, radius, mask, triggers);
+  return PhysicsSystem::of(eng::world()).overlapSphere(centre, radius, mask, triggers);
 }
 
 void ignoreCollision(const Collider& a, const Collider& b, bool ignore) {
-  PhysicsSystem::of(World::current()).ignoreCollision(a, b, ignore);
+  PhysicsSystem::of(eng::world()).ignoreCollision(a, b, ignore);
 }
 
 }  // namespace eng

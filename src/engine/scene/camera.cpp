@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/render_registry.h"
 #include "engine/scene/scene_render_system.h"
 
@@ -19,12 +21,12 @@ glm::ivec2 Camera::screen() const {
 
 void Camera::shake(float strength) {
   shake_ = std::clamp(shakeAmount() + std::max(strength, 0.0f), 0.0f, 1.0f);
-  shakeSince_ = world().time().unscaledTime();
+  shakeSince_ = eng::timeOf(world()).unscaledTime();
 }
 
 float Camera::shakeAmount() const {
   if (shake_ <= 0) return 0;
-  const double since = world().time().unscaledTime() - shakeSince_;
+  const double since = eng::timeOf(world()).unscaledTime() - shakeSince_;
   return std::max(0.0f, shake_ - kShakeFade * static_cast<float>(since));
 }
 
@@ -37,7 +39,7 @@ CameraView Camera::view() const {
     // Squared, so small jolts stay gentle; a few unrelated sines read as a rattle, and depend
     // only on the clock, so screenshots repeat.
     const float jolt = amount * amount;
-    const auto t = static_cast<float>(world().time().unscaledTime());
+    const auto t = static_cast<float>(eng::timeOf(world()).unscaledTime());
     const vec3 shift{std::sin(t * 47.0f) + 0.5f * std::sin(t * 83.0f),
                      std::sin(t * 59.0f + 1.3f) + 0.5f * std::sin(t * 97.0f), 0};
     view.position += view.rotation * (shift * (kShakeShift * jolt / 1.5f));
@@ -106,7 +108,7 @@ Camera* mainCamera(World& world) {
 }
 
 Camera* mainCamera() {
-  return mainCamera(World::current());
+  return mainCamera(eng::world());
 }
 
 std::vector<Camera*> allCameras(World& world) {

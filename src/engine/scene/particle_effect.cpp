@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/render_registry.h"
 
 namespace eng {
@@ -40,7 +41,7 @@ void ParticleEffect::onLive(bool live) {
 }
 
 double ParticleEffect::now() const {
-  return world().time().time();
+  return eng::timeOf(world()).time();
 }
 
 double ParticleEffect::interval() const {

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/components.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/mesh_renderer.h"
@@ -15,8 +16,8 @@
 namespace eng {
 
 SceneRenderSystem& SceneRenderSystem::of(World& world) {
-  if (SceneRenderSystem* existing = world.system<SceneRenderSystem>()) return *existing;
-  return world.addSystem(std::make_unique<SceneRenderSystem>());
+  if (SceneRenderSystem* existing = eng::systemOf<SceneRenderSystem>(world)) return *existing;
+  return eng::addSystem(world, std::make_unique<SceneRenderSystem>());
 }
 
 RenderRegistry& renderRegistry(World& world) {

@@ -1,6 +1,7 @@
 #include "engine/tween/path_tween.h"
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/tween/path_tween_state.h"
 #include "engine/tween/path_tween_system.h"
 
@@ -93,19 +94,19 @@ PathTween start(Transform& target, std::vector<vec3> points, const PathSettings&
 }
 
 void pauseAll(Transform& target) {
-  if (auto* system = target.world().system<PathTweenSystem>()) system->pauseAll(target);
+  if (auto* system = eng::systemOf<PathTweenSystem>(target.world())) system->pauseAll(target);
 }
 
 void playAll(Transform& target) {
-  if (auto* system = target.world().system<PathTweenSystem>()) system->playAll(target);
+  if (auto* system = eng::systemOf<PathTweenSystem>(target.world())) system->playAll(target);
 }
 
 void killAll(Transform& target) {
-  if (auto* system = target.world().system<PathTweenSystem>()) system->killAll(target);
+  if (auto* system = eng::systemOf<PathTweenSystem>(target.world())) system->killAll(target);
 }
 
 std::size_t count(const Transform& target) {
-  const auto* system = target.world().system<PathTweenSystem>();
+  const auto* system = eng::systemOf<PathTweenSystem>(target.world());
   return system ? system->count(target) : 0;
 }
 

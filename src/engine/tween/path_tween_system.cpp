@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/world_handle.h"
 
 namespace eng::path {
 
 PathTweenSystem& PathTweenSystem::of(World& world) {
-  if (PathTweenSystem* existing = world.system<PathTweenSystem>()) return *existing;
-  return world.addSystem(std::make_unique<PathTweenSystem>());
+  if (PathTweenSystem* existing = eng::systemOf<PathTweenSystem>(world)) return *existing;
+  return eng::addSystem(world, std::make_unique<PathTweenSystem>());
 }
 
 void PathTweenSystem::afterRoutines(World& world) {
-  step(world.time().delta());
+  step(eng::timeOf(world).delta());
 }
 
 void PathTweenSystem::step(float seconds) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 
 namespace eng::tween {
 namespace {
@@ -43,12 +45,12 @@ void end(TweenState& tween) {
 }  // namespace
 
 TweenSystem& TweenSystem::of(World& world) {
-  if (TweenSystem* existing = world.system<TweenSystem>()) return *existing;
-  return world.addSystem(std::make_unique<TweenSystem>());
+  if (TweenSystem* existing = eng::systemOf<TweenSystem>(world)) return *existing;
+  return eng::addSystem(world, std::make_unique<TweenSystem>());
 }
 
 void TweenSystem::afterRoutines(World& world) {
-  step(world.time().delta());
+  step(eng::timeOf(world).delta());
 }
 
 void TweenSystem::step(float seconds) {

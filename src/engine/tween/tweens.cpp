@@ -1,6 +1,8 @@
 #include "engine/tween/tweens.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/tween/path_tween_system.h"
 #include "engine/tween/tween_reader.h"
 #include "engine/tween/tween_system.h"
@@ -40,11 +42,11 @@ Tween valueTo(GameObject& object, const Options& options) {
 }
 
 void stop(GameObject& object) {
-  if (auto* system = object.world().system<TweenSystem>()) system->stop(object);
+  if (auto* system = eng::systemOf<TweenSystem>(object.world())) system->stop(object);
 }
 
 std::size_t count(const GameObject& object) {
-  const auto* system = object.world().system<TweenSystem>();
+  const auto* system = eng::systemOf<TweenSystem>(object.world());
   return system ? system->count(object) : 0;
 }
 

@@ -3,8 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/ui/canvas_group.h"
 
 namespace eng::ui {
@@ -29,7 +31,7 @@ ButtonLook Button::look() const {
 }
 
 void Button::guardedClick(const Behaviour& receiver, const std::function<void()>& body) {
-  receiver.world().guarded(receiver, "button click", body);
+  eng::guarded(receiver.world(), receiver, "button click", body);
 }
 
 void Button::call(const Handler& handler, std::string_view what) {

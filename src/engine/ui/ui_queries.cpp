@@ -1,6 +1,7 @@
 #include "engine/ui/ui_queries.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/world_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/element.h"
@@ -47,7 +48,7 @@ UiObjectState stateOf(const GameObject& object) {
 }  // namespace
 
 bool clickButton(World& world, std::string_view name) {
-  for (const auto& object : world.objects()) {
+  for (const auto& object : eng::objects(world)) {
     if (object->isDestroying() || !object->activeInHierarchy() || object->name() != name) {
       continue;
     }
@@ -60,7 +61,7 @@ bool clickButton(World& world, std::string_view name) {
 
 std::vector<UiObjectState> uiObjects(const World& world) {
   std::vector<UiObjectState> states;
-  for (const auto& object : world.objects()) {
+  for (const auto& object : eng::objects(world)) {
     if (object->isDestroying() || !object->activeInHierarchy() || !isUiObject(*object)) continue;
     states.push_back(stateOf(*object));
   }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/components.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/draw_builder.h"
@@ -21,7 +22,7 @@ void UiSystem::setScreenSize(glm::ivec2 pixels) {
 }
 
 void UiSystem::pushScreenToInput(World& world) const {
-  if (InputSystem* input = world.system<InputSystem>()) {
+  if (InputSystem* input = eng::systemOf<InputSystem>(world)) {
     input->input().setScreen(screen_, canvas_.pixelsPerUnit);
   }
 }
@@ -51,7 +52,7 @@ Element* UiSystem::hitTest(vec2 canvasPoint) const {
 void UiSystem::readInput(World& world) {
   pushScreenToInput(world);
   layout(world);
-  if (InputSystem* input = world.system<InputSystem>()) {
+  if (InputSystem* input = eng::systemOf<InputSystem>(world)) {
     router_.route(input->input(), laidOut_, worldPointer_);
   }
 }
