@@ -2,8 +2,9 @@
 
 #include "engine/ads/current_service.h"
 #include "engine/ads/store_link.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/settings/current_prefs.h"
 
 namespace {
@@ -95,7 +96,7 @@ eng::Routine AdManager::callnextscene() {
   co_await eng::waitSeconds(4);
   if (eng::prefs().getInt("sessioncount") > 1) ShowAppopenAd();
   co_await eng::waitSeconds(1);
-  world().loadScene(1);
+  eng::loadScene(world(), 1);
 }
 
 void AdManager::ShowBannerAd() {

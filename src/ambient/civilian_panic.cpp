@@ -3,7 +3,9 @@
 #include "ambient/navi_mesh_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_system.h"
 
@@ -55,7 +57,7 @@ void CivilianPanic::calmDown() {
 void CivilianPanic::fleeOnFoot() {
   auto* agent = gameObject().getComponent<eng::NavMeshAgent>();
   if (!agent || !agent->enabled()) return;
-  const eng::NavSystem* nav = gameObject().world().system<eng::NavSystem>();
+  const eng::NavSystem* nav = eng::systemOf<eng::NavSystem>(gameObject().world());
   if (!nav) return;
   eng::vec3 away = transform().position() - dinos->transform().position();
   away.y = 0;

@@ -4,7 +4,9 @@
 #include "ambient/navi_mesh_manager.h"
 #include "ambient/people_running.h"
 #include "ambient/roam_anim1.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 
 void LifeCensus::describe(eng::ClassInfo<LifeCensus>& c) {
   c.name("LifeCensus")
@@ -36,12 +38,13 @@ void LifeCensus::take(Group& group, eng::GameObject& member) {
 // Everyone is in place by the first frame; the census knows its people from then on.
 void LifeCensus::onFirstFrame() {
   eng::World& world = gameObject().world();
-  for (PeopleRunning* pacer : world.findComponents<PeopleRunning>(true))
+  for (PeopleRunning* pacer : eng::findComponents<PeopleRunning>(world, true))
     take(civilians_, pacer->gameObject());
-  for (NaviMeshManager* wanderer : world.findComponents<NaviMeshManager>(true))
+  for (NaviMeshManager* wanderer : eng::findComponents<NaviMeshManager>(world, true))
     take(wanderer->isHumann ? civilians_ : vehicles_, wanderer->gameObject());
-  for (hoMove* mover : world.findComponents<hoMove>(true)) take(vehicles_, mover->gameObject());
-  for (RoamAnim1* animal : world.findComponents<RoamAnim1>(true))
+  for (hoMove* mover : eng::findComponents<hoMove>(world, true))
+    take(vehicles_, mover->gameObject());
+  for (RoamAnim1* animal : eng::findComponents<RoamAnim1>(world, true))
     take(animals_, animal->gameObject());
   civilians = static_cast<int>(civilians_.members.size());
   vehicles = static_cast<int>(vehicles_.members.size());

@@ -1,8 +1,10 @@
 #include "ambient/navi_mesh_manager.h"
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/random.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_system.h"
 
@@ -40,7 +42,7 @@ void NaviMeshManager::ChangeDestination() {
 eng::vec3 NaviMeshManager::RandomNavmeshLocation(float radius) {
   if (isHumann) {
     const eng::vec3 around = transform().position() + insideUnitSphere() * radius;
-    const eng::NavSystem* nav = gameObject().world().system<eng::NavSystem>();
+    const eng::NavSystem* nav = eng::systemOf<eng::NavSystem>(gameObject().world());
     if (!nav) return eng::vec3(0);
     return nav->mesh().samplePosition(around, radius, kPedestrianAreas).value_or(eng::vec3(0));
   }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/camera.h"
 
 namespace ambient {
@@ -19,8 +21,8 @@ struct View {
 
 const View& currentView() {
   static View view;
-  eng::World& world = eng::World::current();
-  const std::uint64_t frame = world.time().frameCount();
+  eng::World& world = eng::world();
+  const std::uint64_t frame = eng::timeOf(world).frameCount();
   if (view.world == &world && view.frame == frame) return view;
   view.world = &world;
   view.frame = frame;

@@ -2,7 +2,9 @@
 
 #include "content/ui_kit.h"
 #include "engine/ads/current_service.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 
@@ -26,7 +28,7 @@ const char* kindTitle(eng::ads::AdKind kind) {
 }  // namespace
 
 void AdOverlay::drop(eng::World& world, eng::Ref<eng::GameObject>& panel) {
-  if (eng::GameObject* object = panel.get()) world.destroy(*object);
+  if (eng::GameObject* object = panel.get()) eng::destroy(world, *object);
   panel.reset();
 }
 
@@ -36,7 +38,7 @@ void AdOverlay::showFullScreen(eng::World& world) {
   using content::addPanel;
   using content::addText;
   eng::GameObject& panel = addPanel(world, nullptr, "AdPanel", {}, {0.06f, 0.07f, 0.12f, 0.97f});
-  world.keepAcrossLoads(panel);
+  eng::keepAcrossLoads(world, panel);
   addText(world, &panel, "AdTitle", kindTitle(shown->kind), {{0, 0.62f}, {1, 0.74f}},
           {.size = 56, .colour = {1, 0.86f, 0.25f, 1}, .bold = true});
   addText(world, &panel, "AdBody", "Stomp City: ten dinosaurs, fifteen cities to flatten.",
@@ -53,7 +55,7 @@ void AdOverlay::showFullScreen(eng::World& world) {
 void AdOverlay::showBanner(eng::World& world) {
   eng::GameObject& strip = content::addPanel(world, nullptr, "AdBanner", content::kBannerStrip,
                                              {0.95f, 0.95f, 0.97f, 0.95f}, 8);
-  world.keepAcrossLoads(strip);
+  eng::keepAcrossLoads(world, strip);
   strip.getComponent<eng::ui::Image>()->setRaycastTarget(false);  // presses reach the game below
   content::addText(world, &strip, "AdBannerText", "Ad: more dinosaurs in the store!", {},
                    {.size = 22, .colour = {0.15f, 0.15f, 0.2f, 1}});
@@ -66,7 +68,7 @@ void AdOverlay::afterRoutines(eng::World& world) {
   if (shown && !fullScreen_) showFullScreen(world);
   if (!shown && fullScreen_) drop(world, fullScreen_);
   if (shown && closeButton_ && !closeButton_->activeSelf() &&
-      world.time().unscaledTime() >= shown->closableAt) {
+      eng::timeOf(world).unscaledTime() >= shown->closableAt) {
     closeButton_->setActive(true);
   }
   const bool bannerUp = !service.banners().empty();

@@ -7,7 +7,7 @@
 
 #include "app/script_player.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/settings/current_prefs.h"
 #include "state/my_gameprefs.h"
 
@@ -37,15 +37,15 @@ void AutoplaySystem::readInput(eng::World& world) {
   // The forest has no way in from the menu: it starts as the command line starts it.
   if (const std::optional<int> level = pilot_.forestLevelWanted()) {
     storeForestLevel(*level);
-    world.loadScene(kForestScene);
+    eng::loadScene(world, kForestScene);
     pilot_.forestLevelStarted();
   }
 }
 
 void AutoplaySystem::apply(eng::World& world, const Command& command) {
   ScriptEvent event;
-  event.at = world.time().unscaledTime();
-  event.frame = static_cast<long>(world.time().frameCount());
+  event.at = eng::timeOf(world).unscaledTime();
+  event.frame = static_cast<long>(eng::timeOf(world).frameCount());
   event.index = static_cast<int>(events_.size());
   std::string problem;
   switch (command.kind) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene/debug_draw.h"
@@ -30,7 +30,7 @@ void drawColliders(eng::World& world, eng::DebugDraw& draw) {
 }
 
 void drawNavMesh(eng::World& world, eng::DebugDraw& draw) {
-  const auto* nav = world.system<eng::NavSystem>();
+  const auto* nav = eng::systemOf<eng::NavSystem>(world);
   if (!nav) return;
   std::array<std::vector<eng::vec3>, 4> byArea;
   for (const eng::NavDebugTriangle& t : nav->mesh().debugTriangles()) {

@@ -21,7 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/core/printable.h"
 #include "engine/core/random.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/game_display.h"
 #include "engine/scene/scene_render_system.h"
@@ -130,14 +130,14 @@ std::string startSceneName(const RunOptions& options, const eng::SceneRegistry& 
 // A headless run shows no frames, so its render steps collect and draw nothing.
 void drawNothingEachFrame(eng::World& world) {
   eng::SceneRenderSystem::of(world).setCollectEachFrame(false);
-  if (auto* ui = world.system<eng::ui::UiSystem>()) ui->setDrawEachFrame(false);
+  if (auto* ui = eng::systemOf<eng::ui::UiSystem>(world)) ui->setDrawEachFrame(false);
   eng::AnimationSystem::of(world).setDrawsEachFrame(false);
 }
 
 // Renders the state the last frame left, offscreen, at the window's default size.
 bool writeScreenshot(const std::string& path, eng::World& world) {
-  if (auto* animation = world.system<eng::AnimationSystem>()) animation->writeOwedPoses();
-  if (auto* ui = world.system<eng::ui::UiSystem>()) ui->buildDrawList(world);
+  if (auto* animation = eng::systemOf<eng::AnimationSystem>(world)) animation->writeOwedPoses();
+  if (auto* ui = eng::systemOf<eng::ui::UiSystem>(world)) ui->buildDrawList(world);
   eng::SceneRenderSystem& scene = eng::SceneRenderSystem::of(world);
   const glm::ivec2 size = scene.screenSize();
   eng::RenderOptions options;
@@ -245,18 +245,21 @@ int playRun(const RunOptions& given, LoadedScript script) {
   eng::ads::setHeadlessLinks(options.headless);
   content::registerBehaviourClasses();
 
-  eng::World world(content::gameScenes());
-  world.setSlowHookThreshold(options.slowHooksMs.value_or(0));
-  const std::string start = startSceneName(options, world.scenes());
+  const eng::WorldHandle ownedWorld = eng::makeWorld(content::gameScenes());
+  eng::World& world = *ownedWorld;
+  eng::setSlowHookThreshold(world, options.slowHooksMs.value_or(0));
+  const std::string start = startSceneName(options, eng::scenes(world));
   installEngineSystems(world);
-  EngineScriptActions actions(*world.system<eng::InputSystem>());
+  EngineScriptActions actions(*eng::systemOf<eng::InputSystem>(world));
   const std::vector<float> frameTimes =
       script.session ? script.session->frameTimes : std::vector<float>{};
   if (script.session && script.session->screen) actions.screen(world, *script.session->screen);
-  auto& player = world.addSystem(std::make_unique<ScriptPlayer>(std::move(script.events), actions));
+  auto& player =
+      eng::addSystem(world, std::make_unique<ScriptPlayer>(std::move(script.events), actions));
   AutoplaySystem* pilot = nullptr;
   if (options.autoplay) {
-    pilot = &world.addSystem(std::make_unique<AutoplaySystem>(autopilotPlan(options), actions));
+    pilot =
+        &eng::addSystem(world, std::make_unique<AutoplaySystem>(autopilotPlan(options), actions));
   }
   if (script.session) storeSessionPrefs(*script.session);
   storeCommandLineChoices(options);
@@ -269,12 +272,13 @@ int playRun(const RunOptions& given, LoadedScript script) {
     if (status != 0) return status;
   } else {
     drawNothingEachFrame(world);
-    world.loadSceneNow(start);
+    eng::loadSceneNow(world, start);
     const long frames = headlessLength(options);
     for (long i = 0; i < frames && !player.quitRequested(); ++i) {
       if (pilot && pilot->pilot().finished()) break;
-      world.frame(i < static_cast<long>(frameTimes.size()) ? frameTimes[static_cast<std::size_t>(i)]
-                                                           : options.dt);
+      eng::frame(world, i < static_cast<long>(frameTimes.size())
+                            ? frameTimes[static_cast<std::size_t>(i)]
+                            : options.dt);
     }
     if (options.screenshotPath && !writeScreenshot(*options.screenshotPath, world)) {
       return fail("--screenshot: cannot write " + quotedPath(*options.screenshotPath));
@@ -285,7 +289,7 @@ int playRun(const RunOptions& given, LoadedScript script) {
     if (!reportPlayed(options, pilot->pilot().played())) return 2;
   }
   if (recorder &&
-      !recorder->write(*options.recordPath, static_cast<long>(world.time().frameCount()))) {
+      !recorder->write(*options.recordPath, static_cast<long>(eng::timeOf(world).frameCount()))) {
     return 2;
   }
   if (options.dumpPath && !writeDump(*options.dumpPath, world)) {

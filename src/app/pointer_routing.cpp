@@ -2,7 +2,9 @@
 
 #include <unordered_map>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/ui_system.h"
@@ -17,7 +19,7 @@ using Hook = void (*eng::BehaviourClass::*)(eng::Behaviour&, const eng::PointerE
 void dispatch(eng::World& world, eng::GameObject& object, Hook hook,
               const eng::PointerEvent& event) {
   for (eng::Behaviour* behaviour : object.getComponents<eng::Behaviour>()) {
-    world.dispatchPointer(*behaviour, hook, event);
+    eng::dispatchPointer(world, *behaviour, hook, event);
   }
 }
 
@@ -32,7 +34,7 @@ eng::GameObject* objectUnder(eng::World& world, eng::vec2 screen) {
 }  // namespace
 
 void routePointersToColliders(eng::World& world) {
-  auto* ui = world.system<eng::ui::UiSystem>();
+  auto* ui = eng::systemOf<eng::ui::UiSystem>(world);
   if (!ui) return;
   // The object each pointer pressed, by pointer id; drags and the release go there.
   auto pressed = std::make_shared<std::unordered_map<int, eng::Ref<eng::GameObject>>>();

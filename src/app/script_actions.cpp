@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/input/key.h"
 #include "engine/scene/scene_render_system.h"
@@ -94,7 +95,7 @@ std::string EngineScriptActions::releaseAll() {
 
 std::string EngineScriptActions::screen(eng::World& world, glm::ivec2 size) {
   eng::SceneRenderSystem::of(world).setScreenSize(size);
-  if (auto* ui = world.system<eng::ui::UiSystem>()) ui->setScreenSize(size);
+  if (auto* ui = eng::systemOf<eng::ui::UiSystem>(world)) ui->setScreenSize(size);
   return {};
 }
 

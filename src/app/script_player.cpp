@@ -1,7 +1,7 @@
 #include "app/script_player.h"
 
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace app {
 
@@ -9,8 +9,8 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, ScriptActions& actio
     : events_(std::move(events)), actions_(actions) {}
 
 void ScriptPlayer::readInput(eng::World& world) {
-  const double now = world.time().unscaledTime();
-  const auto frame = static_cast<long>(world.time().frameCount());
+  const double now = eng::timeOf(world).unscaledTime();
+  const auto frame = static_cast<long>(eng::timeOf(world).frameCount());
   // A recorded event names its frame; others are due by time, with a little slack so an event
   // at 1.0 s lands in the frame that reaches 1.0 s.
   const auto due = [&](const ScriptEvent& event) {

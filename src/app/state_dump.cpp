@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/joystick.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/ui_queries.h"
@@ -134,7 +136,7 @@ json uiJson(const eng::World& world) {
 
 json tagsJson(const eng::World& world) {
   std::map<std::string, int> counts;
-  for (const auto& object : world.objects()) {
+  for (const auto& object : eng::objects(world)) {
     if (object->activeInHierarchy() && !object->isDestroying()) ++counts[object->tag()];
   }
   return counts;
@@ -153,8 +155,8 @@ json logJson() {
 }  // namespace
 
 json dumpState(const eng::World& world) {
-  const eng::Time& time = world.time();
-  return {{"scene", world.activeSceneName()},
+  const eng::Time& time = eng::timeOf(world);
+  return {{"scene", eng::activeSceneName(world)},
           {"frame", time.frameCount()},
           {"time", time.time()},
           {"unscaledTime", time.unscaledTime()},

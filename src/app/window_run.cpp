@@ -9,7 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/printable.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/audio_device.h"
 #include "engine/platform/game_display.h"
@@ -52,7 +52,7 @@ void openSound(eng::World& world, SoundOutput& sound) {
 
 void matchScreenSize(eng::World& world, glm::ivec2 size) {
   eng::SceneRenderSystem::of(world).setScreenSize(size);
-  if (auto* ui = world.system<eng::ui::UiSystem>()) ui->setScreenSize(size);
+  if (auto* ui = eng::systemOf<eng::ui::UiSystem>(world)) ui->setScreenSize(size);
 }
 
 // The first size goes in the session; a later resize is an event the replay applies too.
@@ -95,8 +95,8 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
   } removeDrawer;
   SoundOutput sound;
   openSound(world, sound);
-  world.loadSceneNow(start);
-  WindowInput input(*world.system<eng::InputSystem>());
+  eng::loadSceneNow(world, start);
+  WindowInput input(*eng::systemOf<eng::InputSystem>(world));
   input.recordInto(recorder);
   glm::ivec2 recordedScreen{0};
 
@@ -107,26 +107,26 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
   while (!script.quitRequested()) {
     events.clear();
     display->pollEvents(events);
-    const long nextFrame = static_cast<long>(world.time().frameCount()) + 1;
+    const long nextFrame = static_cast<long>(eng::timeOf(world).frameCount()) + 1;
     const glm::ivec2 size = display->window().drawableSize();
     // The screen first: the canvas points of this frame's events are measured on it.
     matchScreenSize(world, size);
     if (recorder && size != recordedScreen) {
-      recordScreen(*recorder, size, nextFrame, world.time().unscaledTime());
+      recordScreen(*recorder, size, nextFrame, eng::timeOf(world).unscaledTime());
       recordedScreen = size;
     }
-    if (!input.apply(events, nextFrame, world.time().unscaledTime())) break;
+    if (!input.apply(events, nextFrame, eng::timeOf(world).unscaledTime())) break;
     if (input.debugViewToggled()) scene.setDebugView(!scene.debugView());
 
     const auto now = std::chrono::steady_clock::now();
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
     last = now;
     if (recorder) recorder->frameTook(dt);
-    world.frame(dt);
+    eng::frame(world, dt);
     display->present(scene.lastFrame(), dt);
     scene.reportFrameCost(
         dt);  // what the player waits for a frame: the automatic quality's measure
-    if (runLength > 0 && world.time().unscaledTime() >= runLength) break;
+    if (runLength > 0 && eng::timeOf(world).unscaledTime() >= runLength) break;
   }
   if (options.screenshotPath) {
     const eng::Image image = display->capture();

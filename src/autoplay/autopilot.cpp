@@ -5,7 +5,7 @@
 #include "autoplay/city_pilot.h"
 #include "autoplay/forest_pilot.h"
 #include "autoplay/player_view.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace autoplay {
 
@@ -45,9 +45,9 @@ void Autopilot::enterScene(const std::string& scene) {
 
 void Autopilot::frame(eng::World& world) {
   if (finished_) return;
-  const std::string scene = world.activeSceneName();
+  const std::string scene = eng::activeSceneName(world);
   if (scene != scene_ || reloading_) {
-    if (world.sceneLoadPending()) return;
+    if (eng::sceneLoadPending(world)) return;
     reloading_ = false;
     enterScene(scene);
   }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_system.h"
@@ -77,15 +79,15 @@ vec2 flat(vec3 v) {
 }
 
 std::string PlayerView::sceneName() const {
-  return world_.activeSceneName();
+  return eng::activeSceneName(world_);
 }
 
 double PlayerView::clockTime() const {
-  return world_.time().unscaledTime();
+  return eng::timeOf(world_).unscaledTime();
 }
 
 bool PlayerView::paused() const {
-  return world_.time().scale() == 0;
+  return eng::timeOf(world_).scale() == 0;
 }
 
 std::optional<std::string> PlayerView::text(std::string_view objectName) const {
@@ -107,7 +109,7 @@ std::vector<std::string> PlayerView::texts(std::string_view objectName) const {
 
 std::vector<std::string> PlayerView::textsStartingWith(std::string_view prefix) const {
   std::vector<std::string> found;
-  for (const auto& object : world_.objects()) {
+  for (const auto& object : eng::objects(world_)) {
     if (!usable(*object) || object->name().rfind(prefix, 0) != 0) continue;
     if (const auto* label = object->getComponent<eng::ui::Text>()) found.push_back(label->text());
   }
@@ -147,7 +149,7 @@ std::optional<float> PlayerView::clock() const {
 }
 
 std::optional<Pose> PlayerView::self() const {
-  const eng::GameObject* body = world_.findWithTag(legend_.selfTag);
+  const eng::GameObject* body = eng::findWithTag(world_, legend_.selfTag);
   if (!body) return std::nullopt;
   Pose pose;
   pose.position = body->transform().position();
@@ -208,7 +210,7 @@ std::vector<RadarPointer> PlayerView::radar() const {
 
 std::vector<vec2> PlayerView::route() const {
   std::vector<std::pair<int, vec2>> numbered;
-  for (const auto& object : world_.objects()) {
+  for (const auto& object : eng::objects(world_)) {
     if (!usable(*object) || object->name().rfind(legend_.routePointPrefix, 0) != 0) continue;
     const std::string number = object->name().substr(legend_.routePointPrefix.size());
     if (number.empty() || !std::isdigit(static_cast<unsigned char>(number[0]))) continue;
@@ -292,7 +294,7 @@ std::vector<std::uint64_t> PlayerView::shotsInFlight() const {
 }
 
 const eng::NavMesh* PlayerView::navMesh() const {
-  const auto* navigation = world_.system<eng::NavSystem>();
+  const auto* navigation = eng::systemOf<eng::NavSystem>(world_);
   return navigation ? &navigation->mesh() : nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "autoplay/scene_index.h"
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 
 namespace autoplay {
 
@@ -13,12 +15,12 @@ const ThingLook* lookOf(const ScreenLegend& legend, const eng::GameObject& objec
 }
 
 void SceneIndex::walkForLooks(const eng::World& world, const ScreenLegend& legend) {
-  if (legend_ == &legend && looksStamp_ == world.identityStamp()) return;
+  if (legend_ == &legend && looksStamp_ == eng::identityStamp(world)) return;
   legend_ = &legend;
-  looksStamp_ = world.identityStamp();
+  looksStamp_ = eng::identityStamp(world);
   things_.clear();
   shots_.clear();
-  for (const auto& object : world.objects()) {
+  for (const auto& object : eng::objects(world)) {
     if (const ThingLook* look = lookOf(legend, *object)) things_.push_back({object.get(), look});
     if (object->name().rfind(legend.shotPrefix, 0) == 0) shots_.push_back(object.get());
   }
@@ -41,10 +43,10 @@ const std::vector<const eng::GameObject*>& SceneIndex::named(const eng::World& w
   auto at = named_.find(name);
   if (at == named_.end()) at = named_.emplace(std::string(name), Found{}).first;
   Found& found = at->second;
-  if (found.stamp == world.identityStamp()) return found.objects;
-  found.stamp = world.identityStamp();
+  if (found.stamp == eng::identityStamp(world)) return found.objects;
+  found.stamp = eng::identityStamp(world);
   found.objects.clear();
-  for (const auto& object : world.objects()) {
+  for (const auto& object : eng::objects(world)) {
     if (object->name() == name) found.objects.push_back(object.get());
   }
   return found.objects;

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input.h"
 #include "engine/render/camera_view.h"
 #include "engine/scene/camera.h"
@@ -136,7 +138,7 @@ void CameraSmoothFollowWithRotation::dragInput(float dt) {
   const eng::Input& in = eng::input();
   if (!isSingleTouch) {
     if (const eng::PointerContact* press =
-            scenePress(*this, in, world().system<eng::ui::UiSystem>())) {
+            scenePress(*this, in, eng::systemOf<eng::ui::UiSystem>(world()))) {
       isSingleTouch = true;
       dragPointer_ = press->id;
       mv_InitialPos = eng::vec3(press->position, 0);

@@ -2,8 +2,10 @@
 
 #include "dino/dino_controller.h"
 #include "dino/dino_obj.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/sprite_renderer.h"
 
 void RadarHandler::describe(eng::ClassInfo<RadarHandler>& c) {
@@ -65,7 +67,7 @@ void RadarHandler::retire() {
   retired_ = true;
   for (eng::GameObject* shown : {MissionIcon.get(), RadarRef.get()}) {
     if (!shown || shown->isDestroying() || shown->transform().isChildOf(transform())) continue;
-    world().destroy(*shown);
+    eng::destroy(world(), *shown);
   }
 }
 

@@ -15,9 +15,11 @@
 #include "dino/dino_obj.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/random.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/image.h"
@@ -294,7 +296,7 @@ const std::vector<DinoCollider::Row>& DinoCollider::contactTable() {
          h.popUp(50, obj);
          if (h.BloodPart) {
            GameObject& blood =
-               h.world().instantiate(*h.BloodPart, eng::vec3(0), eng::quat(1, 0, 0, 0));
+               eng::instantiate(h.world(), *h.BloodPart, eng::vec3(0), eng::quat(1, 0, 0, 0));
            blood.transform().setParent(&obj.transform(), true);
            blood.transform().setLocalPosition(eng::vec3(0));
            blood.setActive(true);

@@ -6,8 +6,10 @@
 #include "dino/model_clips.h"
 #include "dino/short_number.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/settings/current_prefs.h"
@@ -88,7 +90,7 @@ void DinoController::placeAtLevelStart() {
   const int level = eng::prefs().getInt(MyGameprefs::Current1Level);
   if (level < 1) eng::missing("CurrentThemeLevelC names no start point in LevelsObj");
   const eng::GameObject& startTemplate = eng::requireElement(LevelsObj, level - 1, "LevelsObj");
-  eng::GameObject& start = world().instantiate(startTemplate);
+  eng::GameObject& start = eng::instantiate(world(), startTemplate);
   start.transform().setParent(&MyDinoPlaces->transform(), true);
   start.setActive(true);
 

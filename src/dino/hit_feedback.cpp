@@ -4,7 +4,9 @@
 
 #include "dino/dino_sound_controller.h"
 #include "dino/prop_effects.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/camera.h"
 
 void HitFeedback::describe(eng::ClassInfo<HitFeedback>& c) {
@@ -33,7 +35,7 @@ void HitFeedback::Hit(int points, eng::vec3 where) {
 }
 
 void HitFeedback::countCombo() {
-  const double now = world().time().time();
+  const double now = eng::timeOf(world()).time();
   combo_ = now - lastHitAt_ <= ComboSeconds ? combo_ + 1 : 1;
   lastHitAt_ = now;
   if (combo_ < ComboHits) return;
@@ -47,7 +49,7 @@ void HitFeedback::Shake(float strength) {
 
 void HitFeedback::hold(int frames) {
   if (frames <= 0) return;
-  eng::Time& time = world().time();
+  eng::Time& time = eng::timeOf(world());
   if (holding_) {
     held_ = std::max(held_, frames);
     return;
@@ -60,7 +62,7 @@ void HitFeedback::hold(int frames) {
 
 void HitFeedback::onFrame() {
   if (!holding_) return;
-  if (world().time().scale() != HeldScale) {
+  if (eng::timeOf(world()).scale() != HeldScale) {
     holding_ = false;  // someone else set the clock meanwhile: theirs now
     return;
   }
@@ -68,7 +70,7 @@ void HitFeedback::onFrame() {
 }
 
 void HitFeedback::letGo() {
-  if (holding_ && world().time().scale() == HeldScale) world().time().setScale(1);
+  if (holding_ && eng::timeOf(world()).scale() == HeldScale) eng::timeOf(world()).setScale(1);
   holding_ = false;
   held_ = 0;
 }

@@ -7,7 +7,9 @@
 #include "dino/dino_obj.h"
 #include "dino/hit_feedback.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
@@ -86,7 +88,7 @@ bool HurtFeedback::threatPosition(eng::vec3& where) const {
   float nearest = ThreatReach;
   bool found = false;
   for (const char* tag : kThreatTags) {
-    for (const eng::GameObject* threat : world().findAllWithTag(tag)) {
+    for (const eng::GameObject* threat : eng::findAllWithTag(world(), tag)) {
       const float away = glm::distance(threat->transform().position(), at);
       if (away < nearest) {
         nearest = away;

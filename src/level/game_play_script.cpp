@@ -2,10 +2,12 @@
 
 #include "ads/ad_manager.h"
 #include "camera/follow_dino_cam.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
 #include "engine/core/required.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "engine/settings/current_prefs.h"
@@ -81,7 +83,7 @@ void GamePlayScript::ArcadeMode() {
 
 void GamePlayScript::MissonMode() {
   eng::logInfo("Game In Misson Mode");
-  const bool city = world().activeSceneName() == MenuScript::MainGameScene;
+  const bool city = eng::activeSceneName(world()) == MenuScript::MainGameScene;
   if (!city || eng::prefs().getInt(MyGameprefs::GameTheme) != 1) return;
   // The page publishes itself when shown, and the assignment writes into it.
   NewPrelevelTask->setActive(true);
@@ -94,7 +96,7 @@ void GamePlayScript::SetMissionData() {
     const std::string& line = MenuScript::TaskTextt[row];
     eng::requireComponent<eng::ui::Text>(eng::requireChild(rowImage.gameObject(), 1)).setText(line);
     if (line.empty()) {
-      world().destroy(rowImage.gameObject());
+      eng::destroy(world(), rowImage.gameObject());
     } else {
       rowImage.setSprite(LevelMissionpage::mee->MyLevelMissionSprite.at(row));
     }
@@ -110,12 +112,12 @@ void GamePlayScript::ButtonClicks(eng::GameObject& button) {
   }
   if (name == "PauseBtn") PlayArea::mYScript->PauseClick();
   if (name == "closeBtnPause") {
-    world().time().setScale(1);
+    eng::timeOf(world()).setScale(1);
     eng::requireParent(button).setActive(false);
     smallMapView();
   }
   if (name == "retryLevel") {
-    world().time().setScale(1);
+    eng::timeOf(world()).setScale(1);
     GameTimerHandler::myScript->Is_LevelFail = true;
     eng::requireParent(button).setActive(false);
     PlayArea::mYScript->LevelFailPopUp();
@@ -127,7 +129,7 @@ void GamePlayScript::ButtonClicks(eng::GameObject& button) {
   if (name == "Moregames_btn") PlayArea::mYScript->MoreGamesShow();
   if (name == "cameraBtn") CamScriptObj->gameObject().sendMessage("BtnClick");
   if (name == "miniMap_btn") {
-    world().time().setScale(0);
+    eng::timeOf(world()).setScale(0);
     LegendMapObj->setActive(true);
     fullMapView();
   }

@@ -2,7 +2,8 @@
 
 #include "ads/ad_manager.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "level/play_area.h"
 #include "menu/menu_script.h"
 #include "state/loading_kem.h"
@@ -12,14 +13,14 @@ namespace level {
 void backToMenuThroughLoading() {
   MenuScript::ComingForLevels = true;
   Loading_Kem::levelName = "Menu";
-  eng::world().loadScene("Loading");
+  eng::loadScene(eng::world(), "Loading");
 }
 
 void replayThisScene() {
   MenuScript::ComingForLevels = true;
   playButtonSound();
   Loading_Kem::levelName = "Menu";
-  eng::world().loadScene(eng::world().activeScene()->buildIndex);
+  eng::loadScene(eng::world(), eng::activeScene(eng::world())->buildIndex);
 }
 
 void playButtonSound() {

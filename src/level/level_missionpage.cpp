@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/play_area.h"
@@ -57,7 +59,7 @@ void LevelMissionpage::CheckMissionStart() {
     eng::requireComponent<eng::ui::Text>(eng::requireChild(rowObject, 0))
         .setText(MenuScript::TaskTextt[row]);
     if (MenuScript::TaskTextt[row].empty()) {
-      world().destroy(rowObject);
+      eng::destroy(world(), rowObject);
     } else {
       eng::requireComponent<eng::ui::Image>(rowObject).setSprite(MyLevelMissionSprite.at(row));
     }

@@ -1,7 +1,7 @@
 #include "level/level_theme.h"
 
 #include "dino/dino_collider.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "forest/dino_collider_f.h"
 #include "forest/forest_task_script.h"
 #include "level/city_task_script.h"
@@ -10,7 +10,7 @@
 namespace level {
 
 bool inCity(const eng::World& world) {
-  return world.activeSceneName() == MenuScript::MainGameScene;
+  return eng::activeSceneName(world) == MenuScript::MainGameScene;
 }
 
 bool levelComplete(const eng::World& world) {

@@ -3,9 +3,10 @@
 #include "dino/dino_collider.h"
 #include "dino/dino_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
 #include "engine/core/required.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
 #include "forest/dino_ctrl_f.h"
@@ -101,7 +102,7 @@ void PlayArea::removeMissionOut() {
 void PlayArea::PauseClick() {
   Sound_Button->play();
   PauseIn();
-  world().time().setScale(0);
+  eng::timeOf(world()).setScale(0);
 }
 
 void PlayArea::PauseIn() {
@@ -109,28 +110,28 @@ void PlayArea::PauseIn() {
 }
 
 void PlayArea::PauseOut() {
-  world().time().setScale(1);
+  eng::timeOf(world()).setScale(1);
   Sound_Button->play();
   PausePage->setActive(false);
 }
 
 void PlayArea::TimeOff() {
-  world().time().setScale(0);
+  eng::timeOf(world()).setScale(0);
 }
 
 void PlayArea::RetryLevel() {
   Sound_Button->play();
-  world().time().setScale(1);
-  Loading_Kem::levelName = world().activeSceneName();
-  world().loadScene("Loading");
+  eng::timeOf(world()).setScale(1);
+  Loading_Kem::levelName = eng::activeSceneName(world());
+  eng::loadScene(world(), "Loading");
 }
 
 void PlayArea::HomePage() {
-  world().time().setScale(1);
+  eng::timeOf(world()).setScale(1);
   Sound_Button->play();
   MenuScript::ComingForLevels = true;
   Loading_Kem::levelName = "Menu";
-  world().loadScene("Loading");
+  eng::loadScene(world(), "Loading");
 }
 
 void PlayArea::MoreGamesShow() {}

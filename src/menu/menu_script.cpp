@@ -5,9 +5,11 @@
 #include "ads/ad_manager.h"
 #include "dino/dino_collider.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/required.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/scene_render_system.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/tween/tweens.h"
@@ -385,7 +387,7 @@ void MenuScript::CheckTheme() {
   eng::prefs().setInt(MyGameprefs::GameTheme, 1);
   const bool city = eng::prefs().getInt(MyGameprefs::GameTheme) == 1;
   Loading_Kem::levelName = city ? MainGameScene : std::string("Forest_Final");
-  world().loadScene("Loading");
+  eng::loadScene(world(), "Loading");
 }
 
 // ---- The dinosaur showcase. ----

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "dino/hit_feedback.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/text.h"
 
@@ -25,7 +27,7 @@ void Text_Up::TextUpClone2(int value, eng::vec3 position) {
   if (!camera) throw eng::MissingReference("no main camera for the score pop-up");
   const eng::vec3 viewport = camera->worldToViewportPoint(position);
   const eng::GameObject& marker = *MainText2;
-  eng::GameObject& copy = world().instantiate(marker, marker.transform().parent());
+  eng::GameObject& copy = eng::instantiate(world(), marker, marker.transform().parent());
   copy.transform().setLocalPosition(viewport);
   copy.transform().setLocalRotation(eng::quat(1, 0, 0, 0));
   // The copy shows the points the hit scored, not the template's own text.

@@ -1,7 +1,9 @@
 #include "menu/wallet.h"
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
 #include "state/my_gameprefs.h"
@@ -31,7 +33,7 @@ bool buy(const std::string& ownershipKey, int price) {
 
 void showBalance() {
   const std::string text = std::to_string(balance());
-  for (const auto& object : eng::world().objects()) {
+  for (const auto& object : eng::objects(eng::world())) {
     if (object->isDestroying() || !object->activeInHierarchy() || object->name() != kBalanceLabel)
       continue;
     if (auto* label = object->getComponent<eng::ui::Text>()) label->setText(text);

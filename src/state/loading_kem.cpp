@@ -1,7 +1,8 @@
 #include "state/loading_kem.h"
 
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 void Loading_Kem::describe(eng::ClassInfo<Loading_Kem>& c) {
   c.name("Loading_Kem")
@@ -10,10 +11,10 @@ void Loading_Kem::describe(eng::ClassInfo<Loading_Kem>& c) {
 }
 
 void Loading_Kem::onFrame() {
-  if (world().sceneStreamingProgress(levelName) == 1.0f) invoke("LoadLevel", 0);
+  if (eng::sceneStreamingProgress(world(), levelName) == 1.0f) invoke("LoadLevel", 0);
 }
 
 void Loading_Kem::LoadLevel() {
   eng::logInfo(levelName);
-  world().loadScene(levelName);
+  eng::loadScene(world(), levelName);
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "autoplay/scene_index.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 
 namespace autoplay {
 namespace {
@@ -37,9 +39,10 @@ class SceneIndexTest : public ::testing::Test {
     for (const eng::GameObject* object : objects) seen.push_back(object->name());
     return seen;
   }
-  void endFrame() { world.frame(1.0f / 60); }
+  void endFrame() { eng::frame(world, 1.0f / 60); }
 
-  eng::World world;
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
   ScreenLegend legend;
   SceneIndex index;
 };
@@ -47,9 +50,9 @@ class SceneIndexTest : public ::testing::Test {
 using Names = std::vector<std::string>;
 
 TEST_F(SceneIndexTest, FollowsRenamesRetagsAndNewObjects) {
-  eng::GameObject& guard = world.createObject("Guard");
+  eng::GameObject& guard = eng::createObject(world, "Guard");
   guard.setTag("Soldier");
-  eng::GameObject& rock = world.createObject("Rock");
+  eng::GameObject& rock = eng::createObject(world, "Rock");
   EXPECT_EQ(things(), (Names{"Guard:Soldier"}));
 
   rock.setName("Statue");
@@ -57,21 +60,21 @@ TEST_F(SceneIndexTest, FollowsRenamesRetagsAndNewObjects) {
   guard.setTag("SecondHit");
   EXPECT_EQ(things(), (Names{"Statue:Statue"}));
 
-  world.createObject("Recruit").setTag("Soldier");
-  world.createObject("Fireball(Clone)");
+  eng::createObject(world, "Recruit").setTag("Soldier");
+  eng::createObject(world, "Fireball(Clone)");
   EXPECT_EQ(things(), (Names{"Statue:Statue", "Recruit:Soldier"}));
   EXPECT_EQ(names(index.shots(world, legend)), (Names{"Fireball(Clone)"}));
 }
 
 TEST_F(SceneIndexTest, ForgetsReleasedObjects) {
-  eng::GameObject& shot = world.createObject("Fireball");
-  world.createObject("Guard").setTag("Soldier");
-  eng::GameObject& label = world.createObject("TimerTxt");
+  eng::GameObject& shot = eng::createObject(world, "Fireball");
+  eng::createObject(world, "Guard").setTag("Soldier");
+  eng::GameObject& label = eng::createObject(world, "TimerTxt");
   EXPECT_EQ(names(index.shots(world, legend)), (Names{"Fireball"}));
   EXPECT_EQ(names(index.named(world, "TimerTxt")), (Names{"TimerTxt"}));
 
-  world.destroy(shot);
-  world.destroy(label);
+  eng::destroy(world, shot);
+  eng::destroy(world, label);
   endFrame();
   EXPECT_TRUE(index.shots(world, legend).empty());
   EXPECT_TRUE(index.named(world, "TimerTxt").empty());
@@ -79,9 +82,9 @@ TEST_F(SceneIndexTest, ForgetsReleasedObjects) {
 }
 
 TEST_F(SceneIndexTest, NamedListsFollowRenamesInSceneOrder) {
-  world.createObject("RowText");
-  eng::GameObject& other = world.createObject("Other");
-  world.createObject("RowText");
+  eng::createObject(world, "RowText");
+  eng::GameObject& other = eng::createObject(world, "Other");
+  eng::createObject(world, "RowText");
   EXPECT_EQ(index.named(world, "RowText").size(), 2u);
   EXPECT_TRUE(index.named(world, "Missing").empty());
 
@@ -89,16 +92,16 @@ TEST_F(SceneIndexTest, NamedListsFollowRenamesInSceneOrder) {
   const std::vector<const eng::GameObject*>& rows = index.named(world, "RowText");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1], &other);
-  world.createObject("Missing");
+  eng::createObject(world, "Missing");
   EXPECT_EQ(index.named(world, "Missing").size(), 1u);
 }
 
 // A second world never shows the first one's lists, even at the same address.
 TEST_F(SceneIndexTest, AnotherWorldIsWalkedAfresh) {
-  world.createObject("Guard").setTag("Soldier");
+  eng::createObject(world, "Guard").setTag("Soldier");
   EXPECT_EQ(things().size(), 1u);
-  auto second = std::make_unique<eng::World>();
-  second->createObject("Statue");
+  auto second = eng::makeWorld();
+  eng::createObject(*second, "Statue");
   ASSERT_EQ(index.things(*second, legend).size(), 1u);
   EXPECT_EQ(index.things(*second, legend).front().look->tagOrName, "Statue");
 }

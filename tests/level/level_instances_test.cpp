@@ -68,7 +68,6 @@ TEST_F(LevelInstances, TheNextGameSceneReplacesThem) {
   EXPECT_FALSE(PlayArea::mYScript);
 
   const eng::WorldHandle ownedSecond = eng::makeWorld();
-
   eng::World& second = *ownedSecond;
   buildLevel(second, "2");
   const nlohmann::json statics = app::dumpState(second)["statics"];

@@ -57,7 +57,6 @@ class DragStrips : public ::testing::Test {
   }
 
   const eng::WorldHandle ownedWorld = eng::makeWorld();
-
   eng::World& world = *ownedWorld;
   eng::InputSystem* input = nullptr;
   eng::GameObject* strip = nullptr;

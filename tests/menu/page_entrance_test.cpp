@@ -68,7 +68,6 @@ class PageEntrance : public ::testing::Test {
   }
 
   const eng::WorldHandle ownedWorld = eng::makeWorld();
-
   eng::World& world = *ownedWorld;
 };
 

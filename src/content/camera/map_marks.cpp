@@ -12,7 +12,9 @@
 #include "content/level_ui/icon_painter.h"
 #include "content/level_ui/mission_icons.h"
 #include "dino/dino_controller.h"
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/sprite_renderer.h"
 
@@ -131,17 +133,17 @@ void appendLeg(std::vector<vec2>& points, vec2 from, vec2 to) {
 RadarHandler& addMissionRadar(eng::World& world, eng::GameObject& target, MissionIcon icon,
                               vec4 colour) {
   eng::Transform& at = target.transform();
-  eng::GameObject& mark = world.createObject("MapIcon", &at);
+  eng::GameObject& mark = eng::createObject(world, "MapIcon", &at);
   flatSprite(mark, missionIcon(icon), kIconSize);
-  eng::GameObject& badge = world.createObject("MapIconBadge", &mark.transform());
+  eng::GameObject& badge = eng::createObject(world, "MapIconBadge", &mark.transform());
   badge.transform().setLocalPosition({0, 0, 0.2f});  // just under the pictogram
   flatSprite(badge, badgeSprite(), kIconSize * 1.2f).setColor(colour);
 
-  eng::GameObject& pointer = world.createObject("RadarPointer", &at);
+  eng::GameObject& pointer = eng::createObject(world, "RadarPointer", &at);
   // Unscaled in the world, as it will be once it leaves the target.
   pointer.transform().setLocalScale(1.0f / glm::max(glm::abs(at.lossyScale()), vec3(1e-3f)));
-  eng::GameObject& arm = world.createObject("RadarArm", &pointer.transform());
-  eng::GameObject& arrow = world.createObject("RadarArrow", &arm.transform());
+  eng::GameObject& arm = eng::createObject(world, "RadarArm", &pointer.transform());
+  eng::GameObject& arrow = eng::createObject(world, "RadarArrow", &arm.transform());
   arrow.transform().setLocalPosition({0, 0, kRingRadius});
   arrow.transform().setLocalEulerAngles({90, 0, 0});
   flatSprite(arrow, chevronSprite(), kArrowSize).setColor(colour);
@@ -160,7 +162,7 @@ std::vector<eng::GameObject*> addMissionRadars(eng::World& world, int level) {
   // One arrow per kind of target on the small map: the nearest one's.
   std::array<RadarPointerFilter*, std::size(kTargetTags)> pointers{};
   std::vector<eng::GameObject*> all;
-  for (const auto& object : world.objects()) all.push_back(object.get());
+  for (const auto& object : eng::objects(world)) all.push_back(object.get());
   for (eng::GameObject* object : all) {
     if (object->isDestroying() || object->getComponent<RadarHandler>()) continue;
     for (const TargetTag& tagged : kTargetTags) {
@@ -173,7 +175,7 @@ std::vector<eng::GameObject*> addMissionRadars(eng::World& world, int level) {
       RadarHandler& radar = addMissionRadar(world, *object, row->icon, colourOf(tagged.kind));
       RadarPointerFilter*& filter = pointers[static_cast<std::size_t>(&tagged - kTargetTags)];
       if (!filter) {
-        filter = &world.createObject(std::string("RadarPointers_") + tagged.tag)
+        filter = &eng::createObject(world, std::string("RadarPointers_") + tagged.tag)
                       .addComponent<RadarPointerFilter>();
       }
       filter->Radars.emplace_back(radar);
@@ -185,7 +187,7 @@ std::vector<eng::GameObject*> addMissionRadars(eng::World& world, int level) {
 }
 
 void buildMissionRoute(eng::World& world, vec2 start, const std::vector<vec2>& stops) {
-  DinoController* controller = world.findComponent<DinoController>(true);
+  DinoController* controller = eng::findComponent<DinoController>(world, true);
   if (!controller || stops.empty()) return;
   // Nearest stop next, from the start on.
   std::vector<vec2> left = stops;
@@ -201,7 +203,7 @@ void buildMissionRoute(eng::World& world, vec2 start, const std::vector<vec2>& s
   }
   points.resize(std::min(points.size(), LineDraw_Tovi::kMostPoints));
 
-  eng::GameObject& route = world.createObject("MapRoute");
+  eng::GameObject& route = eng::createObject(world, "MapRoute");
   route.setLayer(kMapLayer);
   auto& line = route.addComponent<eng::LineRenderer>();
   line.setWidth(kRouteWidth);
@@ -210,7 +212,7 @@ void buildMissionRoute(eng::World& world, vec2 start, const std::vector<vec2>& s
   auto& drawer = route.addComponent<LineDraw_Tovi>();
   for (std::size_t i = 0; i < points.size(); ++i) {
     eng::GameObject& point =
-        world.createObject("RoutePoint" + std::to_string(i), &route.transform());
+        eng::createObject(world, "RoutePoint" + std::to_string(i), &route.transform());
     point.transform().setPosition({points[i].x, kRouteHeight, points[i].y});
     drawer.pathobjects.emplace_back(point.transform());
   }

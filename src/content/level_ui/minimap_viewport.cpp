@@ -1,7 +1,9 @@
 #include "content/level_ui/minimap_viewport.h"
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/element.h"
@@ -14,7 +16,7 @@ void MinimapViewport::describe(eng::ClassInfo<MinimapViewport>& c) {
 }
 
 void MinimapViewport::onLateFrame() {
-  const eng::ui::UiSystem* ui = world().system<eng::ui::UiSystem>();
+  const eng::ui::UiSystem* ui = eng::systemOf<eng::ui::UiSystem>(world());
   if (!ui) return;
   const eng::GameObject* full = FullFrame.get();
   const bool fullMap = full && full->activeInHierarchy();

@@ -12,9 +12,11 @@
 
 #include "content/city/city_scenery.h"
 #include "content/city/district.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 #include "engine/platform/png_reader.h"
 #include "engine/platform/png_writer.h"
 #include "engine/render/snapshot.h"
@@ -189,11 +191,12 @@ eng::TextureRef picture(eng::World& city, eng::GameObject& camera, std::uint64_t
 
 // The city is built once, off to the side in a world of its own, and drawn from each start.
 void drawCityPictures(std::vector<MenuScript::Leveldata>& levels) {
-  eng::World city;
+  const eng::WorldHandle ownedCity = eng::makeWorld();
+  eng::World& city = *ownedCity;
   eng::SceneRenderSystem& render = eng::SceneRenderSystem::of(city);
   render.setScreenSize({kWidth, kHeight});
   buildCityScenery(city);
-  eng::GameObject& camera = city.createObject("PictureCamera");
+  eng::GameObject& camera = eng::createObject(city, "PictureCamera");
   camera.setTag("MainCamera");
   auto& lens = camera.addComponent<eng::Camera>();
   lens.setFieldOfView(50);

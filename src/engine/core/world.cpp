@@ -542,6 +542,9 @@ const std::vector<std::unique_ptr<GameObject>>& objects(const World& world) {
 void keepAcrossLoads(World& world, GameObject& object) {
   world.keepAcrossLoads(object);
 }
+std::uint64_t identityStamp(const World& world) {
+  return world.identityStamp();
+}
 void guarded(World& world, const Behaviour& behaviour, std::string_view callback,
              const std::function<void()>& body) {
   world.guarded(behaviour, callback, body);

@@ -4,6 +4,7 @@
 // rebuilds only the code that reaches into the class itself. Each function does what the World
 // member of the same name does.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,8 @@ void destroy(World& world, Component& component, float delay = 0);
 // Objects, in scene order, including inactive ones and those being destroyed.
 const std::vector<std::unique_ptr<GameObject>>& objects(const World& world);
 void keepAcrossLoads(World& world, GameObject& object);
+// Changes whenever an object is created, renamed, retagged or released; see World.
+std::uint64_t identityStamp(const World& world);
 
 // Runs `body` as the world runs a hook: a missing reference (or any other exception) ends it
 // with one log line naming the behaviour and the callback.

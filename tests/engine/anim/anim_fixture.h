@@ -53,7 +53,6 @@ class AnimTest : public ::testing::Test {
   vec3 bodyAt() const { return body->localPosition(); }
 
   const eng::WorldHandle ownedWorld = eng::makeWorld();
-
   eng::World& world = *ownedWorld;
   GameObject& dino = eng::createObject(world, "Dino");
   Transform* body = nullptr;

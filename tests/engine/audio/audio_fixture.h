@@ -43,7 +43,6 @@ class AudioTest : public ::testing::Test {
   }
 
   const eng::WorldHandle ownedWorld = eng::makeWorld();
-
   eng::World& world = *ownedWorld;
   AudioSystem& audio = AudioSystem::of(world);
   GameObject& speaker = eng::createObject(world, "Speaker");

@@ -35,7 +35,6 @@ class InputTest : public ::testing::Test {
   }
 
   const eng::WorldHandle ownedWorld = eng::makeWorld();
-
   eng::World& world = *ownedWorld;
   InputSystem& system;
 };

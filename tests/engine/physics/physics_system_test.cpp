@@ -89,7 +89,6 @@ class PhysicsSystemTest : public ::testing::Test {
   }
 
   const eng::WorldHandle ownedWorld = eng::makeWorld();
-
   eng::World& world = *ownedWorld;
 };
 

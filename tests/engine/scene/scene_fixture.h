@@ -45,7 +45,6 @@ class SceneTest : public ::testing::Test {
   static MeshRef cube() { return MeshBuilder().box({0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1}).build(); }
 
   const eng::WorldHandle ownedWorld = eng::makeWorld();
-
   eng::World& world = *ownedWorld;
   std::vector<FrameData> frames;
 };

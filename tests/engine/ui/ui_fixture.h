@@ -73,7 +73,6 @@ class UiTest : public ::testing::Test {
   }
 
   const eng::WorldHandle ownedWorld = eng::makeWorld();
-
   eng::World& world = *ownedWorld;
   InputSystem& input;
   ui::UiSystem& ui;
