@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -138,6 +140,116 @@ std::vector<std::uint32_t> facesSeenFromAbove(const Mesh& mesh) {
     kept.insert(kept.end(), {face.index[0], face.index[1], face.index[2]});
   }
   return kept;
+}
+
+namespace {
+
+// Faces are grouped by cells this wide (mesh units), the cells in Morton order, so a run of
+// consecutive faces covers a compact patch rather than a strip across the mesh.
+constexpr float kPlaceCell = 16.0f;
+// A cell that holds more faces than this is too crowded to compare them pairwise: the order is
+// left as built.
+constexpr std::size_t kMostFacesPerCell = 256;
+
+std::uint64_t spreadBits(std::uint32_t v) {
+  std::uint64_t x = v;
+  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+  x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+  x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
+  x = (x | (x << 2)) & 0x3333333333333333ull;
+  x = (x | (x << 1)) & 0x5555555555555555ull;
+  return x;
+}
+
+struct Placed {
+  glm::vec2 corner[3];
+  glm::vec2 min, max;
+  float low, high;  // heights
+};
+
+// Whether the order of two faces can show from above: they overlap there at heights the depth
+// test cannot tell apart for sure, so the one drawn later wins.
+bool orderShows(const Placed& a, const Placed& b) {
+  if (!(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)) {
+    return false;
+  }
+  if (a.low > b.high + kAboveBy || b.low > a.high + kAboveBy) return false;
+  Polygon common{b.corner[0], b.corner[1], b.corner[2]};
+  const float turn = cross2(a.corner[1] - a.corner[0], a.corner[2] - a.corner[0]);
+  const float inward = turn > 0.0f ? 1.0f : -1.0f;
+  for (int e = 0; e < 3 && !common.empty(); ++e) {
+    common = clip(common, a.corner[e], a.corner[(e + 1) % 3], inward);
+  }
+  return !sliver(common);
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> groupedByPlace(const Mesh& mesh, std::vector<std::uint32_t> faces) {
+  const std::size_t count = faces.size() / 3;
+  if (count < 2) return faces;
+  std::vector<Placed> placed(count);
+  for (std::size_t f = 0; f < count; ++f) {
+    Placed& p = placed[f];
+    p.low = INFINITY;
+    p.high = -INFINITY;
+    for (int k = 0; k < 3; ++k) {
+      const glm::vec3 at = mesh.positions[faces[f * 3 + static_cast<std::size_t>(k)]];
+      p.corner[k] = {at.x, at.z};
+      p.low = std::min(p.low, at.y);
+      p.high = std::max(p.high, at.y);
+    }
+    p.min = glm::min(p.corner[0], glm::min(p.corner[1], p.corner[2]));
+    p.max = glm::max(p.corner[0], glm::max(p.corner[1], p.corner[2]));
+  }
+  const glm::vec2 origin(mesh.bounds.min.x, mesh.bounds.min.z);
+  const auto cellOf = [&](glm::vec2 at) {
+    return glm::uvec2(glm::max((at - origin) / kPlaceCell, glm::vec2(0.0f)));
+  };
+  std::vector<std::uint64_t> key(count);
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells;
+  for (std::size_t f = 0; f < count; ++f) {
+    const Placed& p = placed[f];
+    const glm::uvec2 centre = cellOf((p.corner[0] + p.corner[1] + p.corner[2]) / 3.0f);
+    key[f] = spreadBits(centre.x) | (spreadBits(centre.y) << 1);
+    const glm::uvec2 lo = cellOf(p.min), hi = cellOf(p.max);
+    for (std::uint32_t y = lo.y; y <= hi.y; ++y) {
+      for (std::uint32_t x = lo.x; x <= hi.x; ++x) {
+        std::vector<std::uint32_t>& cell = cells[spreadBits(x) | (spreadBits(y) << 1)];
+        if (cell.size() >= kMostFacesPerCell) return faces;
+        cell.push_back(static_cast<std::uint32_t>(f));
+      }
+    }
+  }
+  // Pairs whose order shows, earlier face first (cells list faces in their order).
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ordered;
+  for (const auto& [where, cell] : cells) {
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+      for (std::size_t j = i + 1; j < cell.size(); ++j) {
+        if (orderShows(placed[cell[i]], placed[cell[j]])) ordered.emplace_back(cell[i], cell[j]);
+      }
+    }
+  }
+  // A later face whose cell comes first joins the earlier face's cell, behind it.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const auto& [earlier, later] : ordered) {
+      if (key[later] < key[earlier]) {
+        key[later] = key[earlier];
+        moved = true;
+      }
+    }
+  }
+  std::vector<std::uint32_t> order(count);
+  for (std::size_t f = 0; f < count; ++f) order[f] = static_cast<std::uint32_t>(f);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return key[a] < key[b]; });
+  std::vector<std::uint32_t> grouped;
+  grouped.reserve(faces.size());
+  for (const std::uint32_t f : order) {
+    grouped.insert(grouped.end(), {faces[f * 3], faces[f * 3 + 1], faces[f * 3 + 2]});
+  }
+  return grouped;
 }
 
 bool uprightInWorld(const glm::mat4& world) {

@@ -21,6 +21,13 @@ namespace eng {
 // a screen-door fade lets the faces under them show through.
 std::vector<std::uint32_t> facesSeenFromAbove(const Mesh& mesh);
 
+// `faces` (index triples into the mesh, turned up) reordered so that neighbours in the list lie
+// close together seen from above, for cutting into runs (mesh_runs.h), wherever a view from
+// above cannot tell: faces overlapping there at one height keep their order, as the later one
+// wins the depth test between them. Big meshes are built feature by feature, and a road's marks
+// alternate between roads far apart.
+std::vector<std::uint32_t> groupedByPlace(const Mesh& mesh, std::vector<std::uint32_t> faces);
+
 // Whether the world matrix keeps the mesh's Y axis pointing straight up (turned about it, moved
 // and scaled only, not mirrored), so that under a camera looking down its edge-on faces stay
 // edge-on and its faces turned down still show their backs.

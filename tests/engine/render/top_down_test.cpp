@@ -2,6 +2,7 @@
 // cannot see, and the cheaper meshes far views take.
 
 #include <algorithm>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "engine/render/camera_view.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_runs.h"
 #include "engine/render/top_down.h"
 
 namespace eng {
@@ -87,6 +89,60 @@ TEST(FacesSeenFromAbove, LeaveOutTheFacesOthersCoverFromAbove) {
       EXPECT_EQ(*std::min_element(heights.begin(), heights.end()), c.lowest) << c.what;
     }
   }
+}
+
+// The colour of each face of `faces`, in the list's order.
+std::vector<Rgba8> faceColors(const Mesh& mesh, const std::vector<std::uint32_t>& faces) {
+  std::vector<Rgba8> colors;
+  for (std::size_t i = 0; i + 2 < faces.size(); i += 3) colors.push_back(mesh.colors[faces[i]]);
+  return colors;
+}
+
+std::vector<std::array<std::uint32_t, 3>> sortedFaces(const std::vector<std::uint32_t>& faces) {
+  std::vector<std::array<std::uint32_t, 3>> sorted;
+  for (std::size_t i = 0; i + 2 < faces.size(); i += 3) {
+    sorted.push_back({faces[i], faces[i + 1], faces[i + 2]});
+  }
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+TEST(GroupedByPlace, RunsKeepToOnePlaceYetOverlapsKeepTheirOrder) {
+  // Dashes along two roads far apart, built turn about as road marks are: one on each road.
+  MeshBuilder marks;
+  for (int i = 0; i < 200; ++i) {
+    const float along = static_cast<float>(i) * 1.5f;
+    marks.plane({-200, 0, along - 300}, {0.3f, 1}, glm::vec4(1));
+    marks.plane({along - 150, 0, 200}, {1, 0.3f}, glm::vec4(1));
+  }
+  // Two stripes at one height overlapping across the edge of two cells (the mesh starts at
+  // x = -200.15, so x = 23.85 is one), the later one in the cell before: it is drawn over the
+  // other and must stay later.
+  const Rgba8 red(255, 0, 0, 255), green(0, 255, 0, 255);
+  marks.plane({24.475f, 0, 0.5f}, {1.05f, 1}, {1, 0, 0, 1});
+  marks.plane({23.45f, 0, 0.5f}, {1.1f, 1}, {0, 1, 0, 1});
+  const MeshRef mesh = marks.build();
+  const std::vector<std::uint32_t> built = facesSeenFromAbove(*mesh);
+  const std::vector<std::uint32_t> grouped = groupedByPlace(*mesh, built);
+  EXPECT_EQ(sortedFaces(grouped), sortedFaces(built));
+
+  // A run that holds dashes of both roads spans the space between them.
+  const auto mixedRuns = [&](const std::vector<std::uint32_t>& faces) {
+    int mixed = 0;
+    for (const IndexRun& run : indexRuns(mesh->positions, faces)) {
+      const glm::vec3 extent = run.bounds.max - run.bounds.min;
+      mixed += std::min(extent.x, extent.z) > 10.0f;
+    }
+    return mixed;
+  };
+  EXPECT_GT(mixedRuns(built), 2);
+  EXPECT_LE(mixedRuns(grouped), 1);  // where one road's faces end and the other's begin
+
+  const std::vector<Rgba8> colors = faceColors(*mesh, grouped);
+  const auto lastRed = std::find(colors.rbegin(), colors.rend(), red).base();
+  const auto firstGreen = std::find(colors.begin(), colors.end(), green);
+  ASSERT_NE(firstGreen, colors.end());
+  EXPECT_LE(lastRed, firstGreen);
 }
 
 TEST(UprightInWorld, OnlyTurnsAboutTheVerticalKeepFacesEdgeOn) {

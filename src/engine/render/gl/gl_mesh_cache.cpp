@@ -67,7 +67,9 @@ void MeshCache::upload(const Mesh& mesh, Entry& entry) {
   entry.runsFromAbove.clear();
   const std::size_t vertices = mesh.positions.size();
   if (vertices == 0 || mesh.indices.empty()) return;
-  const std::vector<std::uint32_t> fromAbove = facesSeenFromAbove(mesh);
+  const bool inRuns = splitIntoRuns(mesh);
+  const std::vector<std::uint32_t> fromAbove =
+      inRuns ? groupedByPlace(mesh, facesSeenFromAbove(mesh)) : facesSeenFromAbove(mesh);
   const std::size_t indices = mesh.indices.size() + fromAbove.size();
   reserve(vertices, indices);
   std::vector<PackedVertex> packed(vertices);
@@ -98,7 +100,7 @@ void MeshCache::upload(const Mesh& mesh, Entry& entry) {
   entry.seenFromAbove = entry.range;
   entry.seenFromAbove.firstIndex += static_cast<GLuint>(whole);
   entry.seenFromAbove.indexCount = static_cast<GLuint>(fromAbove.size());
-  if (splitIntoRuns(mesh)) {
+  if (inRuns) {
     entry.runs = indexRuns(mesh.positions, mesh.indices);
     entry.runsFromAbove = indexRuns(mesh.positions, fromAbove);
   }
