@@ -247,7 +247,8 @@ std::vector<std::uint32_t> groupedByPlace(const Mesh& mesh, std::vector<std::uin
   std::vector<std::uint32_t> grouped;
   grouped.reserve(faces.size());
   for (const std::uint32_t f : order) {
-    grouped.insert(grouped.end(), {faces[f * 3], faces[f * 3 + 1], faces[f * 3 + 2]});
+    const std::size_t first = std::size_t{f} * 3;
+    grouped.insert(grouped.end(), {faces[first], faces[first + 1], faces[first + 2]});
   }
   return grouped;
 }
