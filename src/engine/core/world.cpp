@@ -269,21 +269,31 @@ GameObject* World::find(std::string_view name) const {
   return nullptr;
 }
 
-GameObject* World::findWithTag(std::string_view tag) const {
-  for (const auto& object : objects_) {
-    if (object->activeInHierarchy() && !object->isDestroying() && object->tag() == tag) {
-      return object.get();
+const std::vector<GameObject*>& World::objectsTagged(std::string_view tag) const {
+  auto entry = tagged_.find(tag);
+  if (entry == tagged_.end()) entry = tagged_.emplace(std::string(tag), Tagged{}).first;
+  Tagged& list = entry->second;
+  if (list.stamp != identityStamp_) {
+    list.stamp = identityStamp_;
+    list.objects.clear();
+    for (const auto& object : objects_) {
+      if (object->tag() == tag) list.objects.push_back(object.get());
     }
+  }
+  return list.objects;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  for (GameObject* object : objectsTagged(tag)) {
+    if (object->activeInHierarchy() && !object->isDestroying()) return object;
   }
   return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
-  for (const auto& object : objects_) {
-    if (object->activeInHierarchy() && !object->isDestroying() && object->tag() == tag) {
-      found.push_back(object.get());
-    }
+  for (GameObject* object : objectsTagged(tag)) {
+    if (object->activeInHierarchy() && !object->isDestroying()) found.push_back(object);
   }
   return found;
 }

@@ -148,6 +148,9 @@ class World {
   void logGuardFailure(const Behaviour& behaviour, std::string_view callback,
                        const char* what) const;
   void identityChanged();
+  // The objects with this tag in scene order, active or not, found again after any change of
+  // identity.
+  const std::vector<GameObject*>& objectsTagged(std::string_view tag) const;
   // True the first time `behaviour`'s per-frame `hook` fails with `what`.
   bool firstReport(const Behaviour& behaviour, std::string_view hook, const char* what);
 
@@ -165,6 +168,11 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::uint64_t nextSequence_ = 1;
   std::uint64_t identityStamp_ = 0;
+  struct Tagged {
+    std::uint64_t stamp = 0;
+    std::vector<GameObject*> objects;
+  };
+  mutable std::map<std::string, Tagged, std::less<>> tagged_;
   std::vector<ObjectId> destroyQueue_;
   std::multimap<double, ObjectId> timedDestroys_;
   std::unordered_set<ObjectId, ObjectIdHash> persistent_;

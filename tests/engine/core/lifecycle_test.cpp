@@ -157,6 +157,28 @@ TEST_F(Lifecycle, FindSkipsInactiveAndFollowsSceneOrder) {
   EXPECT_EQ(world.findWithTag("Nothing"), nullptr);
 }
 
+// Tag lookups are remembered between changes: each retag, new object, copy and release must
+// show in the next one.
+TEST_F(Lifecycle, FindByTagFollowsRetagsCopiesAndReleases) {
+  eng::GameObject& guard = world.createObject("guard");
+  guard.setTag("Enemy");
+  EXPECT_EQ(world.findWithTag("Enemy"), &guard);
+  EXPECT_EQ(world.findWithTag("Nothing"), nullptr);
+  guard.setTag("Dead");
+  EXPECT_EQ(world.findWithTag("Enemy"), nullptr);
+  EXPECT_EQ(world.findWithTag("Dead"), &guard);
+
+  eng::GameObject& copy = world.instantiate(guard);
+  EXPECT_EQ(world.findAllWithTag("Dead").size(), 2u);
+  world.createObject("recruit").setTag("Nothing");
+  EXPECT_EQ(world.findWithTag("Nothing")->name(), "recruit");
+
+  world.destroy(guard);
+  world.frame(1.0f / 60);
+  EXPECT_EQ(world.findWithTag("Dead"), &copy);
+  EXPECT_EQ(world.findAllWithTag("Dead").size(), 1u);
+}
+
 TEST_F(Lifecycle, ObjectsSurviveSceneLoadsOnlyWhenKept) {
   eng::SceneRegistry scenes;
   scenes.add("start", [](eng::World& w) { w.createObject("startThing"); });
