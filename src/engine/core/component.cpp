@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 
 namespace eng {
 

@@ -4,8 +4,9 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/behaviour_class.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace eng {
 namespace {
@@ -35,7 +36,7 @@ void behaviourProblems(const Behaviour& behaviour, std::vector<std::string>& pro
 
 std::vector<std::string> configurationProblems(const World& world) {
   std::vector<std::string> problems;
-  for (const auto& object : world.objects()) {
+  for (const auto& object : objects(world)) {
     if (object->isDestroying()) continue;
     for (const auto& component : object->components()) {
       if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get())) {

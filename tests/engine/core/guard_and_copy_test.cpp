@@ -28,19 +28,20 @@ class Neighbour : public eng::Behaviour {
 TEST(MissingReference, SkipsOnlyTheRestOfOneCallback) {
   eng::setLogEcho(false);
   eng::clearLog();
-  eng::World world;
-  eng::GameObject& target = world.createObject("target");
-  eng::GameObject& hunter = world.createObject("hunter");
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::GameObject& target = eng::createObject(world, "target");
+  eng::GameObject& hunter = eng::createObject(world, "hunter");
   Chaser& chaser = hunter.addComponent<Chaser>();
   Neighbour& neighbour = hunter.addComponent<Neighbour>();
   chaser.target = target;
-  world.frame(1.0f / 60);
+  eng::frame(world, 1.0f / 60);
   EXPECT_EQ(chaser.after, 1);
-  world.destroy(target);
-  world.frame(1.0f / 60);  // still there during this frame
+  eng::destroy(world, target);
+  eng::frame(world, 1.0f / 60);  // still there during this frame
   EXPECT_EQ(chaser.after, 2);
-  world.frame(1.0f / 60);
-  world.frame(1.0f / 60);
+  eng::frame(world, 1.0f / 60);
+  eng::frame(world, 1.0f / 60);
   EXPECT_EQ(chaser.before, 4);
   EXPECT_EQ(chaser.after, 2);
   EXPECT_EQ(neighbour.frames, 4);  // the other behaviour on the object is untouched
@@ -77,25 +78,27 @@ std::size_t linesWith(const std::string& text) {
 TEST(MissingReference, AFrameHookFailingEveryFrameIsReportedOncePerFailure) {
   eng::setLogEcho(false);
   eng::clearLog();
-  eng::World world;
-  Grumbler& first = world.createObject("first").addComponent<Grumbler>();
-  for (int i = 0; i < 10; ++i) world.frame(1.0f / 60);
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  Grumbler& first = eng::createObject(world, "first").addComponent<Grumbler>();
+  for (int i = 0; i < 10; ++i) eng::frame(world, 1.0f / 60);
   EXPECT_EQ(linesWith("Grumbler.onFrame on 'first': no model 99"), 1u);
   first.complaint = "no model -7";
-  for (int i = 0; i < 10; ++i) world.frame(1.0f / 60);
+  for (int i = 0; i < 10; ++i) eng::frame(world, 1.0f / 60);
   EXPECT_EQ(linesWith("no model -7"), 1u);
 
-  world.destroy(first.gameObject());
-  world.createObject("second").addComponent<Grumbler>();
-  for (int i = 0; i < 10; ++i) world.frame(1.0f / 60);
+  eng::destroy(world, first.gameObject());
+  eng::createObject(world, "second").addComponent<Grumbler>();
+  for (int i = 0; i < 10; ++i) eng::frame(world, 1.0f / 60);
   EXPECT_EQ(linesWith("Grumbler.onFrame on 'second': no model 99"), 1u);
   EXPECT_EQ(eng::logLines().size(), 3u);
 }
 
 // A position read from outside (a stored dinosaur of -7) is named as it was given.
 TEST(MissingReference, AnElementOutsideTheArrayIsNamedWithItsSign) {
-  eng::World world;
-  const std::vector<eng::Ref<eng::GameObject>> models = {world.createObject("model")};
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  const std::vector<eng::Ref<eng::GameObject>> models = {eng::createObject(world, "model")};
   EXPECT_EQ(&eng::requireElement(models, 0, "MyDino"), models[0].get());
   const std::pair<int, const char*> misses[] = {{-7, "MyDino has no element -7"},
                                                 {1, "MyDino has no element 1"},
@@ -123,10 +126,11 @@ class Turret : public eng::Behaviour {
 };
 
 TEST(Instantiate, RemapsReferencesInsideTheCopy) {
-  eng::World world;
-  eng::GameObject& scenery = world.createObject("scenery");
-  eng::GameObject& prefab = world.createObject("Turret");
-  eng::GameObject& muzzle = world.createObject("Muzzle", &prefab.transform());
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::GameObject& scenery = eng::createObject(world, "scenery");
+  eng::GameObject& prefab = eng::createObject(world, "Turret");
+  eng::GameObject& muzzle = eng::createObject(world, "Muzzle", &prefab.transform());
   muzzle.transform().setLocalPosition({0, 1, 2});
   Turret& turret = prefab.addComponent<Turret>();
   Neighbour& helper = prefab.addComponent<Neighbour>();
@@ -137,7 +141,7 @@ TEST(Instantiate, RemapsReferencesInsideTheCopy) {
   prefab.setTag("Tank");
   prefab.setLayer(9);
 
-  eng::GameObject& copy = world.instantiate(prefab, {10, 0, 0}, eng::fromEuler({0, 90, 0}));
+  eng::GameObject& copy = eng::instantiate(world, prefab, {10, 0, 0}, eng::fromEuler({0, 90, 0}));
   EXPECT_EQ(copy.name(), "Turret(Clone)");
   EXPECT_EQ(copy.tag(), "Tank");
   EXPECT_EQ(copy.layer(), 9);
@@ -162,11 +166,12 @@ TEST(Instantiate, RemapsReferencesInsideTheCopy) {
 }
 
 TEST(Instantiate, InactiveTemplateMakesAnInactiveCopy) {
-  eng::World world;
-  eng::GameObject& prefab = world.createObject("Popup");
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::GameObject& prefab = eng::createObject(world, "Popup");
   Turret& t = prefab.addComponent<Turret>();
   prefab.setActive(false);
-  eng::GameObject& copy = world.instantiate(prefab);
+  eng::GameObject& copy = eng::instantiate(world, prefab);
   EXPECT_EQ(t.created, 1);  // the template was created before it was hidden
   EXPECT_FALSE(copy.activeSelf());
   EXPECT_EQ(copy.getComponent<Turret>()->created, 1);  // copied field, no creation yet

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "recorder.h"
 
 namespace {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 
 namespace test {
 
@@ -56,8 +58,8 @@ class Recorder : public eng::Behaviour {
 
 // Runs frames until `seconds` of unscaled time have passed.
 inline void runFor(eng::World& world, double seconds, float dt = 1.0f / 60.0f) {
-  const double end = world.time().unscaledTime() + seconds - 1e-9;
-  while (world.time().unscaledTime() < end) world.frame(dt);
+  const double end = eng::timeOf(world).unscaledTime() + seconds - 1e-9;
+  while (eng::timeOf(world).unscaledTime() < end) eng::frame(world, dt);
 }
 
 }  // namespace test

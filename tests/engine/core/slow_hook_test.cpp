@@ -2,8 +2,10 @@
 
 #include <chrono>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace {
 
@@ -40,12 +42,13 @@ TEST(SlowHooks, OnlyHooksOverTheThresholdAreLoggedAndOnlyWhenAsked) {
   for (const Case& c : {Case{0, 0}, Case{0.02, 3}, Case{1000, 0}}) {
     SCOPED_TRACE(c.thresholdMs);
     eng::clearLog();
-    eng::World world;
-    world.setSlowHookThreshold(c.thresholdMs);
-    eng::GameObject& object = world.createObject("Walker");
+    const eng::WorldHandle ownedWorld = eng::makeWorld();
+    eng::World& world = *ownedWorld;
+    eng::setSlowHookThreshold(world, c.thresholdMs);
+    eng::GameObject& object = eng::createObject(world, "Walker");
     object.addComponent<Dawdler>();
     object.addComponent<Brisk>();
-    for (int i = 0; i < 3; ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < 3; ++i) eng::frame(world, 1.0f / 60);
     EXPECT_EQ(slowLinesAbout("Dawdler.onFrame on 'Walker' took "), c.dawdlerLines);
     EXPECT_EQ(slowLinesAbout("Brisk"), 0u);
   }

@@ -6,8 +6,10 @@
 #include <array>
 #include <string>
 
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/world_handle.h"
 
 namespace {
 
@@ -42,8 +44,9 @@ std::vector<std::string> changedStatics() {
 }
 
 TEST(StaticField, ReadsAndWritesLikeItsValueAndResetsToItsDeclaredDefault) {
-  eng::World world;
-  Publisher& publisher = world.createObject("P").addComponent<Publisher>();
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  Publisher& publisher = eng::createObject(world, "P").addComponent<Publisher>();
   EXPECT_EQ(Publisher::myScript.get(), &publisher);
   EXPECT_TRUE(changedStatics().empty());
 

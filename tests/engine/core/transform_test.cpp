@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/world.h"
+#include "engine/core/components.h"
+#include "engine/core/current_world.h"
+#include "engine/core/world_handle.h"
 
 namespace {
 
@@ -60,9 +62,10 @@ TEST(Euler, LerpAngleGoesTheShorterWayRound) {
 }
 
 TEST(Transform, HierarchyLocalAndWorld) {
-  eng::World world;
-  eng::GameObject& parent = world.createObject("parent");
-  eng::GameObject& child = world.createObject("child", &parent.transform());
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::GameObject& parent = eng::createObject(world, "parent");
+  eng::GameObject& child = eng::createObject(world, "child", &parent.transform());
   parent.transform().setPosition({10, 0, 0});
   parent.transform().setEulerAngles({0, 90, 0});
   parent.transform().setLocalScale({2, 2, 2});
@@ -81,8 +84,9 @@ TEST(Transform, HierarchyLocalAndWorld) {
 }
 
 TEST(Transform, LookAtTurnsForwardToTarget) {
-  eng::World world;
-  eng::Transform& t = world.createObject("looker").transform();
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::Transform& t = eng::createObject(world, "looker").transform();
   t.setPosition({1, 0, 1});
   t.lookAt({1, 0, 11});
   expectNear(t.forward(), {0, 0, 1});
@@ -95,8 +99,9 @@ TEST(Transform, LookAtTurnsForwardToTarget) {
 }
 
 TEST(Transform, TravelsAlongLocalX) {
-  eng::World world;
-  eng::Transform& t = world.createObject("dino").transform();
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::Transform& t = eng::createObject(world, "dino").transform();
   t.setEulerAngles({0, 30, 0});
   t.translate({9, 0, 0});  // one second at 9 units per second, along its own +X
   const float r = glm::radians(30.0f);
@@ -106,13 +111,14 @@ TEST(Transform, TravelsAlongLocalX) {
 }
 
 TEST(Transform, RotateSelfAndWorld) {
-  eng::World world;
-  eng::Transform& t = world.createObject("t").transform();
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::Transform& t = eng::createObject(world, "t").transform();
   t.setEulerAngles({90, 0, 0});
   t.rotate({0, 90, 0}, eng::Space::World);
   expectNear(t.forward(),
              eng::fromEuler({0, 90, 0}) * (eng::fromEuler({90, 0, 0}) * eng::kForward));
-  eng::Transform& s = world.createObject("s").transform();
+  eng::Transform& s = eng::createObject(world, "s").transform();
   s.setEulerAngles({90, 0, 0});
   s.rotate({0, 90, 0}, eng::Space::Self);
   expectNear(s.forward(),
@@ -120,10 +126,11 @@ TEST(Transform, RotateSelfAndWorld) {
 }
 
 TEST(Transform, FindByPath) {
-  eng::World world;
-  eng::GameObject& root = world.createObject("root");
-  eng::GameObject& a = world.createObject("a", &root.transform());
-  eng::GameObject& b = world.createObject("b", &a.transform());
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::GameObject& root = eng::createObject(world, "root");
+  eng::GameObject& a = eng::createObject(world, "a", &root.transform());
+  eng::GameObject& b = eng::createObject(world, "b", &a.transform());
   EXPECT_EQ(root.transform().find("a/b"), &b.transform());
   EXPECT_EQ(root.transform().find("b"), nullptr);
 }
