@@ -1,9 +1,11 @@
 // The layers of the source tree: every #include between folders of src/ goes in a direction the
 // table in docs/engine.md ("Layers") allows. The engine's own modules are kept apart by the build
-// itself (each module's include root holds only the modules it declares).
+// itself (each module's include root holds only the modules it declares). The World class itself
+// is included only by the engine core, so that changing it rebuilds little.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -104,6 +106,30 @@ TEST(Layers, EveryIncludeGoesInAnAllowedDirection) {
         << fs::relative(inc.file, STOMP_SOURCE_DIR).string() << ":" << inc.line << " includes \""
         << inc.text << "\", but " << from << " may include only what its row "
         << "in the layer table of docs/engine.md names";
+  }
+}
+
+// Everything else reaches the world through current_world.h, world_handle.h and components.h.
+TEST(Layers, OnlyTheEngineCoreIncludesTheWorldClass) {
+  const fs::path root(STOMP_SOURCE_DIR);
+  const std::vector<fs::path> allowed{root / "src" / "engine" / "core",
+                                      root / "tests" / "engine" / "core"};
+  static const std::regex worldHeader(R"re(^\s*#\s*include\s*"engine/core/world\.h")re");
+  for (const char* top : {"src", "tests", "bench"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+      const fs::path& path = entry.path();
+      if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) {
+        continue;
+      }
+      if (std::find(allowed.begin(), allowed.end(), path.parent_path()) != allowed.end()) continue;
+      std::ifstream in(path);
+      std::string text;
+      for (int number = 1; std::getline(in, text); ++number) {
+        EXPECT_FALSE(std::regex_search(text, worldHeader))
+            << fs::relative(path, root).string() << ":" << number
+            << " includes world.h; see the headers listed in docs/engine.md";
+      }
+    }
   }
 }
 
