@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/shared_corners.h"
 #include "engine/render/top_down.h"
 
 namespace eng::gl {
-namespace {
 
 struct PackedVertex {
   float position[3];
@@ -16,6 +16,21 @@ struct PackedVertex {
   float uv[2];
 };
 static_assert(sizeof(PackedVertex) == MeshCache::kVertexSize);
+
+namespace {
+
+// The vertex with the position and uv of mesh vertex `at`, the normal and colour of `face`.
+PackedVertex packedVertex(const Mesh& mesh, std::size_t at, std::size_t face) {
+  PackedVertex v{};
+  std::memcpy(v.position, &mesh.positions[at], sizeof v.position);
+  const glm::vec3 n = face < mesh.normals.size() ? mesh.normals[face] : glm::vec3(0, 1, 0);
+  std::memcpy(v.normal, &n, sizeof v.normal);
+  const Rgba8 c = face < mesh.colors.size() ? mesh.colors[face] : Rgba8(255);
+  std::memcpy(v.color, &c, sizeof v.color);
+  const glm::vec2 uv = at < mesh.uvs.size() ? mesh.uvs[at] : glm::vec2(0);
+  std::memcpy(v.uv, &uv, sizeof v.uv);
+  return v;
+}
 
 // Grows a buffer to `newBytes`, keeping its first `usedBytes`.
 GLuint grow(GLuint old, std::size_t usedBytes, std::size_t newBytes) {
@@ -61,56 +76,67 @@ void MeshCache::reserve(std::size_t vertices, std::size_t indices) {
   }
 }
 
-void MeshCache::upload(const Mesh& mesh, Entry& entry) {
-  entry.range = entry.seenFromAbove = {};
-  entry.runs.clear();
-  entry.runsFromAbove.clear();
-  const std::size_t vertices = mesh.positions.size();
-  if (vertices == 0 || mesh.indices.empty()) return;
+MeshCache::Ranges MeshCache::append(const std::vector<PackedVertex>& vertices,
+                                    const std::vector<std::uint32_t>& whole,
+                                    const std::vector<std::uint32_t>& fromAbove) {
+  reserve(vertices.size(), whole.size() + fromAbove.size());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertexUsed_ * kVertexSize),
+                  static_cast<GLsizeiptr>(vertices.size() * kVertexSize), vertices.data());
+  glBindBuffer(GL_COPY_WRITE_BUFFER, indexBuffer_);
+  glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(indexUsed_ * 4),
+                  static_cast<GLsizeiptr>(whole.size() * 4), whole.data());
+  if (!fromAbove.empty()) {
+    glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>((indexUsed_ + whole.size()) * 4),
+                    static_cast<GLsizeiptr>(fromAbove.size() * 4), fromAbove.data());
+  }
+  Ranges ranges;
+  ranges.whole.firstIndex = static_cast<GLuint>(indexUsed_);
+  ranges.whole.indexCount = static_cast<GLuint>(whole.size());
+  ranges.whole.baseVertex = static_cast<GLint>(vertexUsed_);
+  ranges.seenFromAbove = ranges.whole;
+  ranges.seenFromAbove.firstIndex += static_cast<GLuint>(whole.size());
+  ranges.seenFromAbove.indexCount = static_cast<GLuint>(fromAbove.size());
+  ranges.uploaded = true;
+  vertexUsed_ += vertices.size();
+  indexUsed_ += whole.size() + fromAbove.size();
+  vertexLive_ += vertices.size();
+  return ranges;
+}
+
+void MeshCache::upload(const Mesh& mesh, MeshCorners corners, Entry& entry) {
+  Ranges& ranges = corners == MeshCorners::PerFace ? entry.perFace : entry.shared;
+  ranges = {};
+  ranges.uploaded = true;  // an empty mesh stays empty
+  const std::size_t count = mesh.positions.size();
+  if (count == 0 || mesh.indices.empty()) return;
   const bool inRuns = splitIntoRuns(mesh);
   const std::vector<std::uint32_t> fromAbove =
       inRuns ? groupedByPlace(mesh, facesSeenFromAbove(mesh)) : facesSeenFromAbove(mesh);
-  const std::size_t indices = mesh.indices.size() + fromAbove.size();
-  reserve(vertices, indices);
-  std::vector<PackedVertex> packed(vertices);
-  for (std::size_t i = 0; i < vertices; ++i) {
-    PackedVertex& v = packed[i];
-    std::memcpy(v.position, &mesh.positions[i], sizeof v.position);
-    const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
-    std::memcpy(v.normal, &n, sizeof v.normal);
-    const Rgba8 c = i < mesh.colors.size() ? mesh.colors[i] : Rgba8(255);
-    std::memcpy(v.color, &c, sizeof v.color);
-    const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0);
-    std::memcpy(v.uv, &uv, sizeof v.uv);
+  std::vector<PackedVertex> vertices;
+  std::size_t before = vertexLive_;
+  if (corners == MeshCorners::PerFace) {
+    vertices.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) vertices.push_back(packedVertex(mesh, i, i));
+    ranges = append(vertices, mesh.indices, fromAbove);
+  } else {
+    CornerSharing sharing(mesh);
+    const std::vector<std::uint32_t> whole = sharing.triangles(mesh.indices);
+    const std::vector<std::uint32_t> above = sharing.triangles(fromAbove);
+    vertices.reserve(sharing.sources().size());
+    for (const CornerSharing::Source& s : sharing.sources()) {
+      vertices.push_back(packedVertex(mesh, s.at, s.face));
+    }
+    ranges = append(vertices, whole, above);
   }
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertexUsed_ * kVertexSize),
-                  static_cast<GLsizeiptr>(vertices * kVertexSize), packed.data());
-  glBindBuffer(GL_COPY_WRITE_BUFFER, indexBuffer_);
-  const std::size_t whole = mesh.indices.size();
-  glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(indexUsed_ * 4),
-                  static_cast<GLsizeiptr>(whole * 4), mesh.indices.data());
-  if (!fromAbove.empty()) {
-    glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>((indexUsed_ + whole) * 4),
-                    static_cast<GLsizeiptr>(fromAbove.size() * 4), fromAbove.data());
-  }
-  entry.range.firstIndex = static_cast<GLuint>(indexUsed_);
-  entry.range.indexCount = static_cast<GLuint>(whole);
-  entry.range.baseVertex = static_cast<GLint>(vertexUsed_);
-  entry.seenFromAbove = entry.range;
-  entry.seenFromAbove.firstIndex += static_cast<GLuint>(whole);
-  entry.seenFromAbove.indexCount = static_cast<GLuint>(fromAbove.size());
-  if (inRuns) {
+  entry.vertexCount += vertexLive_ - before;
+  if (entry.runs.empty() && inRuns) {
     entry.runs = indexRuns(mesh.positions, mesh.indices);
     entry.runsFromAbove = indexRuns(mesh.positions, fromAbove);
   }
-  entry.vertexCount = vertices;
-  vertexUsed_ += vertices;
-  indexUsed_ += indices;
-  vertexLive_ += vertices;
 }
 
-MeshRange MeshCache::range(const MeshRef& mesh, MeshPart part) {
+MeshRange MeshCache::range(const MeshRef& mesh, MeshPart part, MeshCorners corners) {
   if (!mesh) return {};
   auto found = entries_.find(mesh.get());
   if (found == entries_.end() || found->second.serial != mesh->serial()) {
@@ -121,10 +147,12 @@ MeshRange MeshCache::range(const MeshRef& mesh, MeshPart part) {
     Entry entry;
     entry.mesh = mesh;
     entry.serial = mesh->serial();
-    upload(*mesh, entry);
-    found = entries_.emplace(mesh.get(), entry).first;
+    found = entries_.emplace(mesh.get(), std::move(entry)).first;
   }
-  return part == MeshPart::Whole ? found->second.range : found->second.seenFromAbove;
+  Entry& entry = found->second;
+  const Ranges& ranges = corners == MeshCorners::PerFace ? entry.perFace : entry.shared;
+  if (!ranges.uploaded) upload(*mesh, corners, entry);
+  return part == MeshPart::Whole ? ranges.whole : ranges.seenFromAbove;
 }
 
 const std::vector<IndexRun>& MeshCache::runs(const Mesh* mesh, MeshPart part) const {
@@ -152,7 +180,14 @@ void MeshCache::compact() {
     if (auto mesh = entry.mesh.lock()) live.emplace_back(key, std::move(mesh));
   }
   vertexUsed_ = indexUsed_ = vertexLive_ = 0;
-  for (auto& [key, mesh] : live) upload(*mesh, entries_[key]);
+  for (auto& [key, mesh] : live) {
+    Entry& entry = entries_[key];
+    const bool perFace = entry.perFace.uploaded, shared = entry.shared.uploaded;
+    entry.perFace = entry.shared = {};
+    entry.vertexCount = 0;
+    if (perFace) upload(*mesh, MeshCorners::PerFace, entry);
+    if (shared) upload(*mesh, MeshCorners::Shared, entry);
+  }
 }
 
 void MeshCache::bind(GLuint instanceBuffer, GLuint firstInstance) {

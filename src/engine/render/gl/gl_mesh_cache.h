@@ -14,6 +14,8 @@
 
 namespace eng::gl {
 
+struct PackedVertex;
+
 struct MeshRange {
   GLuint firstIndex = 0;
   GLuint indexCount = 0;
@@ -23,6 +25,10 @@ struct MeshRange {
 // The whole mesh, or the faces a camera looking straight down can see (see top_down.h), which
 // share the mesh's vertices.
 enum class MeshPart { Whole, SeenFromAbove };
+
+// The vertices a mesh is drawn from: each face's own corners, or the corners faces share
+// (shared_corners.h), for the untextured draws, which need no uv of their own per face.
+enum class MeshCorners { PerFace, Shared };
 
 // Per-instance attributes: the rows of the affine world matrix, a colour, and the emissive
 // amount with the inverse squared axis scales (for normals, so the vertex shader needs no
@@ -43,9 +49,11 @@ class MeshCache {
   MeshCache& operator=(const MeshCache&) = delete;
 
   // The mesh's range, uploading it first when needed. An empty mesh gives an empty range.
-  MeshRange range(const MeshRef& mesh, MeshPart part = MeshPart::Whole);
+  MeshRange range(const MeshRef& mesh, MeshPart part = MeshPart::Whole,
+                  MeshCorners corners = MeshCorners::PerFace);
   // A big mesh's runs of triangles (mesh_runs.h) for the part, counted from its range's first
-  // index; none for a mesh drawn whole. After range() for the mesh.
+  // index (the same for both kinds of corners); none for a mesh drawn whole. After range() for
+  // the mesh.
   const std::vector<IndexRun>& runs(const Mesh* mesh, MeshPart part) const;
   // Drops meshes nobody holds any more; compacts when worthwhile. Once per frame.
   void collect();
@@ -59,17 +67,24 @@ class MeshCache {
   static constexpr std::size_t kVertexSize = 36;
 
  private:
+  // One set of vertices with the whole index list and the faces seen from above.
+  struct Ranges {
+    MeshRange whole, seenFromAbove;
+    bool uploaded = false;
+  };
   struct Entry {
     std::weak_ptr<const Mesh> mesh;
     std::uint64_t serial = 0;
-    MeshRange range;
-    MeshRange seenFromAbove;
+    Ranges perFace, shared;
     std::vector<IndexRun> runs, runsFromAbove;
-    std::size_t vertexCount = 0;
+    std::size_t vertexCount = 0;  // of both sets
   };
   void reserve(std::size_t vertices, std::size_t indices);
-  // Uploads the vertices with both index lists.
-  void upload(const Mesh& mesh, Entry& entry);
+  // Uploads the mesh's vertices (or its shared corners) with both index lists.
+  void upload(const Mesh& mesh, MeshCorners corners, Entry& entry);
+  // Appends vertices and the two index lists to the buffers.
+  Ranges append(const std::vector<PackedVertex>& vertices, const std::vector<std::uint32_t>& whole,
+                const std::vector<std::uint32_t>& fromAbove);
   void compact();
 
   GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;

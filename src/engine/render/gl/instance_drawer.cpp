@@ -99,7 +99,9 @@ void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
         view.lodDistance > 0.0f ? view.lodDistance : glm::length(offset) * view.lodScale;
     const MeshRef& mesh =
         item.mesh->lod && lodDistance > 0.0f ? meshForDistance(item.mesh, lodDistance) : item.mesh;
-    const MeshRange range = meshes.range(mesh, part);
+    // Untextured items need no uv per face: they draw from the corners their faces share.
+    const MeshRange range =
+        meshes.range(mesh, part, item.texture ? MeshCorners::PerFace : MeshCorners::Shared);
     if (range.indexCount == 0) continue;
     const Chosen whole{index, item.texture ? textures.get(item.texture) : textures.white(), range,
                        glm::dot(offset, offset), 0.0f};

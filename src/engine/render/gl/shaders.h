@@ -28,12 +28,14 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iParams;  // emissive, inverse squared axis scales
 layout(location = 9) in vec4 iFade;    // screen-door fade, unused
 uniform mat4 uViewProj;
+// Meshes are flat-shaded: a face's normal and colour come from its triangles' last corner, so
+// faces can share their corners (shared_corners.h) and the rasteriser interpolates less.
 out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
+flat out vec3 vNormal;
+flat out vec4 vColor;
 out vec2 vUv;
-out float vEmissive;
-out float vFade;
+flat out float vEmissive;
+flat out float vFade;
 void main() {
   vec4 p = vec4(aPosition, 1.0);
   vWorld = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
@@ -50,11 +52,11 @@ void main() {
 
 inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
+flat in vec3 vNormal;
+flat in vec4 vColor;
 in vec2 vUv;
-in float vEmissive;
-in float vFade;
+flat in float vEmissive;
+flat in float vFade;
 uniform vec3 uCameraPos;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
