@@ -5,7 +5,33 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/render/mesh_stand_ins.h"
+
 namespace eng {
+
+// Records the outermost shape being added: its triangles, and what it was made from.
+class MeshBuilder::ShapeScope {
+ public:
+  explicit ShapeScope(MeshBuilder& builder, Shape shape = {})
+      : builder_(builder), shape_(shape), outermost_(builder.depth_++ == 0) {
+    shape_.firstIndex = static_cast<std::uint32_t>(builder.mesh_.indices.size());
+    shape_.transform = builder.transform_;
+  }
+  ~ShapeScope() {
+    --builder_.depth_;
+    if (!outermost_) return;
+    shape_.indexCount =
+        static_cast<std::uint32_t>(builder_.mesh_.indices.size()) - shape_.firstIndex;
+    if (shape_.indexCount > 0) builder_.shapes_.push_back(shape_);
+  }
+  ShapeScope(const ShapeScope&) = delete;
+  ShapeScope& operator=(const ShapeScope&) = delete;
+
+ private:
+  MeshBuilder& builder_;
+  Shape shape_;
+  bool outermost_;
+};
 namespace {
 
 glm::vec3 ringPoint(glm::vec3 base, float radius, float angle, float y) {
@@ -30,6 +56,7 @@ void MeshBuilder::addVertex(glm::vec3 position, glm::vec3 normal, Rgba8 color, g
 }
 
 MeshBuilder& MeshBuilder::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color) {
+  const ShapeScope scope(*this);
   // Left-handed: corners clockwise seen from the front, so (b - a) x (c - a) faces the viewer.
   const glm::vec3 cross = glm::cross(b - a, c - a);
   const float length = glm::length(cross);
@@ -46,6 +73,7 @@ MeshBuilder& MeshBuilder::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::v
 
 MeshBuilder& MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d,
                                glm::vec4 color) {
+  const ShapeScope scope(*this);
   const glm::vec3 cross = glm::cross(b - a, c - a);
   const float length = glm::length(cross);
   if (length <= 0.0f) return triangle(a, c, d, color);
@@ -63,6 +91,7 @@ MeshBuilder& MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 
 }
 
 MeshBuilder& MeshBuilder::box(glm::vec3 centre, glm::vec3 size, glm::vec4 color) {
+  const ShapeScope scope(*this);
   const glm::vec3 h = size * 0.5f;
   const auto p = [&](float x, float y, float z) { return centre + glm::vec3(x, y, z) * h; };
   quad(p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), p(1, -1, -1), color);  // -Z (front)
@@ -77,6 +106,15 @@ MeshBuilder& MeshBuilder::box(glm::vec3 centre, glm::vec3 size, glm::vec4 color)
 MeshBuilder& MeshBuilder::frustum(glm::vec3 base, float bottomRadius, float topRadius, float height,
                                   int segments, glm::vec4 color) {
   segments = std::max(segments, 3);
+  Shape shape;
+  shape.kind = Shape::Kind::Frustum;
+  shape.base = base;
+  shape.bottomRadius = bottomRadius;
+  shape.topRadius = topRadius;
+  shape.height = height;
+  shape.segments = segments;
+  shape.color = color;
+  const ShapeScope scope(*this, shape);
   const float step = glm::two_pi<float>() / static_cast<float>(segments);
   const glm::vec3 top = base + glm::vec3(0, height, 0);
   for (int i = 0; i < segments; ++i) {
@@ -111,6 +149,14 @@ MeshBuilder& MeshBuilder::sphere(glm::vec3 centre, float radius, int rings, int 
                                  glm::vec4 color) {
   rings = std::max(rings, 2);
   segments = std::max(segments, 3);
+  Shape shape;
+  shape.kind = Shape::Kind::Sphere;
+  shape.base = centre;
+  shape.bottomRadius = shape.topRadius = radius;
+  shape.segments = segments;
+  shape.rings = rings;
+  shape.color = color;
+  const ShapeScope scope(*this, shape);
   const auto point = [&](int ring, int segment) {
     const float polar = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
     const float azimuth =
@@ -141,6 +187,7 @@ MeshBuilder& MeshBuilder::plane(glm::vec3 centre, glm::vec2 size, glm::vec4 colo
 }
 
 MeshBuilder& MeshBuilder::append(const Mesh& mesh) {
+  const ShapeScope scope(*this);
   const auto first = static_cast<std::uint32_t>(mesh_.positions.size());
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
     const glm::vec3 normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
@@ -152,10 +199,19 @@ MeshBuilder& MeshBuilder::append(const Mesh& mesh) {
   return *this;
 }
 
+Mesh MeshBuilder::takeMesh() {
+  mesh_.finish();
+  Mesh taken = std::move(mesh_);
+  mesh_ = Mesh();
+  shapes_.clear();
+  return taken;
+}
+
 MeshRef MeshBuilder::build() {
   mesh_.finish();
-  auto built = std::make_shared<const Mesh>(std::move(mesh_));
+  MeshRef built = withStandIns(std::move(mesh_), shapes_);
   mesh_ = Mesh();
+  shapes_.clear();
   return built;
 }
 

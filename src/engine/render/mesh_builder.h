@@ -3,6 +3,9 @@
 // its own colour and placement, so content can assemble dinosaurs, buildings and cars from parts.
 // Faces get their own vertices: hard edges read better on low-poly shapes than smooth normals.
 
+#include <cstdint>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/mesh.h"
@@ -36,13 +39,32 @@ class MeshBuilder {
   MeshBuilder& quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color);
 
   bool empty() const { return mesh_.positions.empty(); }
-  // The finished mesh; the builder is left empty.
+  // The finished mesh, with stand-ins for far views when its round shapes can do with fewer
+  // sides there (mesh_stand_ins.h); the builder is left empty.
   MeshRef build();
 
+  // The finished mesh alone, without stand-ins; the builder is left empty.
+  Mesh takeMesh();
+
+  // One shape as it was added, so that a stand-in can draw it again with fewer sides.
+  struct Shape {
+    enum class Kind { Faces, Frustum, Sphere };
+    Kind kind = Kind::Faces;
+    std::uint32_t firstIndex = 0, indexCount = 0;  // its triangles in the mesh
+    glm::mat4 transform{1.0f};
+    glm::vec3 base{0.0f};                                        // a sphere's centre
+    float bottomRadius = 0.0f, topRadius = 0.0f, height = 0.0f;  // a sphere's radius in both
+    int segments = 0, rings = 0;
+    glm::vec4 color{1.0f};
+  };
+
  private:
+  class ShapeScope;
   void addVertex(glm::vec3 position, glm::vec3 normal, Rgba8 color, glm::vec2 uv);
 
   Mesh mesh_;
+  std::vector<Shape> shapes_;
+  int depth_ = 0;  // shapes being added: only the outermost one is recorded
   glm::mat4 transform_{1.0f};
   glm::mat3 normalTransform_{1.0f};
 };

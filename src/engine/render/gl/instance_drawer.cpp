@@ -1,6 +1,7 @@
 #include "engine/render/gl/instance_drawer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -56,6 +57,13 @@ void sortNearestFirst(std::vector<Chosen>& list) {
   });
 }
 
+float largestAxis(const glm::mat4& m) {
+  const float squared = std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])),
+                                  glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                                  glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))});
+  return squared > 1e-12f ? std::sqrt(squared) : 1.0f;
+}
+
 InstanceData instanceOf(const DrawItem& item) {
   InstanceData data;
   const glm::mat4& m = item.world;
@@ -95,8 +103,10 @@ void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
     const MeshPart part =
         view.fromAbove && uprightInWorld(item.world) ? MeshPart::SeenFromAbove : MeshPart::Whole;
     const glm::vec3 offset = glm::vec3(item.world[3]) - view.viewer;
+    // An item drawn bigger looks as near as one its size that much nearer.
     const float lodDistance =
-        view.lodDistance > 0.0f ? view.lodDistance : glm::length(offset) * view.lodScale;
+        (view.lodDistance > 0.0f ? view.lodDistance : glm::length(offset) * view.lodScale) /
+        largestAxis(item.world);
     const MeshRef& mesh =
         item.mesh->lod && lodDistance > 0.0f ? meshForDistance(item.mesh, lodDistance) : item.mesh;
     // Untextured items need no uv per face: they draw from the corners their faces share.
