@@ -160,7 +160,9 @@ eng::GameObject& placeFan(eng::World& world, eng::Transform* parent, Placement a
       makeProp(world, parent, "Fan", "Fan", at, {{0, 1.9f, 0}, {1.6f, 3.8f, 1.6f}});
   addVariant(world, fan, "Stand", meshes::fanStand(), true);
   addVariant(world, fan, "Rotor", meshes::fanRotor(), true, {0, 3.2f, -0.5f});
-  fan.addComponent<eng::Animation>().addClip(wreckRotorSpin());
+  auto& spin = fan.addComponent<eng::Animation>();
+  spin.setDrawnOnly(true);  // the rotor is only drawn
+  spin.addClip(wreckRotorSpin());
   return fan;
 }
 

@@ -90,6 +90,7 @@ void buildDeadLook(eng::World& world, eng::GameObject& animal, AnimalKind kind, 
 void addClips(eng::GameObject& animal, AnimalKind kind) {
   const AnimalClips& clips = animalClips(kind);
   auto& player = animal.addComponent<eng::Animation>();
+  player.setDrawnOnly(true);   // legs, neck and tail are only drawn; the box on the root is hit
   player.addClip(clips.idle);  // the default: grazing until the dinosaur comes
   player.addClip(clips.walk);
   player.addClip(clips.run);

@@ -185,6 +185,7 @@ eng::GameObject& placeGunship(eng::World& world, eng::Transform* parent, Placeme
   ai.HealthObj = addHealthBar(world, ship, 3.4f, 5.0f);
   ai.Sound_Shot = addSound(world, ship, "ShotSound", sounds::gunBurst(), 0.45f);
   auto& spin = ship.addComponent<eng::Animation>();
+  spin.setDrawnOnly(true);  // the rotor is only drawn
   spin.addClip(gunshipRotorSpin());
   BlastLook blast;
   blast.size = 2.0f;

@@ -14,7 +14,8 @@ Animation::Animation(const Animation& other)
       Member(other),
       mixer_(other.mixer_),
       defaultClip_(other.defaultClip_),
-      playAutomatically_(other.playAutomatically_) {}
+      playAutomatically_(other.playAutomatically_),
+      drawnOnly_(other.drawnOnly_) {}
 
 AnimationState& Animation::addClip(ClipPtr clip) {
   std::string name = clip->name();
@@ -73,11 +74,16 @@ void Animation::animate(float dt) {
     autoPlayPending_ = false;
     if (playAutomatically_ && !isPlaying() && mixer_.find(defaultClip_)) play();
   }
-  mixer_.update(dt, 1, transform(), nullptr);
+  mixer_.update(dt, 1, transform(), nullptr, !drawnOnly_ || posesDrawnEachFrame());
+}
+
+void Animation::writeOwedPose() {
+  mixer_.settle();
 }
 
 void Animation::onLive(bool live) {
   if (!live) {
+    writeOwedPose();  // the rig keeps the pose it was last given
     onDetach();
     return;
   }

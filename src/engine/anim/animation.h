@@ -52,7 +52,14 @@ class Animation final : public Component, public AnimationSystem::Member {
   // Call after renaming or moving the rig's children.
   void rebind() { mixer_.unbind(); }
 
+  // On when nothing but the renderer reads the children this player poses and no clip moves
+  // the object itself (a rotor, an animal's legs): a run that draws no frames then leaves their
+  // pose unwritten until a picture is taken.
+  bool drawnOnly() const { return drawnOnly_; }
+  void setDrawnOnly(bool on) { drawnOnly_ = on; }
+
   void animate(float dt) override;
+  void writeOwedPose() override;
 
  protected:
   void onLive(bool live) override;
@@ -65,6 +72,7 @@ class Animation final : public Component, public AnimationSystem::Member {
   std::string defaultClip_;
   bool playAutomatically_ = true;
   bool autoPlayPending_ = false;
+  bool drawnOnly_ = false;
   std::vector<std::string> reportedMissing_;
 };
 

@@ -90,5 +90,34 @@ TEST_F(OwedPoseTest, WritesEveryFrameWhenFramesAreDrawn) {
   EXPECT_EQ(body->localPosition(), twinBody.localPosition());
 }
 
+// The animation player owes its pose the same way, through plays, cross-fades and a stop.
+TEST_F(AnimTest, PlayerMarkedDrawnOnlyEndsWithThePoseOfOneThatWritesEveryFrame) {
+  GameObject& twin = eng::createObject(world, "Twin");
+  Transform& twinBody = eng::createObject(world, "Body", &twin.transform()).transform();
+  Animation& drawn = dino.addComponent<Animation>();
+  Animation& every = twin.addComponent<Animation>();
+  for (Animation* player : {&drawn, &every}) {
+    player->addClip(slideClip("Slide", WrapMode::Loop));
+    player->addClip(holdClip("Hold", vec3(0, 2, 0)));
+  }
+  drawn.setDrawnOnly(true);
+  run(1);
+  AnimationSystem::of(world).setDrawsEachFrame(false);
+  const auto both = [&](auto&& act) {
+    act(drawn);
+    act(every);
+  };
+  both([](Animation& a) { a.crossFade("Hold", 0.2f); });
+  run(7);
+  AnimationSystem::of(world).writeOwedPoses();
+  EXPECT_EQ(bodyAt(), twinBody.localPosition());
+  both([](Animation& a) { a.crossFade("Slide", 0.3f); });
+  run(30);
+  both([](Animation& a) { a.stop(); });
+  run(5);
+  AnimationSystem::of(world).writeOwedPoses();
+  EXPECT_EQ(bodyAt(), twinBody.localPosition());
+}
+
 }  // namespace
 }  // namespace eng::test
