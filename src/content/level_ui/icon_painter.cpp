@@ -29,7 +29,8 @@ void IconPainter::blend(int x, int y, vec4 colour, float coverage) {
   into = vec4(rgb, outA);
 }
 
-void IconPainter::fill(vec2 min, vec2 max, const std::function<bool(vec2)>& inside, vec4 colour) {
+template <class Inside>
+void IconPainter::fill(vec2 min, vec2 max, const Inside& inside, vec4 colour) {
   const float step = 1.0f / (static_cast<float>(size_) * kSamples);
   const auto firstPixel = [this](float at) {
     return std::clamp(static_cast<int>(std::floor(at * static_cast<float>(size_))), 0, size_);

@@ -3,7 +3,6 @@
 // each sampled 4 x 4 per pixel and laid over what is there. Coordinates are fractions of the
 // icon, (0, 0) top left, (1, 1) bottom right.
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,8 +26,9 @@ class IconPainter {
 
  private:
   // Samples only the pixels that touch [min, max], the shape's bounds.
-  void fill(eng::vec2 min, eng::vec2 max, const std::function<bool(eng::vec2)>& inside,
-            eng::vec4 colour);
+  // `inside` is called for every sample, so it is taken as it is rather than wrapped.
+  template <class Inside>
+  void fill(eng::vec2 min, eng::vec2 max, const Inside& inside, eng::vec4 colour);
   void blend(int x, int y, eng::vec4 colour, float coverage);
   std::vector<float> dilatedAlpha(int reach) const;
   std::size_t index(int x, int y) const;
