@@ -193,7 +193,9 @@ void GlRenderer::drawMapView(const FrameData& frame, const CameraView& camera,
   }
   const std::size_t slot = mapViews++;
   PixelRect drawInto;
-  const bool due = s.maps.beginDraw(slot, viewport, mapViewEveryFrames(), drawInto);
+  const bool due = s.maps.beginDraw(
+      slot, viewport, mapViewEveryFrames(),
+      [&] { return gl::mapViewFingerprint(frame, camera, viewport); }, drawInto);
   if (!s.maps.has(slot)) {  // the driver gave it no frame buffer
     s.target.bind();
     s.scene->draw(frame, camera, viewport, gl::ShadowState{}, s.meshes, s.textures, s.stats);

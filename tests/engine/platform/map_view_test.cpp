@@ -134,5 +134,50 @@ TEST_F(MapViewCacheTest, AChangeShowsWithinAFewFramesAndANewViewportAtOnce) {
   }
 }
 
+// A map over a paused game shows the same picture frame after frame: it is drawn once, and
+// drawn again as soon as anything it shows changes.
+TEST_F(MapViewCacheTest, AnUnchangedMapIsDrawnOnceAndAnyChangeRedrawsIt) {
+  struct Change {
+    const char* what;
+    void (*apply)(FrameData&);
+  };
+  const Change changes[] = {
+      {"a block moved", [](FrameData& f) { f.items[2].world[3].x += 0.5f; }},
+      {"a block turned red to white", [](FrameData& f) { f.items[2].color = glm::vec4(0.5f); }},
+      {"the map panned", [](FrameData& f) { f.cameras[1].position.x += 1.0f; }},
+      {"the map zoomed", [](FrameData& f) { f.cameras[1].orthographicSize = 10.0f; }},
+      {"the sun dimmed", [](FrameData& f) { f.sun.intensity = 0.2f; }},
+      {"a burst aged", [](FrameData& f) { f.particles[0].age = 0.3f; }},
+  };
+  for (const Change& change : changes) {
+    auto cached = cachedRenderer(1);
+    ASSERT_NE(cached, nullptr);
+    FrameData frame = viewWithMap({5, 0, 5});
+    ParticleBurst burst;
+    burst.layer = 3;
+    burst.age = 0.2f;
+    frame.particles.push_back(burst);
+    drawWith(*cached, frame);
+    EXPECT_GT(cached->stats().mapTriangles, 0) << change.what;
+    const Image first = drawWith(*cached, frame);
+    for (int i = 0; i < 2 * kMostFramesStale; ++i) {
+      EXPECT_EQ(differingPixels(drawWith(*cached, frame), first), 0) << change.what;
+      EXPECT_EQ(cached->stats().mapTriangles, 0) << change.what << ", frame " << i;
+    }
+    change.apply(frame);
+    drawWith(*cached, frame);  // the first frame after a still spell looks again
+    EXPECT_GT(cached->stats().mapTriangles, 0) << change.what;
+  }
+  // A block nudged by a hundredth of the map's pixel (0.11 units here) leaves the picture.
+  auto cached = cachedRenderer(1);
+  FrameData frame = viewWithMap({5, 0, 5});
+  drawWith(*cached, frame);
+  frame.items[2].world[3].x += 0.001f;
+  for (int i = 0; i < 2 * kMostFramesStale; ++i) {
+    drawWith(*cached, frame);
+    EXPECT_EQ(cached->stats().mapTriangles, 0) << "frame " << i;
+  }
+}
+
 }  // namespace
 }  // namespace eng::test

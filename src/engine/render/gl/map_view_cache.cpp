@@ -1,6 +1,8 @@
 #include "engine/render/gl/map_view_cache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 
@@ -9,6 +11,159 @@ namespace eng::gl {
 bool cachedAsMapView(const CameraView& camera) {
   return camera.orthographic &&
          (camera.clear == ClearMode::Sky || camera.clear == ClearMode::Color);
+}
+
+namespace {
+
+// A 64-bit hash fed word by word (floats by their bits).
+class Fingerprint {
+ public:
+  void add(std::uint64_t word) {
+    hash_ ^= word + 0x9E3779B97F4A7C15ull + (hash_ << 6) + (hash_ >> 2);
+    hash_ *= 0x100000001B3ull;
+  }
+  void add(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    add(std::uint64_t{bits});
+  }
+  void add(bool value) { add(std::uint64_t{value ? 1u : 0u}); }
+  void add(int value) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
+  template <int N>
+  void add(const glm::vec<N, float>& v) {
+    for (int i = 0; i < N; ++i) add(v[i]);
+  }
+  void add(const glm::quat& q) { add(glm::vec4(q.x, q.y, q.z, q.w)); }
+  void add(const glm::mat4& m) {
+    for (int column = 0; column < 4; ++column) add(m[column]);
+  }
+  void add(const TextureRef& texture) { add(texture ? texture->serial() : std::uint64_t{0}); }
+  void add(const MeshRef& mesh) { add(mesh ? mesh->serial() : std::uint64_t{0}); }
+  // A point to within `cell` (world units).
+  void addNear(const glm::vec3& p, float cell) {
+    for (int i = 0; i < 3; ++i) add(static_cast<std::uint64_t>(std::llround(p[i] / cell)));
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+void addCamera(Fingerprint& f, const CameraView& c, const PixelRect& viewport) {
+  f.add(c.position);
+  f.add(c.rotation);
+  f.add(c.orthographic);
+  f.add(c.fieldOfView);
+  f.add(c.orthographicSize);
+  f.add(c.nearClip);
+  f.add(c.farClip);
+  f.add(static_cast<int>(c.clear));
+  f.add(c.clearColor);
+  f.add(c.fog);
+  f.add(c.showFades);
+  f.add(std::uint64_t{c.layerMask});
+  for (const float distance : c.layerCullDistances) f.add(distance);
+  f.add(viewport.width);
+  f.add(viewport.height);
+}
+
+void addLight(Fingerprint& f, const FrameData& frame) {
+  f.add(frame.sun.direction);
+  f.add(frame.sun.color);
+  f.add(frame.sun.intensity);
+  f.add(frame.ambientSky);
+  f.add(frame.ambientGround);
+  f.add(frame.fog.enabled);
+  f.add(frame.fog.color);
+  f.add(frame.fog.start);
+  f.add(frame.fog.end);
+  f.add(frame.sky.zenith);
+  f.add(frame.sky.horizon);
+  f.add(frame.sky.ground);
+  f.add(frame.sky.sunDisc);
+}
+
+// An item's place to within `cell`: its centre and how far its axes reach over its bounds, so
+// that no corner of it has moved by much more than `cell` * 4 while the fingerprint holds.
+void addPlace(Fingerprint& f, const DrawItem& item, float cell) {
+  if (!item.mesh) {
+    f.add(item.world);
+    return;
+  }
+  const Bounds& b = item.mesh->bounds;
+  f.addNear(glm::vec3(item.world * glm::vec4(b.centre(), 1.0f)), cell);
+  const float reach = b.radius();
+  for (int axis = 0; axis < 3; ++axis) f.addNear(glm::vec3(item.world[axis]) * reach, cell);
+}
+
+void addWorld(Fingerprint& f, const FrameData& frame, float cell) {
+  f.add(std::uint64_t{frame.items.size()});
+  for (const DrawItem& item : frame.items) {
+    f.add(item.mesh);
+    addPlace(f, item, cell);
+    f.add(item.color);
+    f.add(item.texture);
+    f.add(item.layer);
+    f.add(item.castShadows);
+    f.add(item.emissive);
+    f.add(item.fade);
+  }
+  f.add(std::uint64_t{frame.lines.size()});
+  for (const LineStrip& line : frame.lines) {
+    f.add(std::uint64_t{line.points.size()});
+    for (const glm::vec3& p : line.points) f.add(p);
+    f.add(line.startWidth);
+    f.add(line.endWidth);
+    f.add(line.startColor);
+    f.add(line.endColor);
+    f.add(line.loop);
+    f.add(line.layer);
+  }
+  f.add(std::uint64_t{frame.sprites.size()});
+  for (const WorldSprite& s : frame.sprites) {
+    f.add(s.position);
+    f.add(s.size);
+    f.add(s.rotation);
+    f.add(s.color);
+    f.add(s.texture);
+    f.add(s.uvRect);
+    f.add(s.billboard);
+    f.add(s.orientation);
+    f.add(s.layer);
+  }
+  f.add(std::uint64_t{frame.particles.size()});
+  for (const ParticleBurst& p : frame.particles) {
+    f.add(p.origin);
+    f.add(std::uint64_t{p.seed});
+    f.add(p.count);
+    f.add(p.age);
+    f.add(p.lifetime);
+    f.add(p.speed);
+    f.add(p.speedJitter);
+    f.add(p.direction);
+    f.add(p.spread);
+    f.add(p.gravity);
+    f.add(p.startSize);
+    f.add(p.endSize);
+    f.add(p.startColor);
+    f.add(p.endColor);
+    f.add(p.layer);
+  }
+}
+
+}  // namespace
+
+std::uint64_t mapViewFingerprint(const FrameData& frame, const CameraView& camera,
+                                 const PixelRect& viewport) {
+  Fingerprint f;
+  addCamera(f, camera, viewport);
+  addLight(f, frame);
+  // Things that move by less than a pixel (people shifting their weight on a map of the whole
+  // city) leave the picture as it is: places count to a quarter of the map's pixel.
+  const float pixel =
+      2.0f * camera.orthographicSize / static_cast<float>(std::max(1, viewport.height));
+  addWorld(f, frame, std::max(pixel * 0.25f, 1e-6f));
+  return f.value();
 }
 
 MapViewCache::~MapViewCache() {
@@ -45,6 +200,7 @@ bool MapViewCache::allocate(Picture& picture, int width, int height) {
 }
 
 bool MapViewCache::beginDraw(std::size_t slot, const PixelRect& viewport, int everyFrames,
+                             const std::function<std::uint64_t()>& fingerprint,
                              PixelRect& drawInto) {
   if (pictures_.size() <= slot) pictures_.resize(slot + 1);
   Picture& picture = pictures_[slot];
@@ -52,6 +208,10 @@ bool MapViewCache::beginDraw(std::size_t slot, const PixelRect& viewport, int ev
   const bool fresh = picture.width != width || picture.height != height;
   if (fresh && !allocate(picture, width, height)) return false;
   if (!fresh && ++picture.sinceDrawn < everyFrames) return false;
+  const std::uint64_t shows = fingerprint();
+  // Unchanged: looked at again next frame, so that a change is drawn as soon as it comes.
+  if (!fresh && shows == picture.drawnFrom) return false;
+  picture.drawnFrom = shows;
   picture.sinceDrawn = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
   drawInto = {0, 0, width, height};

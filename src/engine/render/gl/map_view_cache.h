@@ -6,11 +6,14 @@
 // be copied directly.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "engine/render/camera_view.h"
+#include "engine/render/frame_data.h"
 
 namespace eng::gl {
 
@@ -22,9 +25,12 @@ class MapViewCache {
   MapViewCache& operator=(const MapViewCache&) = delete;
 
   // Whether the picture of the frame's `slot`th map view is due to be drawn this frame: on one
-  // frame in `everyFrames`, and always when it is new or its viewport changed size. When it is,
-  // its frame buffer is bound and `drawInto` is the viewport to draw the camera into.
-  bool beginDraw(std::size_t slot, const PixelRect& viewport, int everyFrames, PixelRect& drawInto);
+  // frame in `everyFrames` when what it shows changed since it was drawn (`fingerprint` of
+  // the camera and frame, called only then), and always when it is new or its viewport changed
+  // size. When it is, its frame buffer is bound and `drawInto` is the viewport to draw the
+  // camera into.
+  bool beginDraw(std::size_t slot, const PixelRect& viewport, int everyFrames,
+                 const std::function<std::uint64_t()>& fingerprint, PixelRect& drawInto);
   bool has(std::size_t slot) const {
     return slot < pictures_.size() && pictures_[slot].framebuffer != 0;
   }
@@ -37,13 +43,21 @@ class MapViewCache {
   struct Picture {
     GLuint framebuffer = 0, color = 0, depth = 0;
     int width = 0, height = 0;
-    int sinceDrawn = 0;  // frames since the picture was drawn
+    int sinceDrawn = 0;           // frames since the picture was drawn
+    std::uint64_t drawnFrom = 0;  // the fingerprint of what it shows
   };
   static void release(Picture& picture);
   static bool allocate(Picture& picture, int width, int height);
 
   std::vector<Picture> pictures_;
 };
+
+// Everything a map view's picture is drawn from: the camera, its viewport, the frame's light and
+// everything in the world the frame draws, the places of draw items to within a pixel of the
+// map. Equal fingerprints draw the same picture but for what moved by less than a pixel: a map
+// shown over a paused game is drawn once.
+std::uint64_t mapViewFingerprint(const FrameData& frame, const CameraView& camera,
+                                 const PixelRect& viewport);
 
 // Whether a camera's view can stand in a picture of its own: an orthographic one that clears
 // what is under it, so nothing drawn before it shows through.
