@@ -187,7 +187,7 @@ int GlRenderer::mapViewEveryFrames() const {
 void GlRenderer::drawMapView(const FrameData& frame, const CameraView& camera,
                              const PixelRect& viewport, std::size_t& mapViews) {
   State& s = *state_;
-  if (!gl::cachedAsMapView(camera) || s.target.multisampled()) {
+  if (!s.options.cacheMapViews || !gl::cachedAsMapView(camera) || s.target.multisampled()) {
     s.scene->draw(frame, camera, viewport, gl::ShadowState{}, s.meshes, s.textures, s.stats);
     return;
   }

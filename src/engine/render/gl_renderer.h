@@ -35,8 +35,9 @@ struct RenderOptions {
   int multisample = -1;
   bool allowMultiDraw = true;  // off forces one draw per mesh (the plain GL 3.3 path)
   int shadowMapSize = 0;       // texels per side; 0 chooses 2048, or 1024 on a software rasteriser
-  // On a software rasteriser, map views are redrawn only every few frames (map_view_cache.h);
-  // off, every frame draws every camera afresh.
+  // Map views are kept as pictures, redrawn once what they show changed and, on a software
+  // rasteriser, only every few frames (map_view_cache.h); off, every frame draws every camera
+  // afresh.
   bool cacheMapViews = true;
 };
 
