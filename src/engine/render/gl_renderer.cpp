@@ -162,7 +162,8 @@ gl::ShadowState GlRenderer::renderShadows(const FrameData& frame, const CameraVi
   const PixelRect r = viewportPixels(camera, width, height);
   const float aspect =
       r.height > 0 ? static_cast<float>(r.width) / static_cast<float>(r.height) : 1.0f;
-  gl::ShadowState shadow = s.shadows->render(frame, camera, aspect, s.meshes, s.textures, s.stats);
+  gl::ShadowState shadow =
+      s.shadows->render(frame, camera, aspect, r.height, s.meshes, s.textures, s.stats);
   s.stats.shadows = shadow.enabled;
   return shadow;
 }

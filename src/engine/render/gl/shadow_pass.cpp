@@ -79,7 +79,8 @@ ShadowPass::~ShadowPass() {
 }
 
 ShadowState ShadowPass::render(const FrameData& frame, const CameraView& camera, float aspect,
-                               MeshCache& meshes, TextureCache& textures, RenderStats& stats) {
+                               int viewportHeight, MeshCache& meshes, TextureCache& textures,
+                               RenderStats& stats) {
   ShadowState state;
   if (!ready_) return state;
   const glm::vec3 sunDir = glm::normalize(frame.sun.direction);
@@ -127,8 +128,12 @@ ShadowState ShadowPass::render(const FrameData& frame, const CameraView& camera,
   glPolygonOffset(1.5f, 2.0f);
   program_.use();
   program_.set("uLightViewProj", state.lightViewProj);
+  // Casters take the stand-ins the view shows them with, so shadows match what casts them, and
+  // big meshes cast from their runs inside the light's box only.
   InstanceDrawer::View fromSun;
-  fromSun.viewer = eye;
+  fromSun.viewer = camera.position;
+  fromSun.lodScale = lodScale(camera, viewportHeight);
+  fromSun.frustum = &frustum;
   drawer_.prepare(frame.items, casters, true, fromSun, meshes, textures);
   RenderStats shadowStats;  // instances and batches count the camera passes only
   drawer_.draw(meshes, shadowStats);

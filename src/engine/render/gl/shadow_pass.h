@@ -29,8 +29,10 @@ class ShadowPass {
   ShadowPass& operator=(const ShadowPass&) = delete;
   bool ready() const { return ready_; }
 
+  // For `camera`'s view of `aspect` and `viewportHeight` pixels.
   ShadowState render(const FrameData& frame, const CameraView& camera, float aspect,
-                     MeshCache& meshes, TextureCache& textures, RenderStats& stats);
+                     int viewportHeight, MeshCache& meshes, TextureCache& textures,
+                     RenderStats& stats);
 
  private:
   int size_;
