@@ -23,7 +23,7 @@ const vec4 kRim{0, 0, 0, 1};
 std::vector<float> alphaOf(const IconPainter& painter) {
   const eng::TextureRef texture = painter.texture();
   std::vector<float> alpha;
-  for (std::size_t i = 3; i < texture->rgba.size(); i += 4) alpha.push_back(texture->rgba[i]);
+  for (std::size_t i = 3; i < texture->rgba().size(); i += 4) alpha.push_back(texture->rgba()[i]);
   return alpha;
 }
 

@@ -62,7 +62,7 @@ TEST_F(LevelPictures, WithoutARendererEveryLevelGetsAPlainCard) {
     ASSERT_TRUE(level.lvlimage);
     EXPECT_EQ(level.lvlimage->width, 256);
   }
-  EXPECT_NE(levels[0].lvlimage->rgba, levels[1].lvlimage->rgba);
+  EXPECT_NE(levels[0].lvlimage->rgba(), levels[1].lvlimage->rgba());
   EXPECT_EQ(cachedFiles(), 0u);
 }
 
@@ -91,13 +91,13 @@ TEST_F(LevelPictures, TheCityIsDrawnOnceThenReadFromTheCache) {
   ASSERT_TRUE(first[0].lvlimage);
   EXPECT_EQ(first[0].lvlimage->width, 480);
   EXPECT_EQ(first[0].lvlimage->height, 360);
-  EXPECT_NE(first[0].lvlimage->rgba, first[6].lvlimage->rgba);  // another street
+  EXPECT_NE(first[0].lvlimage->rgba(), first[6].lvlimage->rgba());  // another street
 
   std::vector<MenuScript::Leveldata> second = emptyTable();
   content::fillLevelPictures(second);
   EXPECT_EQ(drawn, 15);  // nothing drawn again
   ASSERT_TRUE(second[6].lvlimage);
-  EXPECT_EQ(second[6].lvlimage->rgba, first[6].lvlimage->rgba);
+  EXPECT_EQ(second[6].lvlimage->rgba(), first[6].lvlimage->rgba());
 
   // A damaged file is drawn again.
   const fs::path dir = cache_ / "stomp" / "levels";

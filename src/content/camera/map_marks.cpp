@@ -36,23 +36,19 @@ constexpr float kRouteWidth = 4;
 constexpr vec4 kRouteColour{1.0f, 0.92f, 0.30f, 0.9f};
 
 const eng::TextureRef& badgeSprite() {
-  static const eng::TextureRef sprite = [] {
-    icons::IconPainter p(64);
+  static const eng::TextureRef sprite = icons::paintWhenDrawn(64, [](icons::IconPainter& p) {
     p.circle({0.5f, 0.5f}, 0.47f, {0.10f, 0.10f, 0.12f, 1});
     p.circle({0.5f, 0.5f}, 0.41f, {0.98f, 0.97f, 0.92f, 1});
-    return p.texture();
-  }();
+  });
   return sprite;
 }
 
 // A chevron pointing to the top of the texture: along +Z once laid flat under the pointer.
 const eng::TextureRef& chevronSprite() {
-  static const eng::TextureRef sprite = [] {
-    icons::IconPainter p(64);
+  static const eng::TextureRef sprite = icons::paintWhenDrawn(64, [](icons::IconPainter& p) {
     p.polygon({{0.5f, 0.04f}, {0.94f, 0.80f}, {0.5f, 0.58f}, {0.06f, 0.80f}}, vec4(1));
     p.outline(0.07f, {0.08f, 0.08f, 0.10f, 1});
-    return p.texture();
-  }();
+  });
   return sprite;
 }
 

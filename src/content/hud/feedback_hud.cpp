@@ -39,19 +39,21 @@ eng::GameObject& place(eng::World& world, eng::GameObject& parent, std::string n
 eng::TextureRef vignetteTexture() {
   static const eng::TextureRef texture = [] {
     constexpr int kW = 160, kH = 100;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kW * kH * 4));
-    for (int y = 0; y < kH; ++y) {
-      for (int x = 0; x < kW; ++x) {
-        const vec2 p{(x + 0.5f) / kW * 2 - 1, (y + 0.5f) / kH * 2 - 1};
-        const float edge = std::clamp((glm::length(p) - 0.5f) / 0.75f, 0.0f, 1.0f);
-        const std::size_t i = static_cast<std::size_t>(y * kW + x) * 4;
-        rgba[i] = 215;
-        rgba[i + 1] = 18;
-        rgba[i + 2] = 12;
-        rgba[i + 3] = static_cast<std::uint8_t>(235 * std::pow(edge, 1.2f));
+    return std::make_shared<eng::Texture>(kW, kH, [] {
+      eng::Texture::Pixels rgba(static_cast<std::size_t>(kW * kH * 4));
+      for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+          const vec2 p{(x + 0.5f) / kW * 2 - 1, (y + 0.5f) / kH * 2 - 1};
+          const float edge = std::clamp((glm::length(p) - 0.5f) / 0.75f, 0.0f, 1.0f);
+          const std::size_t i = static_cast<std::size_t>(y * kW + x) * 4;
+          rgba[i] = 215;
+          rgba[i + 1] = 18;
+          rgba[i + 2] = 12;
+          rgba[i + 3] = static_cast<std::uint8_t>(235 * std::pow(edge, 1.2f));
+        }
       }
-    }
-    return std::make_shared<eng::Texture>(kW, kH, std::move(rgba));
+      return rgba;
+    });
   }();
   return texture;
 }
@@ -66,12 +68,12 @@ std::vector<eng::TextureRef> dangerArrows() {
       const vec2 dir{std::cos(turn), -std::sin(turn)};
       const vec2 side{-dir.y, dir.x};
       const vec2 c{0.5f, 0.5f};
-      icons::IconPainter painter;
-      painter.polygon({c + dir * 0.42f, c - dir * 0.28f + side * 0.36f, c - dir * 0.14f,
-                       c - dir * 0.28f - side * 0.36f},
-                      {0.95f, 0.12f, 0.08f, 1});
-      painter.outline(0.05f, {0.2f, 0, 0, 0.9f});
-      made.push_back(painter.texture());
+      made.push_back(icons::paintWhenDrawn(96, [=](icons::IconPainter& painter) {
+        painter.polygon({c + dir * 0.42f, c - dir * 0.28f + side * 0.36f, c - dir * 0.14f,
+                         c - dir * 0.28f - side * 0.36f},
+                        {0.95f, 0.12f, 0.08f, 1});
+        painter.outline(0.05f, {0.2f, 0, 0, 0.9f});
+      }));
     }
     return made;
   }();

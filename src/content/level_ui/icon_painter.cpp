@@ -179,14 +179,26 @@ void IconPainter::outline(float width, vec4 colour) {
 }
 
 eng::TextureRef IconPainter::texture() const {
-  std::vector<std::uint8_t> rgba;
+  return std::make_shared<const eng::Texture>(size_, size_, rgba());
+}
+
+eng::Texture::Pixels IconPainter::rgba() const {
+  eng::Texture::Pixels rgba;
   rgba.reserve(pixels_.size() * 4);
   for (const vec4& p : pixels_) {
     for (int c = 0; c < 4; ++c) {
       rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(p[c], 0.0f, 1.0f) * 255)));
     }
   }
-  return std::make_shared<const eng::Texture>(size_, size_, std::move(rgba));
+  return rgba;
+}
+
+eng::TextureRef paintWhenDrawn(int size, std::function<void(IconPainter&)> draw) {
+  return std::make_shared<const eng::Texture>(size, size, [size, draw = std::move(draw)] {
+    IconPainter painter(size);
+    draw(painter);
+    return painter.rgba();
+  });
 }
 
 }  // namespace content::icons

@@ -3,6 +3,7 @@
 // each sampled 4 x 4 per pixel and laid over what is there. Coordinates are fractions of the
 // icon, (0, 0) top left, (1, 1) bottom right.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -23,6 +24,7 @@ class IconPainter {
   void outline(float width, eng::vec4 colour);
 
   eng::TextureRef texture() const;
+  eng::Texture::Pixels rgba() const;
 
  private:
   // Samples only the pixels that touch [min, max], the shape's bounds.
@@ -36,5 +38,9 @@ class IconPainter {
   int size_;
   std::vector<eng::vec4> pixels_;
 };
+
+// A `size` square icon that `draw` paints the first time the icon is drawn: a run that shows
+// no picture never paints it.
+eng::TextureRef paintWhenDrawn(int size, std::function<void(IconPainter&)> draw);
 
 }  // namespace content::icons

@@ -287,10 +287,10 @@ void statue2(IconPainter& p) {
 }
 
 eng::TextureRef paint(void (*draw)(IconPainter&)) {
-  IconPainter painter;
-  draw(painter);
-  painter.outline(0.025f, {0.08f, 0.08f, 0.10f, 0.9f});
-  return painter.texture();
+  return icons::paintWhenDrawn(96, [draw](IconPainter& painter) {
+    draw(painter);
+    painter.outline(0.025f, {0.08f, 0.08f, 0.10f, 0.9f});
+  });
 }
 
 }  // namespace

@@ -89,20 +89,17 @@ eng::GameObject& picture(eng::World& world, eng::GameObject& parent, std::string
 }
 
 const eng::TextureRef& coinSprite() {
-  static const eng::TextureRef sprite = [] {
-    icons::IconPainter p(64);
+  static const eng::TextureRef sprite = icons::paintWhenDrawn(64, [](icons::IconPainter& p) {
     p.circle({0.5f, 0.5f}, 0.46f, {0.80f, 0.55f, 0.08f, 1});
     p.circle({0.5f, 0.5f}, 0.38f, {1.0f, 0.82f, 0.22f, 1});
     p.rect({0.44f, 0.28f}, {0.56f, 0.72f}, {0.85f, 0.60f, 0.10f, 1}, 0.03f);
     p.circle({0.38f, 0.36f}, 0.07f, {1, 0.95f, 0.7f, 0.9f});
-    return p.texture();
-  }();
+  });
   return sprite;
 }
 
 const eng::TextureRef& starSprite() {
-  static const eng::TextureRef sprite = [] {
-    icons::IconPainter p(96);
+  static const eng::TextureRef sprite = icons::paintWhenDrawn(96, [](icons::IconPainter& p) {
     std::vector<vec2> points;
     for (int i = 0; i < 10; ++i) {
       const float angle = -1.5707963f + static_cast<float>(i) * 3.14159265f / 5;
@@ -111,19 +108,16 @@ const eng::TextureRef& starSprite() {
     }
     p.polygon(points, {1.0f, 0.80f, 0.15f, 1});
     p.outline(0.03f, {0.55f, 0.32f, 0.02f, 1});
-    return p.texture();
-  }();
+  });
   return sprite;
 }
 
 const eng::TextureRef& arrowSprite() {
-  static const eng::TextureRef sprite = [] {
-    icons::IconPainter p(64);
+  static const eng::TextureRef sprite = icons::paintWhenDrawn(64, [](icons::IconPainter& p) {
     p.polygon({{0.95f, 0.5f}, {0.10f, 0.10f}, {0.30f, 0.5f}, {0.10f, 0.90f}},
               {1.0f, 0.85f, 0.15f, 1});
     p.outline(0.06f, {0.15f, 0.05f, 0.0f, 1});
-    return p.texture();
-  }();
+  });
   return sprite;
 }
 

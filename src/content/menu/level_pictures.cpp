@@ -112,7 +112,7 @@ std::uint64_t cityFingerprint(const eng::FrameData& frame) {
     print.add(item.world);
     print.add(item.color);
     print.add(item.layer);
-    if (item.texture) print.addAll(item.texture->rgba);
+    if (item.texture) print.addAll(item.texture->rgba());
   }
   // Field by field: the light's structs have padding that holds no value.
   print.add(frame.sun.direction);

@@ -17,11 +17,7 @@ constexpr vec4 kWhite{0.97f, 0.97f, 1.0f, 1};
 
 template <class Paint>
 const eng::TextureRef& painted(Paint paint) {
-  static const eng::TextureRef sprite = [&] {
-    icons::IconPainter p(96);
-    paint(p);
-    return p.texture();
-  }();
+  static const eng::TextureRef sprite = icons::paintWhenDrawn(96, paint);
   return sprite;
 }
 

@@ -2,8 +2,10 @@
 
 namespace eng {
 
-Texture::Texture(int w, int h, std::vector<std::uint8_t> pixels)
-    : width(w), height(h), rgba(std::move(pixels)) {}
+Texture::Texture(int w, int h, Pixels pixels) : width(w), height(h), rgba_(std::move(pixels)) {}
+
+Texture::Texture(int w, int h, std::function<Pixels()> paint)
+    : width(w), height(h), rgba_(std::move(paint)) {}
 
 TextureRef makeSolidTexture(glm::u8vec4 color, int width, int height) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4);

@@ -190,7 +190,7 @@ TEST_F(UiDraw, CircleStaysInsideItsRectangleCorners) {
   EXPECT_TRUE(isBlack(image.pixel(box.x1 - 3, box.y1 - 3)));
 }
 
-TEST_F(UiDraw, SpriteIsDrawnUpright) {
+TEST_F(UiDraw, SpriteIsDrawnUprightWhetherGivenItsPixelsOrPaintedWhenDrawn) {
   // Top half red, bottom half blue: the image's first row is its top.
   std::vector<std::uint8_t> pixels;
   for (int y = 0; y < 2; ++y) {
@@ -200,16 +200,29 @@ TEST_F(UiDraw, SpriteIsDrawnUpright) {
       pixels.insert(pixels.end(), row, row + 4);
     }
   }
-  auto texture = std::make_shared<Texture>(2, 2, pixels);
-  texture->smooth = false;
-  FrameData frame;
-  UiImage image;
-  image.rect = {0, 0, 1280, 800};
-  image.sprite = texture;
-  frame.ui.add(image);
-  const Image shot = draw(frame);
-  EXPECT_TRUE(isRed(shot.pixel(kWidth / 2, kHeight / 4)));
-  EXPECT_GT(shot.pixel(kWidth / 2, kHeight * 3 / 4).b, 200);
+  int paints = 0;
+  for (const bool painted : {false, true}) {
+    auto texture = painted ? std::make_shared<Texture>(2, 2,
+                                                       [&] {
+                                                         ++paints;
+                                                         return pixels;
+                                                       })
+                           : std::make_shared<Texture>(2, 2, pixels);
+    texture->smooth = false;
+    EXPECT_EQ(texture->painted(), !painted);
+    FrameData frame;
+    UiImage image;
+    image.rect = {0, 0, 1280, 800};
+    image.sprite = texture;
+    frame.ui.add(image);
+    for (int again = 0; again < 2; ++again) {
+      const Image shot = draw(frame);
+      EXPECT_TRUE(isRed(shot.pixel(kWidth / 2, kHeight / 4))) << painted;
+      EXPECT_GT(shot.pixel(kWidth / 2, kHeight * 3 / 4).b, 200) << painted;
+    }
+    EXPECT_TRUE(texture->painted());
+  }
+  EXPECT_EQ(paints, 1);  // on the first upload only
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TextureCache::~TextureCache() {
 
 GLuint TextureCache::get(const TextureRef& texture) {
   if (!texture || texture->width <= 0 || texture->height <= 0 ||
-      texture->rgba.size() < static_cast<std::size_t>(texture->width * texture->height) * 4) {
+      texture->rgba().size() < static_cast<std::size_t>(texture->width * texture->height) * 4) {
     return white_;
   }
   auto found = textures_.find(texture.get());
@@ -54,9 +54,9 @@ GLuint TextureCache::get(const TextureRef& texture) {
   Entry entry;
   entry.texture = texture;
   entry.serial = texture->serial();
-  entry.id = createTexture(texture->width, texture->height, GL_RGBA, texture->rgba.data(),
+  entry.id = createTexture(texture->width, texture->height, GL_RGBA, texture->rgba().data(),
                            texture->smooth, true);
-  entry.bytes = texture->rgba.size();
+  entry.bytes = texture->rgba().size();
   bytes_ += entry.bytes;
   textures_.emplace(texture.get(), entry);
   return entry.id;
