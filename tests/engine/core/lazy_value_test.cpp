@@ -37,6 +37,7 @@ TEST(LazyValueTest, ThreadsReadingFirstTogetherShareOneMaking) {
   });
   std::atomic<int> right{0};
   std::vector<std::thread> readers;
+  readers.reserve(8);
   for (int t = 0; t < 8; ++t) {
     readers.emplace_back([&] {
       if (lazy.get().size() == 10000 && lazy.get().back() == 7) ++right;
@@ -47,12 +48,14 @@ TEST(LazyValueTest, ThreadsReadingFirstTogetherShareOneMaking) {
   EXPECT_EQ(right.load(), 8);
 }
 
-TEST(LazyValueTest, ACopyReadsTheOriginalsValue) {
+TEST(LazyValueTest, ACopyReadsTheOriginalsValueAndGoesItsOwnWay) {
   int made = 0;
   const LazyValue<int> lazy([&] { return ++made * 10; });
-  const LazyValue<int> copy(lazy);  // makes the original's value
+  LazyValue<int> copy(lazy);  // makes the original's value
   EXPECT_TRUE(lazy.ready());
   EXPECT_EQ(copy.get(), 10);
+  copy.set(11);
+  EXPECT_EQ(copy.get(), 11);
   EXPECT_EQ(lazy.get(), 10);
   EXPECT_EQ(made, 1);
 }
