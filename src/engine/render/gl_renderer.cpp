@@ -216,6 +216,9 @@ void GlRenderer::render(const FrameData& frame, int width, int height) {
   const glm::ivec2 view = viewSize(width, height);
   if (!s.target.prepare(view.x, view.y, s.multisample)) return;
   const std::vector<const CameraView*> cameras = byDepth(frame.cameras);
+  // At the lower quality, far things take their stand-ins at half the distance: round shapes may
+  // stray half a pixel from their outline, windows go flat sooner.
+  s.scene->setStandInScale(s.options.quality >= 1 ? 1.0f : 2.0f);
   s.timer.beginFrame();
 
   // The sun's shadow map, for the main perspective view only.

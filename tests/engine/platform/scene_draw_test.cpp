@@ -234,7 +234,6 @@ TEST_F(SceneDraw, FarViewsDrawTheStandIn) {
   DrawItem item;
   item.mesh = fine;
   frame.items.push_back(item);
-  renderer().setQuality(0);
   draw(frame);
   EXPECT_EQ(renderer().stats().triangles, static_cast<long long>(fine->triangleCount()));
   frame.cameras[0].position = {0, 0, -40};
@@ -243,6 +242,12 @@ TEST_F(SceneDraw, FarViewsDrawTheStandIn) {
   frame.cameras[0].fieldOfView = 10;  // zoomed in, it is near again
   draw(frame);
   EXPECT_EQ(renderer().stats().triangles, static_cast<long long>(fine->triangleCount()));
+  // The lower quality takes the stand-in at half the distance (and a software rasteriser's
+  // smaller view there makes it look farther still).
+  frame.cameras[0] = cameraAt({0, 0, -5});
+  renderer().setQuality(0);
+  draw(frame);
+  EXPECT_EQ(renderer().stats().triangles, 12);
 }
 
 TEST_F(SceneDraw, RepeatedMeshesShareOneBatch) {

@@ -139,7 +139,7 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   InstanceDrawer::View view;
   view.viewer = camera.position;
   view.fromAbove = camera.orthographic && cameraForward(camera).y < -0.99999f;
-  view.lodScale = lodScale(camera, viewport.height);
+  view.lodScale = lodScale(camera, viewport.height) * standInScale_;
   view.lodDistance = orthographicLodDistance(camera, viewport.height);
   view.frustum = &frustum;
   opaque_.prepare(frame.items, opaque, true, view, meshes, textures);

@@ -23,6 +23,9 @@ class ScenePass {
   ScenePass(const ScenePass&) = delete;
   ScenePass& operator=(const ScenePass&) = delete;
   bool ready() const { return ready_; }
+  // Perspective views pick the meshes' stand-ins as if `scale` times farther: the lower quality
+  // trades detail for speed.
+  void setStandInScale(float scale) { standInScale_ = scale; }
 
   // Draws into the bound framebuffer's `viewport`; `shadow` is used when enabled.
   void draw(const FrameData& frame, const CameraView& camera, const PixelRect& viewport,
@@ -44,6 +47,7 @@ class ScenePass {
                    const glm::mat4& viewProj, const ShadowState& shadow);
 
   bool ready_ = false;
+  float standInScale_ = 1.0f;
   LitPrograms lit_, litFaded_;
   Program sky_;
   GLuint emptyVao_ = 0;
