@@ -1,7 +1,9 @@
 #include "content/level_ui/level_sounds.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/audio/synth.h"
 
@@ -17,10 +19,15 @@ struct Note {
 };
 
 eng::AudioClipPtr tune(std::string name, std::initializer_list<Note> notes, synth::Wave wave) {
-  synth::Signal out;
-  for (const Note& n : notes) synth::mixInto(out, synth::note(n.hz, n.length, wave), n.at);
-  synth::normalize(out, 0.8f);
-  return synth::toClip(std::move(name), std::move(out));
+  std::size_t frames = 0;
+  for (const Note& n : notes)
+    frames = std::max(frames, synth::framesFor(n.at) + synth::framesFor(n.length));
+  return synth::toClipWhenPlayed(std::move(name), frames, [score = std::vector<Note>(notes), wave] {
+    synth::Signal out;
+    for (const Note& n : score) synth::mixInto(out, synth::note(n.hz, n.length, wave), n.at);
+    synth::normalize(out, 0.8f);
+    return out;
+  });
 }
 
 }  // namespace

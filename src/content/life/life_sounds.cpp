@@ -1,5 +1,6 @@
 #include "content/life/life_sounds.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -17,10 +18,14 @@ namespace {
 
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
+std::size_t voiceFrames(float seconds) {
+  return static_cast<std::size_t>(seconds * synth::kRate);
+}
+
 // A voiced call: a pitch glide with vibrato, a harmonic-rich wave, a soft envelope.
 synth::Signal voice(float fromHz, float toHz, float seconds, synth::Wave wave, float vibratoHz,
                     float vibratoDepth, float cutoffHz) {
-  synth::Signal out(static_cast<std::size_t>(seconds * synth::kRate));
+  synth::Signal out(voiceFrames(seconds));
   float phase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float t = static_cast<float>(i) / synth::kRate;
@@ -95,28 +100,37 @@ const eng::AudioClipPtr& animalCall(AnimalKind kind, int variant) {
   const int v = ((variant % 3) + 3) % 3;
   auto found = made.find({kind, v});
   if (found != made.end()) return found->second;
-  synth::Signal call = callOf(kind);
-  synth::normalize(call, 0.7f);
-  synth::Signal loop = synth::silence(4.0f + 2.5f * static_cast<float>(v));
-  synth::mixInto(loop, call, 0.5f + 0.7f * static_cast<float>(v));
+  // Every call ends inside the pause, so the loop is as long as the pause.
+  const float pause = 4.0f + 2.5f * static_cast<float>(v);
   const std::string name =
       "Call" + std::to_string(static_cast<int>(kind)) + "_" + std::to_string(v);
-  return made.emplace(std::make_pair(kind, v), synth::toClip(name, loop)).first->second;
+  auto clip = synth::toClipWhenPlayed(name, synth::framesFor(pause), [kind, v, pause] {
+    synth::Signal call = callOf(kind);
+    synth::normalize(call, 0.7f);
+    synth::Signal loop = synth::silence(pause);
+    synth::mixInto(loop, call, 0.5f + 0.7f * static_cast<float>(v));
+    return loop;
+  });
+  return made.emplace(std::make_pair(kind, v), std::move(clip)).first->second;
 }
 
 const eng::AudioClipPtr& scream(int variant) {
   static std::array<eng::AudioClipPtr, 4> made;
   const auto v = static_cast<std::size_t>(((variant % 4) + 4) % 4);
   if (!made[v]) {
-    const float pitch = 700 + 180 * static_cast<float>(v);
-    synth::Signal s = voice(pitch, pitch * 1.35f, 0.7f + 0.1f * static_cast<float>(v),
-                            synth::Wave::Saw, 7, 0.05f, 3000);
-    synth::Signal breath = synth::noise(0.7f, 0.25f, 60 + static_cast<std::uint32_t>(v));
-    synth::lowPass(breath, 2500);
-    synth::shape(breath, {0.05f, 0.6f});
-    synth::mixInto(s, breath);
-    synth::normalize(s, 0.8f);
-    made[v] = synth::toClip("Scream" + std::to_string(v), s);
+    constexpr float kBreath = 0.7f;
+    const float seconds = 0.7f + 0.1f * static_cast<float>(v);
+    const std::size_t frames = std::max(voiceFrames(seconds), synth::framesFor(kBreath));
+    made[v] = synth::toClipWhenPlayed("Scream" + std::to_string(v), frames, [v, seconds] {
+      const float pitch = 700 + 180 * static_cast<float>(v);
+      synth::Signal s = voice(pitch, pitch * 1.35f, seconds, synth::Wave::Saw, 7, 0.05f, 3000);
+      synth::Signal breath = synth::noise(kBreath, 0.25f, 60 + static_cast<std::uint32_t>(v));
+      synth::lowPass(breath, 2500);
+      synth::shape(breath, {0.05f, 0.6f});
+      synth::mixInto(s, breath);
+      synth::normalize(s, 0.8f);
+      return s;
+    });
   }
   return made[v];
 }
@@ -126,21 +140,23 @@ const eng::AudioClipPtr& engineHum(Engine engine) {
   const auto e = static_cast<std::size_t>(engine);
   if (made[e]) return made[e];
   // Whole cycles of the firing frequency in one second, so the loop has no seam.
-  const float firing[] = {38, 26, 22, 30};
-  const float cutoff[] = {420, 300, 260, 350};
-  const float seconds = 1.0f;
-  synth::Signal hum = synth::tone(firing[e], seconds, synth::Wave::Saw, 0.8f);
-  synth::mixInto(hum, synth::tone(firing[e] * 2, seconds, synth::Wave::Square, 0.3f));
-  synth::Signal rumble = synth::noise(seconds, 0.25f, 80 + static_cast<std::uint32_t>(e));
-  synth::mixInto(hum, rumble);
-  synth::lowPass(hum, cutoff[e]);
-  if (engine == Engine::Boat) {  // a slow chug over the water
-    for (std::size_t i = 0; i < hum.size(); ++i)
-      hum[i] *= 0.7f + 0.3f * std::sin(kTwoPi * 4.0f * static_cast<float>(i) / synth::kRate);
-  }
-  synth::normalize(hum, 0.6f);
+  constexpr float kSeconds = 1.0f;
   const char* names[] = {"CarEngine", "BusEngine", "TruckEngine", "BoatEngine"};
-  made[e] = synth::toClip(names[e], hum);
+  made[e] = synth::toClipWhenPlayed(names[e], synth::framesFor(kSeconds), [engine, e] {
+    const float firing[] = {38, 26, 22, 30};
+    const float cutoff[] = {420, 300, 260, 350};
+    synth::Signal hum = synth::tone(firing[e], kSeconds, synth::Wave::Saw, 0.8f);
+    synth::mixInto(hum, synth::tone(firing[e] * 2, kSeconds, synth::Wave::Square, 0.3f));
+    synth::Signal rumble = synth::noise(kSeconds, 0.25f, 80 + static_cast<std::uint32_t>(e));
+    synth::mixInto(hum, rumble);
+    synth::lowPass(hum, cutoff[e]);
+    if (engine == Engine::Boat) {  // a slow chug over the water
+      for (std::size_t i = 0; i < hum.size(); ++i)
+        hum[i] *= 0.7f + 0.3f * std::sin(kTwoPi * 4.0f * static_cast<float>(i) / synth::kRate);
+    }
+    synth::normalize(hum, 0.6f);
+    return hum;
+  });
   return made[e];
 }
 

@@ -24,6 +24,22 @@ synth::Signal boom(float seconds, float rumbleHz, float cutoffHz, std::uint32_t 
   return burst;
 }
 
+// The rumble ends before the burst: a boom is as long as its burst.
+eng::AudioClipPtr boomClip(std::string name, float seconds, float rumbleHz, float cutoffHz,
+                           std::uint32_t seed) {
+  return synth::toClipWhenPlayed(std::move(name), synth::framesFor(seconds),
+                                 [=] { return boom(seconds, rumbleHz, cutoffHz, seed); });
+}
+
+// The trunk hits the ground this long after the cracking starts, and thuds this long: the end
+// of everything else in the sound.
+constexpr float kThudAfterCracks = 0.4f;
+constexpr float kThudSeconds = 0.5f;
+
+std::size_t treeFallFrames(float crackSeconds) {
+  return synth::framesFor(crackSeconds + kThudAfterCracks) + synth::framesFor(kThudSeconds);
+}
+
 // Cracking wood, then the trunk hitting the ground.
 synth::Signal treeFallSignal(float crackSeconds, float thudHz, std::uint32_t seed) {
   synth::Signal sound;
@@ -36,7 +52,7 @@ synth::Signal treeFallSignal(float crackSeconds, float thudHz, std::uint32_t see
   synth::lowPass(rustle, 1800);
   synth::shape(rustle, {0.2f, 0.4f});
   synth::mixInto(sound, rustle, crackSeconds * 0.6f);
-  synth::mixInto(sound, synth::thump(thudHz, 0.5f), crackSeconds + 0.4f);
+  synth::mixInto(sound, synth::thump(thudHz, kThudSeconds), crackSeconds + kThudAfterCracks);
   synth::normalize(sound);
   return sound;
 }
@@ -66,11 +82,11 @@ const eng::AudioClipPtr& carCrash() {
 }
 
 const eng::AudioClipPtr& blast1() {
-  return sharedClip([] { return synth::toClip("Blast1", boom(1.2f, 40, 800, 21)); });
+  return sharedClip([] { return boomClip("Blast1", 1.2f, 40, 800, 21); });
 }
 
 const eng::AudioClipPtr& blast2() {
-  return sharedClip([] { return synth::toClip("Blast2", boom(0.9f, 60, 1400, 33)); });
+  return sharedClip([] { return boomClip("Blast2", 0.9f, 60, 1400, 33); });
 }
 
 const eng::AudioClipPtr& humanCry() {
@@ -84,10 +100,14 @@ const eng::AudioClipPtr& humanCry() {
 }
 
 const eng::AudioClipPtr& treeFall(int variant) {
+  const auto fall = [](std::string name, float crackSeconds, float thudHz, std::uint32_t seed) {
+    return synth::toClipWhenPlayed(std::move(name), treeFallFrames(crackSeconds),
+                                   [=] { return treeFallSignal(crackSeconds, thudHz, seed); });
+  };
   static const std::array<eng::AudioClipPtr, 3> clips = {
-      synth::toClip("TreeFall1", treeFallSignal(0.5f, 50, 101)),
-      synth::toClip("TreeFall2", treeFallSignal(0.7f, 42, 202)),
-      synth::toClip("TreeFall3", treeFallSignal(0.35f, 60, 303)),
+      fall("TreeFall1", 0.5f, 50, 101),
+      fall("TreeFall2", 0.7f, 42, 202),
+      fall("TreeFall3", 0.35f, 60, 303),
   };
   return clips[static_cast<std::size_t>(((variant % 3) + 3) % 3)];
 }
@@ -110,16 +130,19 @@ const eng::AudioClipPtr& clang() {
 
 const eng::AudioClipPtr& dinoRoar() {
   return sharedClip([] {
-    // A bellow falling in pitch over a rasp of breath.
-    synth::Signal roar = synth::sweep(190, 85, 1.3f, synth::Wave::Saw, 0.8f);
-    synth::mixInto(roar, synth::sweep(287, 128, 1.3f, synth::Wave::Saw, 0.35f));
-    synth::Signal rasp = synth::noise(1.3f, 0.5f, 57);
-    synth::lowPass(rasp, 900);
-    synth::mixInto(roar, rasp);
-    synth::lowPass(roar, 1400);
-    synth::shape(roar, {0.12f, 1.1f});
-    synth::normalize(roar, 0.9f);
-    return synth::toClip("DinoRoar", roar);
+    constexpr float kSeconds = 1.3f;
+    return synth::toClipWhenPlayed("DinoRoar", synth::framesFor(kSeconds), [] {
+      // A bellow falling in pitch over a rasp of breath.
+      synth::Signal roar = synth::sweep(190, 85, kSeconds, synth::Wave::Saw, 0.8f);
+      synth::mixInto(roar, synth::sweep(287, 128, kSeconds, synth::Wave::Saw, 0.35f));
+      synth::Signal rasp = synth::noise(kSeconds, 0.5f, 57);
+      synth::lowPass(rasp, 900);
+      synth::mixInto(roar, rasp);
+      synth::lowPass(roar, 1400);
+      synth::shape(roar, {0.12f, 1.1f});
+      synth::normalize(roar, 0.9f);
+      return roar;
+    });
   });
 }
 

@@ -14,11 +14,21 @@ using Lock = std::lock_guard<std::mutex>;
 }  // namespace
 
 VoiceId AudioMixer::start(VoiceSettings settings) {
+  if (synthesizeOnStart_ && settings.clip) settings.clip->samples();
   Lock lock(mutex_);
   const VoiceId id = nextId_++;
   const bool empty = !settings.clip || settings.clip->frames() == 0;
   voices_.push_back(Voice{id, std::move(settings), 0, false, empty});
   return id;
+}
+
+void AudioMixer::setSynthesizeOnStart(bool on) {
+  synthesizeOnStart_ = on;
+  if (!on) return;
+  Lock lock(mutex_);
+  for (const Voice& v : voices_) {
+    if (v.settings.clip) v.settings.clip->samples();
+  }
 }
 
 AudioMixer::Voice* AudioMixer::find(VoiceId voice) {

@@ -41,6 +41,10 @@ class AudioMixer {
   // Seconds into the clip; 0 for an unknown voice.
   double position(VoiceId voice) const;
   void setPosition(VoiceId voice, double seconds);
+  // While a device plays the voices, a clip given as a recipe is synthesized when a voice of it
+  // starts, on the game's thread, rather than in the device's callback; switching it on
+  // synthesizes those of the voices already sounding.
+  void setSynthesizeOnStart(bool on);
   // Holds every voice where it is (the game's pause), without stopping any.
   void setAllPaused(bool paused) { allPaused_ = paused; }
   bool allPaused() const { return allPaused_; }
@@ -71,6 +75,7 @@ class AudioMixer {
   std::vector<Voice> voices_;
   VoiceId nextId_ = 1;
   std::atomic<bool> allPaused_{false};
+  std::atomic<bool> synthesizeOnStart_{false};
 };
 
 }  // namespace eng

@@ -32,8 +32,14 @@ class AudioSystem final : public System {
 
   // The device backend attaches before its callback starts and detaches after it has stopped
   // (and before the world goes).
-  void attachDevice() { deviceAttached_ = true; }
-  void detachDevice() { deviceAttached_ = false; }
+  void attachDevice() {
+    mixer_.setSynthesizeOnStart(true);
+    deviceAttached_ = true;
+  }
+  void detachDevice() {
+    deviceAttached_ = false;
+    mixer_.setSynthesizeOnStart(false);
+  }
   bool deviceAttached() const { return deviceAttached_; }
   // The device callback's entry: thread-safe; see AudioMixer::mix.
   void mix(float* stereoOut, int frames, int sampleRate) {

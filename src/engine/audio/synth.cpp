@@ -9,10 +9,6 @@ namespace {
 
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
-std::size_t framesFor(float seconds) {
-  return seconds > 0 ? static_cast<std::size_t>(std::lround(seconds * kRate)) : 0;
-}
-
 // One period's value at phase 0..1.
 float waveAt(Wave wave, float phase) {
   switch (wave) {
@@ -42,6 +38,10 @@ Signal oscillate(float seconds, Wave wave, float amplitude, Pitch hzAt) {
 }
 
 }  // namespace
+
+std::size_t framesFor(float seconds) {
+  return seconds > 0 ? static_cast<std::size_t>(std::lround(seconds * kRate)) : 0;
+}
 
 Signal silence(float seconds) {
   return Signal(framesFor(seconds), 0.0f);
@@ -128,6 +128,11 @@ void normalize(Signal& signal, float peak) {
 
 AudioClipPtr toClip(std::string name, Signal signal) {
   return std::make_shared<AudioClip>(std::move(name), std::move(signal), 1, kRate);
+}
+
+AudioClipPtr toClipWhenPlayed(std::string name, std::size_t frames,
+                              std::function<Signal()> recipe) {
+  return std::make_shared<AudioClip>(std::move(name), frames, std::move(recipe), 1, kRate);
 }
 
 }  // namespace eng::synth

@@ -7,7 +7,9 @@
 //   jingle:    note(523, 0.15f) at 0, note(659, 0.15f) at 0.15, note(784, 0.3f) at 0.3
 // Everything is deterministic: noise takes its own seed and leaves the game's random alone.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ struct Envelope {
   float attack = 0.005f;
   float decay = 0.2f;
 };
+
+// The frames of `seconds` of sound: the length of every signal below made that long, and where
+// mixInto puts a part at `seconds`.
+std::size_t framesFor(float seconds);
 
 Signal silence(float seconds);
 Signal tone(float hz, float seconds, Wave wave = Wave::Sine, float amplitude = 1);
@@ -46,5 +52,8 @@ void mixInto(Signal& into, const Signal& part, float atSeconds = 0, float gain =
 void normalize(Signal& signal, float peak = 0.9f);
 
 AudioClipPtr toClip(std::string name, Signal signal);
+// A clip of `frames` frames that `recipe` synthesizes when a device first plays it (see
+// AudioClip): for the many voices a run without sound never hears.
+AudioClipPtr toClipWhenPlayed(std::string name, std::size_t frames, std::function<Signal()> recipe);
 
 }  // namespace eng::synth

@@ -102,5 +102,47 @@ TEST_F(AudioTest, MixerCanBeCalledFromAnotherThread) {
   EXPECT_EQ(audio.mixer().voiceCount(), 0u);
 }
 
+// A clip given as a recipe: its length is known at once, its samples only once a device plays
+// it, and then on the game's thread when a voice starts rather than in the device's callback.
+TEST_F(AudioTest, RecipeClipsAreSynthesizedWhenADevicePlaysThem) {
+  std::atomic<int> made{0};
+  const auto recipe = [&] {
+    ++made;
+    return std::vector<float>(4410, 0.25f);
+  };
+  const auto beforeDevice = std::make_shared<AudioClip>("early", 4410, recipe);
+  const auto withDevice = std::make_shared<AudioClip>("late", 4410, recipe);
+  EXPECT_EQ(withDevice->frames(), 4410u);
+  EXPECT_NEAR(withDevice->length(), 0.1, 1e-12);
+
+  source.setClip(beforeDevice);
+  source.play();
+  run(1);  // no device: the frame clock moves it on without reading a sample
+  EXPECT_EQ(made.load(), 0);
+  audio.attachDevice();  // a sounding voice is made ready before the callback starts
+  EXPECT_TRUE(beforeDevice->synthesized());
+  source.playOneShot(withDevice);
+  EXPECT_TRUE(withDevice->synthesized());
+  EXPECT_EQ(made.load(), 2);
+  EXPECT_NEAR(mixedLevel(), 0.5f, 1e-6f);
+  audio.detachDevice();
+}
+
+TEST_F(AudioTest, ARecipeOfAnotherLengthIsWarnedAboutAndFittedToTheLengthPromised) {
+  const struct {
+    std::size_t promised;
+    std::size_t made;
+    bool warned;
+  } cases[] = {{100, 100, false}, {100, 60, true}, {100, 140, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.made);
+    clearLog();
+    const AudioClip clip("odd", c.promised, [&] { return std::vector<float>(c.made, 1.0f); });
+    EXPECT_EQ(clip.samples().size(), c.promised);
+    EXPECT_EQ(clip.sample(c.promised - 1, 0), c.made >= c.promised ? 1.0f : 0.0f);
+    EXPECT_EQ(logContains("'odd': synthesized"), c.warned);
+  }
+}
+
 }  // namespace
 }  // namespace eng::test
