@@ -11,6 +11,7 @@
 #include "content/level_ui/level_sounds.h"
 #include "content/life/animal_kinds.h"
 #include "content/life/life_sounds.h"
+#include "content/opponents/opponent_sounds.h"
 #include "content/sounds/city_sounds.h"
 #include "engine/core/log.h"
 
@@ -29,8 +30,9 @@ std::vector<eng::AudioClipPtr> recipeClips() {
     clips.push_back(life_sounds::engineHum(engine));
   for (int variant = 0; variant < 3; ++variant) clips.push_back(sounds::treeFall(variant));
   for (const auto& clip :
-       {sounds::blast1(), sounds::blast2(), sounds::dinoRoar(), sounds::levelComplete(),
-        sounds::levelCompleteFanfare(), sounds::levelFailPage()})
+       {sounds::blast1(), sounds::blast2(), sounds::dinoRoar(), sounds::clang(),
+        sounds::levelComplete(), sounds::levelCompleteFanfare(), sounds::levelFailPage(),
+        sounds::levelFail(), sounds::timeUp(), sounds::cannonShot(), sounds::shellBurst()})
     clips.push_back(clip);
   return clips;
 }

@@ -33,15 +33,19 @@ eng::AudioClipPtr tune(std::string name, std::initializer_list<Note> notes, synt
 }  // namespace
 
 const eng::AudioClipPtr& timeUp() {
-  static const eng::AudioClipPtr clip = [] {
-    synth::Signal buzz = synth::tone(220, 0.25f, synth::Wave::Square, 0.5f);
-    synth::shape(buzz, {0.005f, 0.24f});
-    synth::Signal out;
-    for (float at : {0.0f, 0.3f, 0.6f}) synth::mixInto(out, buzz, at);
-    synth::lowPass(out, 2500);
-    synth::normalize(out, 0.7f);
-    return synth::toClip("TimeUp", std::move(out));
-  }();
+  // Three buzzes, the last one at kLastBuzz.
+  constexpr float kBuzz = 0.25f;
+  constexpr float kLastBuzz = 0.6f;
+  static const eng::AudioClipPtr clip =
+      synth::toClipWhenPlayed("TimeUp", synth::framesFor(kLastBuzz) + synth::framesFor(kBuzz), [] {
+        synth::Signal buzz = synth::tone(220, kBuzz, synth::Wave::Square, 0.5f);
+        synth::shape(buzz, {0.005f, 0.24f});
+        synth::Signal out;
+        for (float at : {0.0f, 0.3f, kLastBuzz}) synth::mixInto(out, buzz, at);
+        synth::lowPass(out, 2500);
+        synth::normalize(out, 0.7f);
+        return out;
+      });
   return clip;
 }
 
@@ -67,14 +71,17 @@ const eng::AudioClipPtr& levelCompleteFanfare() {
 }
 
 const eng::AudioClipPtr& levelFail() {
-  static const eng::AudioClipPtr clip = [] {
-    synth::Signal out = synth::sweep(440, 110, 0.9f, synth::Wave::Saw, 0.6f);
-    synth::shape(out, {0.01f, 0.9f});
-    synth::lowPass(out, 1800);
-    synth::mixInto(out, synth::thump(60, 0.5f), 0.0f, 0.7f);
-    synth::normalize(out, 0.8f);
-    return synth::toClip("LevelFail", std::move(out));
-  }();
+  constexpr float kFall = 0.9f;
+  constexpr float kThud = 0.5f;
+  static const eng::AudioClipPtr clip = synth::toClipWhenPlayed(
+      "LevelFail", std::max(synth::framesFor(kFall), synth::framesFor(kThud)), [] {
+        synth::Signal out = synth::sweep(440, 110, kFall, synth::Wave::Saw, 0.6f);
+        synth::shape(out, {0.01f, 0.9f});
+        synth::lowPass(out, 1800);
+        synth::mixInto(out, synth::thump(60, kThud), 0.0f, 0.7f);
+        synth::normalize(out, 0.8f);
+        return out;
+      });
   return clip;
 }
 

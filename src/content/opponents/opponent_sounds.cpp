@@ -1,5 +1,7 @@
 #include "content/opponents/opponent_sounds.h"
 
+#include <algorithm>
+
 #include "content/sounds/shared_clip.h"
 #include "engine/audio/synth.h"
 
@@ -9,12 +11,19 @@ namespace synth = eng::synth;
 
 namespace {
 
+// The knock under a crack ends before its noise.
+constexpr float kKnockShare = 0.8f;
+
+std::size_t crackFrames(float seconds) {
+  return std::max(synth::framesFor(seconds), synth::framesFor(seconds * kKnockShare));
+}
+
 // A sharp crack: bright noise that dies in a few hundredths of a second, over a small knock.
 synth::Signal crack(float seconds, float cutoffHz, float knockHz, std::uint32_t seed) {
   synth::Signal shot = synth::noise(seconds, 1, seed);
   synth::lowPass(shot, cutoffHz);
   synth::shape(shot, {0.001f, seconds * 0.9f});
-  synth::mixInto(shot, synth::thump(knockHz, seconds * 0.8f), 0, 0.6f);
+  synth::mixInto(shot, synth::thump(knockHz, seconds * kKnockShare), 0, 0.6f);
   return shot;
 }
 
@@ -34,10 +43,15 @@ const eng::AudioClipPtr& rifleShot() {
 
 const eng::AudioClipPtr& cannonShot() {
   return sharedClip([] {
-    synth::Signal boom = crack(0.5f, 1200, 50, 51);
-    synth::mixInto(boom, synth::thump(34, 0.7f), 0, 0.9f);
-    synth::normalize(boom, 0.9f);
-    return synth::toClip("CannonShot", boom);
+    constexpr float kCrack = 0.5f;
+    constexpr float kRumble = 0.7f;
+    const std::size_t frames = std::max(crackFrames(kCrack), synth::framesFor(kRumble));
+    return synth::toClipWhenPlayed("CannonShot", frames, [] {
+      synth::Signal boom = crack(kCrack, 1200, 50, 51);
+      synth::mixInto(boom, synth::thump(34, kRumble), 0, 0.9f);
+      synth::normalize(boom, 0.9f);
+      return boom;
+    });
   });
 }
 
@@ -69,9 +83,12 @@ const eng::AudioClipPtr& fireballVolley() {
 
 const eng::AudioClipPtr& shellBurst() {
   return sharedClip([] {
-    synth::Signal bang = crack(0.4f, 1800, 60, 81);
-    synth::normalize(bang, 0.75f);
-    return synth::toClip("ShellBurst", bang);
+    constexpr float kCrack = 0.4f;
+    return synth::toClipWhenPlayed("ShellBurst", crackFrames(kCrack), [] {
+      synth::Signal bang = crack(kCrack, 1800, 60, 81);
+      synth::normalize(bang, 0.75f);
+      return bang;
+    });
   });
 }
 

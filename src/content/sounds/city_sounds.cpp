@@ -1,5 +1,6 @@
 #include "content/sounds/city_sounds.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/sounds/shared_clip.h"
@@ -114,17 +115,22 @@ const eng::AudioClipPtr& treeFall(int variant) {
 
 const eng::AudioClipPtr& clang() {
   return sharedClip([] {
-    // A struck steel plate: a sharp tick over a few inharmonic partials ringing out.
-    synth::Signal ring = synth::noise(0.03f, 0.8f, 41);
-    synth::shape(ring, {0.001f, 0.028f});
-    const float partials[][2] = {{523, 0.7f}, {1371, 0.45f}, {2190, 0.3f}, {3310, 0.18f}};
-    for (const auto& [hz, gain] : partials) {
-      synth::Signal partial = synth::tone(hz, 0.7f, synth::Wave::Sine, gain);
-      synth::shape(partial, {0.002f, 0.6f + 200 / hz});
-      synth::mixInto(ring, partial);
-    }
-    synth::normalize(ring, 0.8f);
-    return synth::toClip("Clang", ring);
+    constexpr float kTick = 0.03f;
+    constexpr float kRing = 0.7f;
+    const std::size_t frames = std::max(synth::framesFor(kTick), synth::framesFor(kRing));
+    return synth::toClipWhenPlayed("Clang", frames, [] {
+      // A struck steel plate: a sharp tick over a few inharmonic partials ringing out.
+      synth::Signal ring = synth::noise(kTick, 0.8f, 41);
+      synth::shape(ring, {0.001f, 0.028f});
+      const float partials[][2] = {{523, 0.7f}, {1371, 0.45f}, {2190, 0.3f}, {3310, 0.18f}};
+      for (const auto& [hz, gain] : partials) {
+        synth::Signal partial = synth::tone(hz, kRing, synth::Wave::Sine, gain);
+        synth::shape(partial, {0.002f, 0.6f + 200 / hz});
+        synth::mixInto(ring, partial);
+      }
+      synth::normalize(ring, 0.8f);
+      return ring;
+    });
   });
 }
 
