@@ -66,10 +66,9 @@ void placeBuilding(eng::World& world, eng::Transform& parent, const meshes::Buil
   eng::GameObject& building = eng::createObject(world, "Building", &parent);
   building.transform().setLocalPosition(position);
   building.addComponent<eng::MeshRenderer>(meshes::building(look));
-  auto& collider = building.addComponent<eng::BoxCollider>();
   const float height = meshes::kFloorHeight * static_cast<float>(look.floors);
-  collider.setCenter({0, height * 0.5f, 0});
-  collider.setSize({look.footprint.x, height, look.footprint.y});
+  building.addComponent<eng::BoxCollider>(eng::vec3{0, height * 0.5f, 0},
+                                          eng::vec3{look.footprint.x, height, look.footprint.y});
   building.addComponent<SeeThrough>();
 }
 

@@ -13,9 +13,7 @@ eng::GameObject& makeProp(eng::World& world, eng::Transform* parent, std::string
   prop.setTag(std::move(tag));
   prop.transform().setLocalPosition(at.position);
   prop.transform().setLocalEulerAngles({0, at.yaw, 0});
-  auto& collider = prop.addComponent<eng::BoxCollider>();
-  collider.setCenter(box.centre);
-  collider.setSize(box.size);
+  prop.addComponent<eng::BoxCollider>(box.centre, box.size);
   return prop;
 }
 

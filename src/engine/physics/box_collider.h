@@ -8,6 +8,10 @@ namespace eng {
 
 class BoxCollider final : public Collider {
  public:
+  BoxCollider() = default;
+  // Goes into the physics world with this box, rather than a unit box resized after.
+  BoxCollider(vec3 center, vec3 size) : center_(center), size_(size) {}
+
   vec3 center() const { return center_; }
   void setCenter(vec3 center);
   vec3 size() const { return size_; }

@@ -205,6 +205,28 @@ TEST_F(PhysicsSystemTest, HiddenObjectsLeaveThePhysicsWorld) {
   EXPECT_FALSE(see());
 }
 
+TEST_F(PhysicsSystemTest, ABoxGivenWhenAddedStandsWhereOneResizedAfterWould) {
+  // Two walls with the same box offset up and ahead: rays meet both at the same distance.
+  const vec3 centre{0, 1, 2};
+  const vec3 size{4, 2, 1};
+  GameObject& given = eng::createObject(world, "given");
+  given.transform().setPosition({-10, 0, 10});
+  given.addComponent<BoxCollider>(centre, size);
+  GameObject& resized = eng::createObject(world, "resized");
+  resized.transform().setPosition({10, 0, 10});
+  auto& box = resized.addComponent<BoxCollider>();
+  box.setCenter(centre);
+  box.setSize(size);
+  for (const float x : {-10.0f, 10.0f}) {
+    SCOPED_TRACE(x);
+    const auto low = raycast({x, 1, 0}, {0, 0, 1}, 50);
+    ASSERT_TRUE(low.has_value());
+    EXPECT_NEAR(low->distance, 11.5f, 1e-3f);
+    EXPECT_FALSE(raycast({x, 2.5f, 0}, {0, 0, 1}, 50).has_value());  // above the box
+  }
+  EXPECT_EQ(given.getComponent<BoxCollider>()->size(), size);
+}
+
 TEST_F(PhysicsSystemTest, LayerChangedByGameCodeTakesEffectAtTheNextStep) {
   PhysicsSystem::of(world).setLayersCollide(0, 15, false);
   GameObject& debris = crate("debris", {0, 2, 0});
