@@ -236,6 +236,18 @@ TEST_F(PhysicsSystemTest, LayerChangedByGameCodeTakesEffectAtTheNextStep) {
   EXPECT_LT(debris.transform().position().y, -3);
 }
 
+// A collider without a body that nobody moves still takes a new layer (spent debris is filed
+// where the dinosaur walks through it).
+TEST_F(PhysicsSystemTest, LayerOfAnUnmovedColliderWithoutABodyTakesEffectAtTheNextStep) {
+  PhysicsSystem::of(world).setLayersCollide(0, 15, false);
+  GameObject& box = crate("crate", {0, 2, 0});
+  runSeconds(1);
+  ASSERT_NEAR(box.transform().position().y, 0.5f, 0.02f);
+  eng::find(world, "ground")->setLayer(15);
+  runSeconds(2);
+  EXPECT_LT(box.transform().position().y, -3);
+}
+
 TEST_F(PhysicsSystemTest, MeshGroundHoldsACrate) {
   GameObject& street = eng::createObject(world, "street");
   street.transform().setPosition({200, 0, 0});
