@@ -148,6 +148,8 @@ TEST_F(MapViewCacheTest, AnUnchangedMapIsDrawnOnceAndAnyChangeRedrawsIt) {
       {"the map zoomed", [](FrameData& f) { f.cameras[1].orthographicSize = 10.0f; }},
       {"the sun dimmed", [](FrameData& f) { f.sun.intensity = 0.2f; }},
       {"a burst aged", [](FrameData& f) { f.particles[0].age = 0.3f; }},
+      {"a mark slid", [](FrameData& f) { f.sprites[0].position.x += 1.0f; }},
+      {"the route bent", [](FrameData& f) { f.lines[0].points[1].z += 1.0f; }},
   };
   for (const Change& change : changes) {
     auto cached = cachedRenderer(1);
@@ -157,6 +159,16 @@ TEST_F(MapViewCacheTest, AnUnchangedMapIsDrawnOnceAndAnyChangeRedrawsIt) {
     burst.layer = 3;
     burst.age = 0.2f;
     frame.particles.push_back(burst);
+    WorldSprite mark;
+    mark.position = {-5, 1, -5};
+    mark.size = {3, 3};
+    mark.layer = 3;
+    frame.sprites.push_back(mark);
+    LineStrip route;
+    route.points = {{-10, 1, 8}, {0, 1, 8}, {10, 1, 8}};
+    route.startWidth = route.endWidth = 1.0f;
+    route.layer = 3;
+    frame.lines.push_back(route);
     drawWith(*cached, frame);
     EXPECT_GT(cached->stats().mapTriangles, 0) << change.what;
     const Image first = drawWith(*cached, frame);
