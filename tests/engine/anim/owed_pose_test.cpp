@@ -117,6 +117,15 @@ TEST_F(AnimTest, PlayerMarkedDrawnOnlyEndsWithThePoseOfOneThatWritesEveryFrame) 
   run(5);
   AnimationSystem::of(world).writeOwedPoses();
   EXPECT_EQ(bodyAt(), twinBody.localPosition());
+  // A clip played once stops on its last frame, which nothing plays after it.
+  both([](Animation& a) {
+    a.addClip(slideClip("SlideOnce", WrapMode::Once));
+    a.play("SlideOnce");
+  });
+  run(90);
+  AnimationSystem::of(world).writeOwedPoses();
+  EXPECT_EQ(bodyAt(), twinBody.localPosition());
+  EXPECT_THAT(twinBody.localPosition(), Near(vec3(1, 0, 0)));
 }
 
 }  // namespace
