@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -73,6 +75,28 @@ TEST(MeshStandIns, MeshesOfFlatFacesAloneHaveNone) {
   const MeshRef built = tower.build();
   for (const Mesh* m = built.get(); m->lod; m = m->lod.get()) {
     EXPECT_GT(m->lodDistance, 50.0f);
+  }
+}
+
+// A view is nearer a mesh's far-flung parts than its origin: a tank standing 60 units out on a
+// district's mesh keeps, beyond each stand-in's distance, the sides its near edge needs there.
+TEST(MeshStandIns, PartsFarFromTheOriginKeepTheSidesTheirNearestViewNeeds) {
+  constexpr float kRadius = 2.0f, kTop = 3.0f, kReach = 62.0f;
+  MeshBuilder b;
+  b.cylinder({60, 0, 0}, kRadius, kTop, 32, glm::vec4(1));
+  const MeshRef full = b.build();
+  ASSERT_TRUE(full->lod);
+  for (const Mesh* m = full.get(); m->lod; m = m->lod.get()) {
+    const float nearest = m->lodDistance - kReach;
+    ASSERT_GT(nearest, 0.0f) << "beyond " << m->lodDistance;
+    const float pixel = nearest * std::tan(glm::radians(30.0f)) / 360.0f;
+    std::set<std::tuple<float, float>> rim;
+    for (const glm::vec3& p : m->lod->positions) {
+      if (p.y == kTop && glm::length(glm::vec2(p.x - 60, p.z)) > kRadius * 0.5f)
+        rim.insert({p.x, p.z});
+    }
+    EXPECT_GE(rim.size(), static_cast<std::size_t>(sidesFor(kRadius / pixel, 32)))
+        << "beyond " << m->lodDistance;
   }
 }
 
