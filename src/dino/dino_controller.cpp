@@ -15,6 +15,7 @@
 #include "engine/settings/current_prefs.h"
 #include "engine/ui/text.h"
 #include "level/game_timer_handler.h"
+#include "level/play_area.h"
 #include "state/my_gameprefs.h"
 
 namespace {
@@ -40,6 +41,12 @@ constexpr int kNoRunClipDino = 3;
 
 float stick(const char* axis) {
   return eng::input().stickAxis(axis);
+}
+
+// The briefing (or the help page) stands over the city until the player continues, and the
+// clock waits for it: the giant waits too, as the fire button does.
+bool playBegun() {
+  return !PlayArea::mYScript || PlayArea::mYScript->Is_GameStarted;
 }
 
 }  // namespace
@@ -111,7 +118,7 @@ void DinoController::onFirstFrame() {
 }
 
 void DinoController::onFrame() {
-  if (GameTimerHandler::myScript->Is_LevelFail) return;
+  if (GameTimerHandler::myScript->Is_LevelFail || !playBegun()) return;
   const eng::Input& in = eng::input();
   MoveDir = transform().right() * MoveSpeed;
   VerticalForce = stick("Vertical");

@@ -56,8 +56,10 @@ class DinoRun : public ::testing::Test {
 
 TEST_F(DinoRun, HalfStickForThreeSecondsWalksTwentySevenUnitsAlongLocalX) {
   const glm::vec3 start = dinoPosition(run("", 0));
-  const json dump = run(R"([{"at": 0, "stick": {"Vertical": 0.5}},
-                           {"at": 3, "stick": {"Vertical": 0}}])",
+  const json dump = run(R"([{"at": 0.1, "click": "HelpcloseBtn"},
+                           {"at": 0.2, "click": "MissionContinue"},
+                           {"at": 0.3, "stick": {"Vertical": 0.5}},
+                           {"at": 3.3, "stick": {"Vertical": 0}}])",
                         4);
   const json& myScript = dump["statics"]["DinoController"]["myScript"];
   const json& dir = myScript["MoveDir"];

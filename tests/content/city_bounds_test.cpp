@@ -81,6 +81,7 @@ TEST_F(CityWalls, TheDinosaurStaysInTownWalkingOutAtEveryEdge) {
   };
   auto world = content::test::loadCityLevel(0, 1);
   content::test::runFrames(*world, 30);
+  content::test::closeBriefing(*world);
   DinoController& dino = *DinoController::myScript;
   eng::Rigidbody& body = *dino.gameObject().getComponent<eng::Rigidbody>();
   eng::InputSystem& input = *eng::systemOf<eng::InputSystem>(*world);

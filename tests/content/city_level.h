@@ -40,8 +40,12 @@ inline void runFrames(eng::World& world, int frames) {
   for (int frame = 0; frame < frames; ++frame) eng::frame(world, 1.0f / 60);
 }
 
-// Presses the briefing's continue button, as the player does to start the clock.
+// Presses the briefing's continue button, as the player does to start the clock (closing the
+// help page first where level 1 shows it).
 inline void closeBriefing(eng::World& world) {
+  if (eng::GameObject* help = eng::find(world, "HelpcloseBtn")) {
+    EXPECT_TRUE(help->getComponent<eng::ui::Button>()->click());
+  }
   eng::GameObject* button = eng::find(world, "MissionContinue");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->getComponent<eng::ui::Button>()->click());

@@ -162,6 +162,26 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"leftArrowAloneBackwards", false, 0, "left", 0, 0, "0  :: 0 ::: 0"}),
     [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
 
+// Behind the briefing the clock waits, and so does the giant: the stick, the keys and jump
+// move it only once the player continues.
+TEST_F(DinoMovement, NothingMovesTheDinosaurBeforeTheBriefingIsClosed) {
+  screens->Is_GameStarted = false;
+  buildDino();
+  frames(1);
+  const eng::vec3 start = position();
+  holdStick("Vertical", 1);
+  key("w", true);
+  key("space", true);
+  seconds(1);
+  EXPECT_NEAR(glm::distance(position(), start), 0, 1e-4);
+  EXPECT_FALSE(controller->Is_Jump);
+
+  key("space", false);
+  screens->Is_GameStarted = true;
+  seconds(1);
+  EXPECT_GT(glm::dot(position() - start, travelAxis()), 5);
+}
+
 TEST_F(DinoMovement, JumpIsOneImpulseLockedForASecond) {
   buildDino();
   frames(1);

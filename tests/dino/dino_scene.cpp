@@ -68,6 +68,8 @@ void DinoScene::buildLevel() {
   screens->Sound_Blast2 = &sound(eng::createObject(*world, "Blast2", &screensObject.transform()));
   screens->Sound_Human = &sound(eng::createObject(*world, "Human", &screensObject.transform()));
   screensObject.setActive(true);
+  // The dinosaur tests play a level whose briefing is closed.
+  screens->Is_GameStarted = true;
 
   eng::GameObject& markers = eng::createObject(*world, "Markers");
   eng::GameObject& marker = eng::createObject(*world, "ScoreMarker", &markers.transform());
