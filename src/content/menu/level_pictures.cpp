@@ -19,6 +19,7 @@
 #include "engine/core/world_handle.h"
 #include "engine/platform/png_reader.h"
 #include "engine/platform/png_writer.h"
+#include "engine/render/frame_data.h"
 #include "engine/render/snapshot.h"
 #include "engine/render/texture.h"
 #include "engine/scene/camera.h"
@@ -114,20 +115,7 @@ std::uint64_t cityFingerprint(const eng::FrameData& frame) {
     print.add(item.layer);
     if (item.texture) print.addAll(item.texture->rgba());
   }
-  // Field by field: the light's structs have padding that holds no value.
-  print.add(frame.sun.direction);
-  print.add(frame.sun.color);
-  print.add(frame.sun.intensity);
-  print.add(frame.ambientSky);
-  print.add(frame.ambientGround);
-  print.add(frame.fog.enabled);
-  print.add(frame.fog.color);
-  print.add(frame.fog.start);
-  print.add(frame.fog.end);
-  print.add(frame.sky.zenith);
-  print.add(frame.sky.horizon);
-  print.add(frame.sky.ground);
-  print.add(frame.sky.sunDisc);
+  eng::visitLight(frame, [&print](const auto& value) { print.add(value); });
   return print.value;
 }
 

@@ -110,4 +110,23 @@ struct FrameData {
   void clear();  // empties the per-frame lists, keeps cameras, light and settings
 };
 
+// Hands every value of the frame's light (sun, ambient, fog, sky) to `visit`, one field at a
+// time: fingerprints take them so, since the light's structs have padding that holds no value.
+template <class Visit>
+void visitLight(const FrameData& frame, Visit&& visit) {
+  visit(frame.sun.direction);
+  visit(frame.sun.color);
+  visit(frame.sun.intensity);
+  visit(frame.ambientSky);
+  visit(frame.ambientGround);
+  visit(frame.fog.enabled);
+  visit(frame.fog.color);
+  visit(frame.fog.start);
+  visit(frame.fog.end);
+  visit(frame.sky.zenith);
+  visit(frame.sky.horizon);
+  visit(frame.sky.ground);
+  visit(frame.sky.sunDisc);
+}
+
 }  // namespace eng

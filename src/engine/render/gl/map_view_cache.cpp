@@ -68,19 +68,7 @@ void addCamera(Fingerprint& f, const CameraView& c, const PixelRect& viewport) {
 }
 
 void addLight(Fingerprint& f, const FrameData& frame) {
-  f.add(frame.sun.direction);
-  f.add(frame.sun.color);
-  f.add(frame.sun.intensity);
-  f.add(frame.ambientSky);
-  f.add(frame.ambientGround);
-  f.add(frame.fog.enabled);
-  f.add(frame.fog.color);
-  f.add(frame.fog.start);
-  f.add(frame.fog.end);
-  f.add(frame.sky.zenith);
-  f.add(frame.sky.horizon);
-  f.add(frame.sky.ground);
-  f.add(frame.sky.sunDisc);
+  visitLight(frame, [&f](const auto& value) { f.add(value); });
 }
 
 // An item's place to within `cell`: its centre and how far its axes reach over its bounds, so
