@@ -35,22 +35,15 @@ constexpr float kFriction = 0.6f;
 constexpr float kSleepLinear = 0.15f;
 constexpr float kSleepAngular = 0.15f;
 
-// Wakes the dynamic bodies whose boxes overlap an AABB. The broadphase hands over every proxy
-// whose enlarged tree box overlaps, so each is checked against its own box first.
-struct WakeSleepers final : btBroadphaseAabbCallback {
-  btVector3 min;
-  btVector3 max;
-
-  WakeSleepers(const btVector3& aabbMin, const btVector3& aabbMax) : min(aabbMin), max(aabbMax) {}
-
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (!TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax)) return true;
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (btRigidBody* body = btRigidBody::upcast(object); body && !body->isStaticOrKinematicObject())
-      body->activate(true);
-    return true;
+// Bullet's box test, giving up at the first axis that parts them (most boxes are far apart).
+bool boxesOverlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (a.m_aabbMin[axis] > b.m_aabbMax[axis] || a.m_aabbMax[axis] < b.m_aabbMin[axis]) {
+      return false;
+    }
   }
-};
+  return true;
+}
 
 }  // namespace
 
@@ -380,21 +373,25 @@ void PhysicsWorld::State::awaken(std::uint32_t colliderSlot) {
   world().updateSingleAabb(object);
   // Traffic and walkers move many statics every step; the search only pays when someone sleeps.
   if (sleepers.empty()) return;
-  const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+  const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
   if (sleepers.size() <= kFewSleepers) {
     for (const std::uint32_t slot : sleepers) {
       if (slot >= bodies.size() || !bodies[slot].alive || !bodies[slot].rigid) continue;
       btRigidBody& body = *bodies[slot].rigid;
       const btBroadphaseProxy* other = body.getBroadphaseHandle();
-      if (other && TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, other->m_aabbMin,
-                                        other->m_aabbMax)) {
-        body.activate(true);
-      }
+      if (other && boxesOverlap(proxy, *other)) body.activate(true);
     }
     return;
   }
-  WakeSleepers wake(proxy->m_aabbMin, proxy->m_aabbMax);
-  world().getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, wake);
+  // With many asleep, every dynamic body it touches is woken or kept awake: the world's list of
+  // moving bodies holds a few dozen, far fewer than the broadphase's tree of every static.
+  btAlignedObjectArray<btRigidBody*>& moving = world().getNonStaticRigidBodies();
+  for (int i = 0; i < moving.size(); ++i) {
+    btRigidBody& body = *moving[i];
+    if (body.isStaticOrKinematicObject()) continue;
+    const btBroadphaseProxy* other = body.getBroadphaseHandle();
+    if (other && boxesOverlap(proxy, *other)) body.activate(true);
+  }
 }
 
 }  // namespace eng

@@ -80,7 +80,7 @@ struct PhysicsWorld::State final : ColliderResolver, PairExclusions {
   std::vector<std::uint32_t> freeBodies;
   std::vector<std::uint32_t> awakenedStatics;  // statics active for the next step only
   // Dynamic bodies asleep after the last step: only they need waking when a static moves.
-  // A handful are checked box against box; many at once through the broadphase.
+  // A handful are checked box against box; with many, every dynamic body is.
   std::vector<std::uint32_t> sleepers;  // body slots; checked again when used
   static constexpr std::size_t kFewSleepers = 32;
   std::vector<std::uint32_t> pendingBodies;  // bodies with pushes for the next step
