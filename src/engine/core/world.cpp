@@ -30,8 +30,10 @@ World::~World() {
   // Free objects while this world is still the current one: hooks may ask for it.
   for (auto& object : objects_) markForDestroy(*object);
   releaseMarked();
+  foundSystems_.clear();
   systems_.clear();
   pendingSystems_.clear();
+  foundSystems_.clear();
   std::erase(liveWorlds(), this);
 }
 
@@ -149,6 +151,7 @@ void World::runDueCalls() {
 
 void World::addSystemErased(std::unique_ptr<System> system) {
   pendingSystems_.push_back(std::move(system));
+  foundSystems_.clear();
   if (walkingSystems_ == 0) joinPendingSystems();
 }
 
@@ -156,6 +159,7 @@ void World::joinPendingSystems() {
   if (pendingSystems_.empty()) return;
   for (auto& system : pendingSystems_) systems_.push_back(std::move(system));
   pendingSystems_.clear();
+  foundSystems_.clear();
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a->order() < b->order(); });
 }
@@ -574,12 +578,19 @@ void addAnySystem(World& world, std::unique_ptr<System> system) {
   world.addSystemErased(std::move(system));
 }
 void* findSystem(const World& world, void* (*cast)(System&)) {
+  for (const auto& [known, found] : world.foundSystems_) {
+    if (known == cast) return found;
+  }
+  void* found = nullptr;
   for (const auto* systems : {&world.systems_, &world.pendingSystems_}) {
     for (const auto& system : *systems) {
-      if (void* found = cast(*system)) return found;
+      found = cast(*system);
+      if (found) break;
     }
+    if (found) break;
   }
-  return nullptr;
+  world.foundSystems_.emplace_back(cast, found);
+  return found;
 }
 
 }  // namespace eng

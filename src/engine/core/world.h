@@ -181,6 +181,9 @@ class World {
   bool anyMarked_ = false;
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::unique_ptr<System>> pendingSystems_;
+  // What each system lookup found, by its cast: behaviours and components ask every frame, and
+  // the answer changes only when a system is added.
+  mutable std::vector<std::pair<void* (*)(System&), void*>> foundSystems_;
   int walkingSystems_ = 0;
   double slowHookMs_ = 0;
 };
