@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/top_down.h"
+
 namespace eng {
 namespace {
 
@@ -15,6 +17,10 @@ constexpr float kWiderThan = 100.0f;
 bool splitIntoRuns(const Mesh& mesh) {
   return mesh.indices.size() >= kFewestRuns * kTrianglesPerRun * 3 &&
          glm::length(mesh.bounds.max - mesh.bounds.min) > kWiderThan;
+}
+
+std::vector<std::uint32_t> runOrder(const Mesh& mesh) {
+  return groupedByPlace(mesh, mesh.indices, SeenFrom::Anywhere);
 }
 
 std::vector<IndexRun> indexRuns(const std::vector<glm::vec3>& positions,

@@ -29,6 +29,10 @@ inline constexpr std::uint32_t kTrianglesPerRun = 128;
 // Whether a mesh is worth cutting into runs: many triangles spread wider than a view sees.
 bool splitIntoRuns(const Mesh& mesh);
 
+// The mesh's triangles in the order its runs are cut from: grouped by place wherever no view
+// can tell (top_down.h), so that a run covers a patch rather than a strip across the mesh.
+std::vector<std::uint32_t> runOrder(const Mesh& mesh);
+
 // `indices` (triangles into `positions`) cut into runs of kTrianglesPerRun triangles.
 std::vector<IndexRun> indexRuns(const std::vector<glm::vec3>& positions,
                                 const std::vector<std::uint32_t>& indices);

@@ -161,11 +161,68 @@ std::uint64_t spreadBits(std::uint32_t v) {
   return x;
 }
 
+// How near two faces of a perspective view must come for the depth buffer to maybe not tell
+// them apart, so that the one drawn later wins (24 bits of depth as far as views reach).
+constexpr float kNearerThan = 0.5f;
+
 struct Placed {
   glm::vec2 corner[3];
   glm::vec2 min, max;
   float low, high;  // heights
+  glm::vec3 at[3];
+  glm::vec3 low3, high3;
+  glm::vec3 normal;  // unit, or zero for a face with no area
 };
+
+// Whether every corner of `b` lies farther than kNearerThan on one side of the plane of `a`.
+bool beyondPlane(const Placed& a, const Placed& b) {
+  if (a.normal == glm::vec3(0.0f)) return false;
+  const float offset = glm::dot(a.normal, a.at[0]);
+  float nearest = INFINITY, farthest = -INFINITY;
+  for (const glm::vec3& at : b.at) {
+    const float d = glm::dot(a.normal, at) - offset;
+    nearest = std::min(nearest, d);
+    farthest = std::max(farthest, d);
+  }
+  return nearest > kNearerThan || farthest < -kNearerThan;
+}
+
+int dominantAxis(const glm::vec3& normal) {
+  const glm::vec3 n = glm::abs(normal);
+  return n.x >= n.y && n.x >= n.z ? 0 : (n.y >= n.z ? 1 : 2);
+}
+
+// Whether two faces overlap with positive area seen along `axis`.
+bool overlapAlong(const Placed& a, const Placed& b, int axis) {
+  const int u = axis == 0 ? 1 : 0, v = axis == 2 ? 1 : 2;
+  const auto flat = [&](const glm::vec3& at) { return glm::vec2(at[u], at[v]); };
+  Polygon common{flat(b.at[0]), flat(b.at[1]), flat(b.at[2])};
+  const glm::vec2 a0 = flat(a.at[0]), a1 = flat(a.at[1]), a2 = flat(a.at[2]);
+  const float turn = cross2(a1 - a0, a2 - a0);
+  if (turn == 0.0f) return false;
+  const float inward = turn > 0.0f ? 1.0f : -1.0f;
+  const glm::vec2 corners[3] = {a0, a1, a2};
+  for (int e = 0; e < 3 && !common.empty(); ++e) {
+    common = clip(common, corners[e], corners[(e + 1) % 3], inward);
+  }
+  return !sliver(common);
+}
+
+// Whether the order of two faces can show in some perspective view: they come close enough
+// somewhere for the depth test to tie. Faces apart by more than kNearerThan (their bounds, or
+// a plane between them) cannot; faces that meet at an angle (a kerb's side on the pavement)
+// are kept in order; faces turned the same way that only share edges seen along their normal
+// (neighbouring tiles of the ground) draw no pixel twice.
+bool orderShowsInDepth(const Placed& a, const Placed& b) {
+  for (int k = 0; k < 3; ++k) {
+    if (a.low3[k] > b.high3[k] + kNearerThan || b.low3[k] > a.high3[k] + kNearerThan) return false;
+  }
+  if (beyondPlane(a, b) || beyondPlane(b, a)) return false;
+  if (a.normal == glm::vec3(0.0f) || b.normal == glm::vec3(0.0f)) return false;  // draw nothing
+  const int axis = dominantAxis(a.normal);
+  if (axis != dominantAxis(b.normal)) return true;
+  return overlapAlong(a, b, axis);
+}
 
 // Whether the order of two faces can show from above: they overlap there at heights the depth
 // test cannot tell apart for sure, so the one drawn later wins.
@@ -185,9 +242,13 @@ bool orderShows(const Placed& a, const Placed& b) {
 
 }  // namespace
 
-std::vector<std::uint32_t> groupedByPlace(const Mesh& mesh, std::vector<std::uint32_t> faces) {
+std::vector<std::uint32_t> groupedByPlace(const Mesh& mesh, std::vector<std::uint32_t> faces,
+                                          SeenFrom seen) {
   const std::size_t count = faces.size() / 3;
-  if (count < 2) return faces;
+  if (count < 2 || faces.size() % 3 != 0) return faces;
+  for (const std::uint32_t index : faces) {
+    if (index >= mesh.positions.size()) return faces;
+  }
   std::vector<Placed> placed(count);
   for (std::size_t f = 0; f < count; ++f) {
     Placed& p = placed[f];
@@ -201,7 +262,19 @@ std::vector<std::uint32_t> groupedByPlace(const Mesh& mesh, std::vector<std::uin
     }
     p.min = glm::min(p.corner[0], glm::min(p.corner[1], p.corner[2]));
     p.max = glm::max(p.corner[0], glm::max(p.corner[1], p.corner[2]));
+    for (int k = 0; k < 3; ++k)
+      p.at[k] = mesh.positions[faces[f * 3 + static_cast<std::size_t>(k)]];
+    p.low3 = glm::min(p.at[0], glm::min(p.at[1], p.at[2]));
+    p.high3 = glm::max(p.at[0], glm::max(p.at[1], p.at[2]));
+    const glm::vec3 normal = glm::cross(p.at[1] - p.at[0], p.at[2] - p.at[0]);
+    const float length = glm::length(normal);
+    p.normal = length > 0.0f ? normal / length : glm::vec3(0.0f);
   }
+  // Faces near enough to tie in depth must meet in some cell.
+  const float reach = seen == SeenFrom::Anywhere ? kNearerThan : 0.0f;
+  const auto orderShowsSeen = [seen](const Placed& a, const Placed& b) {
+    return seen == SeenFrom::Anywhere ? orderShowsInDepth(a, b) : orderShows(a, b);
+  };
   const glm::vec2 origin(mesh.bounds.min.x, mesh.bounds.min.z);
   const auto cellOf = [&](glm::vec2 at) {
     return glm::uvec2(glm::max((at - origin) / kPlaceCell, glm::vec2(0.0f)));
@@ -212,7 +285,7 @@ std::vector<std::uint32_t> groupedByPlace(const Mesh& mesh, std::vector<std::uin
     const Placed& p = placed[f];
     const glm::uvec2 centre = cellOf((p.corner[0] + p.corner[1] + p.corner[2]) / 3.0f);
     key[f] = spreadBits(centre.x) | (spreadBits(centre.y) << 1);
-    const glm::uvec2 lo = cellOf(p.min), hi = cellOf(p.max);
+    const glm::uvec2 lo = cellOf(p.min - reach), hi = cellOf(p.max + reach);
     for (std::uint32_t y = lo.y; y <= hi.y; ++y) {
       for (std::uint32_t x = lo.x; x <= hi.x; ++x) {
         std::vector<std::uint32_t>& cell = cells[spreadBits(x) | (spreadBits(y) << 1)];
@@ -226,7 +299,8 @@ std::vector<std::uint32_t> groupedByPlace(const Mesh& mesh, std::vector<std::uin
   for (const auto& [where, cell] : cells) {
     for (std::size_t i = 0; i < cell.size(); ++i) {
       for (std::size_t j = i + 1; j < cell.size(); ++j) {
-        if (orderShows(placed[cell[i]], placed[cell[j]])) ordered.emplace_back(cell[i], cell[j]);
+        if (orderShowsSeen(placed[cell[i]], placed[cell[j]]))
+          ordered.emplace_back(cell[i], cell[j]);
       }
     }
   }

@@ -21,12 +21,20 @@ namespace eng {
 // a screen-door fade lets the faces under them show through.
 std::vector<std::uint32_t> facesSeenFromAbove(const Mesh& mesh);
 
-// `faces` (index triples into the mesh, turned up) reordered so that neighbours in the list lie
-// close together seen from above, for cutting into runs (mesh_runs.h), wherever a view from
-// above cannot tell: faces overlapping there at one height keep their order, as the later one
-// wins the depth test between them. Big meshes are built feature by feature, and a road's marks
-// alternate between roads far apart.
-std::vector<std::uint32_t> groupedByPlace(const Mesh& mesh, std::vector<std::uint32_t> faces);
+// The views a reordering of faces must look the same in.
+enum class SeenFrom {
+  Above,     // maps: the faces are turned up and seen straight down
+  Anywhere,  // perspective views and the shadow pass: any face, from any side
+};
+
+// `faces` (index triples into the mesh) reordered so that neighbours in the list lie close
+// together seen from above, for cutting into runs (mesh_runs.h), wherever the views `seen` names
+// cannot tell: faces that may tie in the depth test keep their order, as the later one wins it.
+// From above that is faces overlapping there at one height; from anywhere, faces that come near
+// each other in depth. Big meshes are built feature by feature, and a road's marks alternate
+// between roads far apart.
+std::vector<std::uint32_t> groupedByPlace(const Mesh& mesh, std::vector<std::uint32_t> faces,
+                                          SeenFrom seen = SeenFrom::Above);
 
 // Whether the world matrix keeps the mesh's Y axis pointing straight up (turned about it, moved
 // and scaled only, not mirrored), so that under a camera looking down its edge-on faces stay

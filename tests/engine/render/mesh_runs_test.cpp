@@ -1,5 +1,9 @@
 // A big mesh drawn in runs of triangles: only the runs a view can see, in the mesh's own order.
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -87,6 +91,73 @@ TEST(MeshRuns, AViewDrawsTheRunsItSeesInTheirOrder) {
       });
       EXPECT_TRUE(inSpan) << c.what << ": the tile at " << x;
     }
+  }
+}
+
+// Where each face of `faces` came from in the mesh's own list.
+std::vector<std::size_t> builtPlaces(const Mesh& mesh, const std::vector<std::uint32_t>& faces) {
+  std::map<std::array<std::uint32_t, 3>, std::size_t> built;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    built[{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]}] = i / 3;
+  }
+  std::vector<std::size_t> places;
+  for (std::size_t i = 0; i + 2 < faces.size(); i += 3) {
+    const auto found = built.find({faces[i], faces[i + 1], faces[i + 2]});
+    places.push_back(found == built.end() ? SIZE_MAX : found->second);
+  }
+  return places;
+}
+
+TEST(MeshRuns, RunsKeepToOnePlaceYetFacesThatMayTieInDepthKeepTheirOrder) {
+  // Two roads far apart, built a stretch of each in turn as road marks are: a stretch of road,
+  // then a dash a little above it.
+  MeshBuilder b;
+  for (int i = 0; i < 200; ++i) {
+    const float along = static_cast<float>(i) * 1.5f;
+    b.plane({-200, 0.02f, along - 300}, {3, 1.5f}, glm::vec4(0.3f));
+    b.plane({-200, 0.035f, along - 300}, {0.3f, 1}, glm::vec4(1));
+    b.plane({along - 150, 0.02f, 200}, {1.5f, 3}, glm::vec4(0.3f));
+    b.plane({along - 150, 0.035f, 200}, {1, 0.3f}, glm::vec4(1));
+  }
+  // Two stripes a hundredth apart in height overlapping across the edge of two cells of the
+  // grouping (the mesh starts at x = -201.5, so x = 22.5 is one): the later one, in the cell
+  // before, is drawn over the other far away, where depth cannot tell them apart. A kerb
+  // standing on both, built after them, ties with them where it meets them.
+  b.plane({23.2f, 0, 0.5f}, {1.4f, 1}, glm::vec4(1, 0, 0, 1));
+  b.plane({22.1f, 0.01f, 0.5f}, {1.1f, 1}, glm::vec4(0, 1, 0, 1));
+  b.box({22.45f, 0.1f, 0.5f}, {0.2f, 0.2f, 1}, glm::vec4(0, 0, 1, 1));
+  const MeshRef mesh = b.build();
+  ASSERT_TRUE(splitIntoRuns(*mesh));
+  const std::vector<std::uint32_t> ordered = runOrder(*mesh);
+  const std::vector<std::size_t> from = builtPlaces(*mesh, ordered);
+  std::vector<std::size_t> sorted = from;
+  std::sort(sorted.begin(), sorted.end());
+  ASSERT_EQ(sorted.size(), mesh->indices.size() / 3);
+  for (std::size_t f = 0; f < sorted.size(); ++f) ASSERT_EQ(sorted[f], f) << "each face once";
+
+  // A run that holds stretches of both roads spans the city between them.
+  const auto spanning = [&](const std::vector<std::uint32_t>& faces) {
+    int wide = 0;
+    for (const IndexRun& run : indexRuns(mesh->positions, faces)) {
+      const glm::vec3 extent = run.bounds.max - run.bounds.min;
+      wide += std::min(extent.x, extent.z) > 10.0f;
+    }
+    return wide;
+  };
+  EXPECT_GT(spanning(mesh->indices), 10);
+  EXPECT_LE(spanning(ordered), 2);  // where the faces of one place end and the next's begin
+
+  // Each dash after the road under it, the stripes and the kerb in the order they were built.
+  std::vector<std::size_t> at(from.size());
+  for (std::size_t i = 0; i < from.size(); ++i) at[from[i]] = i;
+  for (std::size_t stretch = 0; stretch < 400; ++stretch) {
+    const std::size_t road = stretch * 4, dash = road + 2;
+    EXPECT_LT(std::max(at[road], at[road + 1]), std::min(at[dash], at[dash + 1])) << stretch;
+  }
+  const std::size_t red = 1600, green = 1602, kerb = 1604;
+  EXPECT_LT(std::max(at[red], at[red + 1]), std::min(at[green], at[green + 1]));
+  for (std::size_t side = kerb; side < from.size(); ++side) {
+    EXPECT_LT(std::max(at[green], at[green + 1]), at[side]) << side;
   }
 }
 

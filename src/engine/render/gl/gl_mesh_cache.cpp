@@ -113,15 +113,18 @@ void MeshCache::upload(const Mesh& mesh, MeshCorners corners, Entry& entry) {
   const bool inRuns = splitIntoRuns(mesh);
   const std::vector<std::uint32_t> fromAbove =
       inRuns ? groupedByPlace(mesh, facesSeenFromAbove(mesh)) : facesSeenFromAbove(mesh);
+  const std::vector<std::uint32_t> wholeInRuns =
+      inRuns ? runOrder(mesh) : std::vector<std::uint32_t>{};
+  const std::vector<std::uint32_t>& allFaces = inRuns ? wholeInRuns : mesh.indices;
   std::vector<PackedVertex> vertices;
   std::size_t before = vertexLive_;
   if (corners == MeshCorners::PerFace) {
     vertices.reserve(count);
     for (std::size_t i = 0; i < count; ++i) vertices.push_back(packedVertex(mesh, i, i));
-    ranges = append(vertices, mesh.indices, fromAbove);
+    ranges = append(vertices, allFaces, fromAbove);
   } else {
     CornerSharing sharing(mesh);
-    const std::vector<std::uint32_t> whole = sharing.triangles(mesh.indices);
+    const std::vector<std::uint32_t> whole = sharing.triangles(allFaces);
     const std::vector<std::uint32_t> above = sharing.triangles(fromAbove);
     vertices.reserve(sharing.sources().size());
     for (const CornerSharing::Source& s : sharing.sources()) {
@@ -131,7 +134,7 @@ void MeshCache::upload(const Mesh& mesh, MeshCorners corners, Entry& entry) {
   }
   entry.vertexCount += vertexLive_ - before;
   if (entry.runs.empty() && inRuns) {
-    entry.runs = indexRuns(mesh.positions, mesh.indices);
+    entry.runs = indexRuns(mesh.positions, allFaces);
     entry.runsFromAbove = indexRuns(mesh.positions, fromAbove);
   }
 }
