@@ -1,5 +1,8 @@
 #include "autoplay/scene_index.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/components.h"
 #include "engine/core/current_world.h"
 #include "engine/core/world_handle.h"
@@ -14,14 +17,42 @@ const ThingLook* lookOf(const ScreenLegend& legend, const eng::GameObject& objec
   return nullptr;
 }
 
+namespace {
+
+// The lengths of the names and of the tags the legend's looks go by: an object whose name and
+// tag have none of them has no look, which rules out most of a city at the cost of two loads.
+class LookLengths {
+ public:
+  explicit LookLengths(const ScreenLegend& legend) {
+    for (const ThingLook& look : legend.things) {
+      (look.byName ? names_ : tags_) |= bit(look.tagOrName.size());
+    }
+  }
+  bool mayMatch(const eng::GameObject& object) const {
+    return (names_ & bit(object.name().size())) != 0 || (tags_ & bit(object.tag().size())) != 0;
+  }
+
+ private:
+  static std::uint64_t bit(std::size_t length) {
+    return std::uint64_t{1} << std::min<std::size_t>(length, 63);  // the longest share a bit
+  }
+  std::uint64_t names_ = 0;
+  std::uint64_t tags_ = 0;
+};
+
+}  // namespace
+
 void SceneIndex::walkForLooks(const eng::World& world, const ScreenLegend& legend) {
   if (legend_ == &legend && looksStamp_ == eng::identityStamp(world)) return;
   legend_ = &legend;
   looksStamp_ = eng::identityStamp(world);
   things_.clear();
   shots_.clear();
+  const LookLengths lengths(legend);
   for (const auto& object : eng::objects(world)) {
-    if (const ThingLook* look = lookOf(legend, *object)) things_.push_back({object.get(), look});
+    if (lengths.mayMatch(*object)) {
+      if (const ThingLook* look = lookOf(legend, *object)) things_.push_back({object.get(), look});
+    }
     if (object->name().rfind(legend.shotPrefix, 0) == 0) shots_.push_back(object.get());
   }
 }
