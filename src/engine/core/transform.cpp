@@ -66,6 +66,15 @@ const mat4& Transform::localToWorld() const {
   return localToWorld_;
 }
 
+const mat4& Transform::worldToLocal() const {
+  // Every change of the world pose moves the stamp on, so an inverse taken at this stamp holds.
+  if (inverseStamp_ != changeStamp_) {
+    worldToLocal_ = glm::inverse(localToWorld());
+    inverseStamp_ = changeStamp_;
+  }
+  return worldToLocal_;
+}
+
 void Transform::setLocalPosition(vec3 position) {
   localPosition_ = position;
   markStale();

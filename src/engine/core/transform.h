@@ -59,7 +59,7 @@ class Transform final : public Component {
   // Grows whenever this transform's world pose may have changed (its own or a parent's change),
   // so systems that mirror poses can skip transforms nobody touched.
   std::uint64_t changeStamp() const { return changeStamp_; }
-  mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+  const mat4& worldToLocal() const;
 
   // Hierarchy.
   Transform* parent() const { return parent_; }
@@ -98,6 +98,10 @@ class Transform final : public Component {
   std::uint64_t changeStamp_ = 0;
   mutable mat4 localToWorld_{1};
   mutable quat worldRotation_{1, 0, 0, 0};
+  // The inverse of localToWorld_ as it was at inverseStamp_: holders of crowds and traffic are
+  // asked for it by every child they move.
+  mutable std::uint64_t inverseStamp_ = ~std::uint64_t{0};
+  mutable mat4 worldToLocal_{1};
 };
 
 }  // namespace eng

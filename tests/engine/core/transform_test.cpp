@@ -83,6 +83,40 @@ TEST(Transform, HierarchyLocalAndWorld) {
   expectNear(child.transform().localScale(), {2, 2, 2});
 }
 
+// Children placed in world space under a holder read the holder's inverse, which must follow
+// every change above them: the holder's own, a grandparent's, and a new parent.
+TEST(Transform, WorldPlacementFollowsEveryChangeAbove) {
+  const eng::WorldHandle ownedWorld = eng::makeWorld();
+  eng::World& world = *ownedWorld;
+  eng::Transform& top = eng::createObject(world, "top").transform();
+  eng::Transform& holder = eng::createObject(world, "holder", &top).transform();
+  eng::Transform& walker = eng::createObject(world, "walker", &holder).transform();
+  eng::Transform& other = eng::createObject(world, "other").transform();
+  holder.setLocalPosition({5, 0, 0});
+  other.setPosition({0, 0, 7});
+  other.setEulerAngles({0, 90, 0});
+  const vec3 target{1, 2, 3};
+  const auto placesAt = [&](const char* after) {
+    SCOPED_TRACE(after);
+    walker.setPosition(target);
+    expectNear(walker.position(), target);
+    expectNear(holder.inverseTransformPoint(target), walker.localPosition());
+  };
+  placesAt("first placement");
+  holder.setLocalPosition({-4, 1, 0});
+  placesAt("holder moved");
+  holder.setLocalScale({2, 1, 0.5f});
+  placesAt("holder scaled");
+  top.setEulerAngles({0, 45, 0});
+  placesAt("grandparent turned");
+  top.setPosition({3, 0, 3});
+  placesAt("grandparent moved");
+  holder.setParent(&other, false);
+  placesAt("holder under a new parent");
+  holder.setParent(nullptr, true);
+  placesAt("holder at the top");
+}
+
 TEST(Transform, LookAtTurnsForwardToTarget) {
   const eng::WorldHandle ownedWorld = eng::makeWorld();
   eng::World& world = *ownedWorld;
