@@ -33,7 +33,6 @@ World::~World() {
   foundSystems_.clear();
   systems_.clear();
   pendingSystems_.clear();
-  foundSystems_.clear();
   std::erase(liveWorlds(), this);
 }
 
@@ -581,16 +580,15 @@ void* findSystem(const World& world, void* (*cast)(System&)) {
   for (const auto& [known, found] : world.foundSystems_) {
     if (known == cast) return found;
   }
-  void* found = nullptr;
-  for (const auto* systems : {&world.systems_, &world.pendingSystems_}) {
-    for (const auto& system : *systems) {
-      found = cast(*system);
-      if (found) break;
+  const auto search = [&]() -> void* {
+    for (const auto* systems : {&world.systems_, &world.pendingSystems_}) {
+      for (const auto& system : *systems) {
+        if (void* found = cast(*system)) return found;
+      }
     }
-    if (found) break;
-  }
-  world.foundSystems_.emplace_back(cast, found);
-  return found;
+    return nullptr;
+  };
+  return world.foundSystems_.emplace_back(cast, search()).second;
 }
 
 }  // namespace eng
