@@ -1,7 +1,8 @@
 // The real game frame: a level played by a scripted tour (bench/tours/), every frame drawn
 // offscreen at 1280 x 720 with the HUD, the minimap, opponents, city life and effects, on the
-// renderer the window uses (Mesa llvmpipe when there is no graphics card). Each frame of play
-// is followed by two reference frames, so that all three share the machine's load of the
+// renderer the window uses (Mesa llvmpipe when there is no graphics card), on a render thread as
+// the window draws: each frame is drawn while the game thread updates the next. Each frame of
+// play is followed by two reference frames, so that all three share the machine's load of the
 // moment: the same frame without the map cameras (the map view's cost is the difference), and
 // the bare floor (5,000 lit instanced boxes in one draw, the least a lit frame can cost here;
 // always at the higher quality, shadowed and at full resolution, so one yardstick serves both).
@@ -10,11 +11,13 @@
 // times the bare floor; main-thread CPU under 4 ms a frame; the map view under 2 ms.
 //
 // Counters (times in milliseconds, over the frames of play after the briefing):
-//   frame_median, frame_p99, frame_worst  the game frame (update and draw, waiting for the GPU)
+//   frame_median, frame_p99, frame_worst  the game frame: the next frame's update and this one's
+//                                         draw side by side, waiting for the GPU
 //   floor_median, floor_ratio             the bare floor, and frame_median over it
-//   cpu_main                              main-thread CPU per frame (median), the driver's work
-//                                         on that thread included
-//   cpu_update                            of it, the game's update without the draw
+//   cpu_main                              main-thread CPU per frame (median): the update, copying
+//                                         the frame and handing it to the render thread
+//   cpu_update                            of it, the game's update
+//   cpu_render                            the render thread's CPU per frame: the driver's work
 //   map_view                              mean of (frame - frame without the map cameras): the
 //                                         map is redrawn only every few frames
 //   gpu_view, gpu_map, gpu_shadow, gpu_ui time per kind of pass (median, the map's mean; GL
@@ -32,6 +35,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -48,6 +52,7 @@
 #include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/png_writer.h"
+#include "engine/platform/render_thread.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/mesh_builder.h"
@@ -143,20 +148,23 @@ eng::FrameData withoutMaps(const eng::FrameData& frame) {
 }
 
 struct Samples {
-  std::vector<double> frame, draw, floor, noMap, cpu, update, draws, triangles, mapTriangles,
-      shadowTriangles;
+  std::vector<double> frame, draw, floor, noMap, cpu, update, render, draws, triangles,
+      mapTriangles, shadowTriangles;
   std::array<std::vector<double>, eng::kPassKinds> gpu;
 };
 
-// One tour, with its level's world and the frames it drew.
+// One tour, with its level's world and the frames it drew. As in the game's window, frames are
+// drawn on a render thread while the game thread updates the next one: the frame the player
+// waits for is the longer of the two, and the game thread keeps only the update.
 class TourRun {
  public:
   // The reference frames have renderers of their own, so that they leave the game renderer's
   // state from one frame to the next (its kept map pictures) as the game has it. The floor's is
   // at the higher quality whatever the tour's: one yardstick for both.
-  TourRun(const Tour& tour, eng::GlRenderer& renderer, eng::GlRenderer& reference,
-          eng::GlRenderer& floor)
+  TourRun(const Tour& tour, eng::RenderThread& drawing, eng::GlRenderer& renderer,
+          eng::GlRenderer& reference, eng::GlRenderer& floor)
       : tour_(tour),
+        drawing_(drawing),
         renderer_(renderer),
         reference_(reference),
         floorRenderer_(floor),
@@ -173,51 +181,63 @@ class TourRun {
     app::installEngineSystems(world_);
     actions_ = std::make_unique<app::EngineScriptActions>(*eng::systemOf<eng::InputSystem>(world_));
     eng::addSystem(world_, std::make_unique<app::ScriptPlayer>(tourEvents(tour), *actions_));
-    eng::SceneRenderSystem::of(world_).setSink(
-        [this](const eng::FrameData& frame) { draw(frame); });
     eng::loadSceneNow(world_, "LurvoGamePlay");
+    update();  // the first frame, for the first step to draw
+    std::swap(shown_, next_);
   }
 
-  // One frame of the tour; the time the player waited for it, in seconds.
+  // One frame of the tour: the last frame updated is drawn while the next one is updated. The
+  // time the player waited for it, in seconds.
   double step() {
     // Timing the passes finishes each one on a software rasteriser, which costs a little: one
     // frame in five is timed by pass and left out of the frame figures (five: out of step with
     // the map's redraws every second or third frame).
-    passTimed_ = frames_ % 5 == 0;
-    renderer_.setPassTiming(passTimed_);
+    const bool passTimed = frames_ % 5 == 1;
+    const bool playing = frames_ * kFrame >= tour_.playFrom;
     const double cpuBefore = threadSeconds();
     const double before = wallSeconds();
-    eng::frame(world_, kFrame);
+    drawing_.post([this, passTimed, playing] { draw(*shown_, passTimed, playing); });
+    const double updateCpu = update();
+    drawing_.wait();
     const double wall = wallSeconds() - before;
     const double cpu = threadSeconds() - cpuBefore;
-    ++frames_;
-    if (playing() && !passTimed_) {
+    if (playing && !passTimed) {
       samples_.frame.push_back(wall * 1e3);
       samples_.cpu.push_back(cpu * 1e3);
-      samples_.update.push_back((cpu - drawCpu_) * 1e3);
+      samples_.update.push_back(updateCpu * 1e3);
+      samples_.render.push_back(drawCpu_ * 1e3);
       samples_.draw.push_back(drawWall_);
-      drawReferences();
+      drawing_.run([this] { drawReferences(*shown_); });
     }
+    std::swap(shown_, next_);
     return wall;
   }
 
   const Samples& samples() const { return samples_; }
-  const eng::FrameData& lastFrame() const {
-    return eng::SceneRenderSystem::of(const_cast<eng::World&>(world_)).lastFrame();
-  }
+  // The frame drawn last.
+  const eng::FrameData& lastFrame() const { return *next_; }
 
  private:
-  bool playing() const { return frames_ * kFrame >= tour_.playFrom; }
+  // Updates the world and copies its frame for drawing; the game thread's CPU seconds it took.
+  double update() {
+    const double cpuBefore = threadSeconds();
+    eng::frame(world_, kFrame);
+    *next_ = eng::SceneRenderSystem::of(world_).lastFrame();
+    ++frames_;
+    return threadSeconds() - cpuBefore;
+  }
 
-  void draw(const eng::FrameData& frame) {
+  // On the render thread.
+  void draw(const eng::FrameData& frame, bool passTimed, bool playing) {
+    renderer_.setPassTiming(passTimed);
     const double cpuBefore = threadSeconds();
     const double before = wallSeconds();
     renderer_.render(frame, kWidth, kHeight);
     glFinish();  // llvmpipe draws on its own threads: the frame is done when they are
     drawCpu_ = threadSeconds() - cpuBefore;
     drawWall_ = (wallSeconds() - before) * 1e3;
-    if (!playing()) return;
-    if (passTimed_) {
+    if (!playing) return;
+    if (passTimed) {
       renderer_.collectPassTimes();
       for (std::size_t k = 0; k < eng::kPassKinds; ++k) {
         samples_.gpu[k].push_back(renderer_.passTimes().ms[k]);
@@ -238,13 +258,14 @@ class TourRun {
     return (wallSeconds() - before) * 1e3;
   }
 
-  void drawReferences() {
-    const eng::FrameData& frame = lastFrame();
+  // On the render thread, with nothing else in flight.
+  void drawReferences(const eng::FrameData& frame) {
     samples_.noMap.push_back(timedRender(reference_, withoutMaps(frame)));
     samples_.floor.push_back(timedRender(floorRenderer_, floor_));
   }
 
   Tour tour_;
+  eng::RenderThread& drawing_;
   eng::GlRenderer& renderer_;
   eng::GlRenderer& reference_;
   eng::GlRenderer& floorRenderer_;
@@ -252,9 +273,11 @@ class TourRun {
   eng::World& world_;
   std::unique_ptr<app::EngineScriptActions> actions_;
   eng::FrameData floor_;
-  long frames_ = 0;
-  bool passTimed_ = false;
-  double drawCpu_ = 0;
+  // The frame being drawn and the one being updated, swapped after each step.
+  std::unique_ptr<eng::FrameData> shown_ = std::make_unique<eng::FrameData>();
+  std::unique_ptr<eng::FrameData> next_ = std::make_unique<eng::FrameData>();
+  long frames_ = 0;      // updated
+  double drawCpu_ = 0;   // the render thread's, seconds
   double drawWall_ = 0;  // milliseconds
   Samples samples_;
 };
@@ -270,6 +293,7 @@ void report(benchmark::State& state, const Samples& s) {
   state.counters["floor_ratio"] = floor > 0 ? frame / floor : 0.0;
   state.counters["cpu_main"] = median(s.cpu);
   state.counters["cpu_update"] = median(s.update);
+  state.counters["cpu_render"] = median(s.render);
   // The map is redrawn only every few frames: its cost per frame is the mean.
   std::vector<double> map;
   for (std::size_t i = 0; i < s.draw.size(); ++i) map.push_back(s.draw[i] - s.noMap[i]);
@@ -283,10 +307,11 @@ void report(benchmark::State& state, const Samples& s) {
   state.counters["shadow_triangles"] = median(s.shadowTriangles);
 }
 
-void savePicture(const Tour& tour, int quality, eng::GlRenderer& renderer, const TourRun& run) {
+void savePicture(const Tour& tour, int quality, eng::GlRenderer& renderer,
+                 const eng::FrameData& frame) {
   const char* path = std::getenv("STOMP_BENCH_PNG");
   if (!path) return;
-  renderer.render(run.lastFrame(), kWidth, kHeight);
+  renderer.render(frame, kWidth, kHeight);
   const std::string file = std::string(path) + "-level" + std::to_string(tour.level) + "-q" +
                            std::to_string(quality) + ".png";
   (void)eng::writePng(file, renderer.readPixels(kWidth, kHeight));
@@ -310,11 +335,12 @@ void GameFrame(benchmark::State& state) {
     state.SkipWithError(("renderer: " + error).c_str());
     return;
   }
-  TourRun run(tour, *renderer, *reference, *floor);
+  eng::RenderThread drawing(*c.window);  // gives the context back before the renderers go
+  TourRun run(tour, drawing, *renderer, *reference, *floor);
   for (auto _ : state) state.SetIterationTime(run.step());
   report(state, run.samples());
   state.SetLabel("level " + std::to_string(tour.level));
-  savePicture(tour, quality, *renderer, run);
+  drawing.run([&] { savePicture(tour, quality, *renderer, run.lastFrame()); });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "app/script_player.h"
 #include "app/session_recorder.h"
@@ -15,6 +17,7 @@
 #include "engine/platform/game_display.h"
 #include "engine/platform/graphics_memory.h"
 #include "engine/platform/png_writer.h"
+#include "engine/platform/render_thread.h"
 #include "engine/render/snapshot.h"
 #include "engine/scene/scene_render_system.h"
 #include "engine/ui/ui_system.h"
@@ -83,16 +86,31 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
   if (const int memory = eng::graphicsMemoryMegabytes(); memory > 0) {
     scene.setGraphicsMemoryMegabytes(memory);
   }
-  scene.setQualityListener([&display](int level, bool) { display->renderer().setQuality(level); });
   display->renderer().setQuality(scene.quality());
-  // Pictures are drawn into the back buffer between two frames; the next frame covers them.
-  eng::setSnapshotDrawer([&display](const eng::FrameData& frame, int width, int height) {
-    display->renderer().render(frame, width, height);
-    return display->renderer().readPixels(width, height);
+  // From here on the renderer is the render thread's: the game thread hands it frames and asks
+  // it for pictures and changes, each after the frame in flight.
+  auto shown = std::make_unique<eng::FrameData>();  // outlive the thread that reads them
+  auto spare = std::make_unique<eng::FrameData>();
+  eng::RenderThread drawing(display->window());
+  scene.setQualityListener([&display, &drawing](int level, bool) {
+    drawing.run([&] { display->renderer().setQuality(level); });
   });
-  struct DrawerRemoval {
-    ~DrawerRemoval() { eng::setSnapshotDrawer(nullptr); }
-  } removeDrawer;
+  // Pictures are drawn into the back buffer between two frames; the next frame covers them.
+  eng::setSnapshotDrawer([&display, &drawing](const eng::FrameData& frame, int width, int height) {
+    eng::Image image;
+    drawing.run([&] {
+      display->renderer().render(frame, width, height);
+      image = display->renderer().readPixels(width, height);
+    });
+    return image;
+  });
+  struct Removal {
+    eng::SceneRenderSystem& scene;
+    ~Removal() {
+      eng::setSnapshotDrawer(nullptr);
+      scene.setQualityListener(nullptr);
+    }
+  } removeListeners{scene};
   SoundOutput sound;
   openSound(world, sound);
   eng::loadSceneNow(world, start);
@@ -123,13 +141,20 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
     last = now;
     if (recorder) recorder->frameTook(dt);
     eng::frame(world, dt);
-    display->present(scene.lastFrame(), dt);
-    scene.reportFrameCost(
-        dt);  // what the player waits for a frame: the automatic quality's measure
+    // The frame is copied for the render thread, which draws it while the next one is updated.
+    // Two copies take turns: the one a frame ago is free again once the next is handed over.
+    std::swap(shown, spare);
+    *shown = scene.lastFrame();
+    drawing.post([&display, frame = shown.get(), dt, extras = display->takeExtras()] {
+      display->present(*frame, dt, extras);
+    });
+    // What the player waits for a frame: the automatic quality's measure.
+    scene.reportFrameCost(dt);
     if (runLength > 0 && eng::timeOf(world).unscaledTime() >= runLength) break;
   }
   if (options.screenshotPath) {
-    const eng::Image image = display->capture();
+    eng::Image image;
+    drawing.run([&] { image = display->capture(); });
     if (!eng::writePng(*options.screenshotPath, image)) {
       std::fprintf(stderr, "stomp: --screenshot: cannot write '%s'\n",
                    eng::printable(*options.screenshotPath).c_str());

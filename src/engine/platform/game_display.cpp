@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/platform/png_writer.h"
@@ -71,15 +72,27 @@ void GameDisplay::drawStats(int width, int height) {
 }
 
 void GameDisplay::present(const FrameData& frame, float unscaledFrameSeconds) {
+  present(frame, unscaledFrameSeconds, takeExtras());
+}
+
+FrameExtras GameDisplay::takeExtras() {
+  FrameExtras extras;
+  extras.stats = statsVisible_;
+  extras.screenshotPath = std::move(screenshotPath_);
+  screenshotPath_.clear();
+  return extras;
+}
+
+void GameDisplay::present(const FrameData& frame, float unscaledFrameSeconds,
+                          const FrameExtras& extras) {
   if (unscaledFrameSeconds > 0.0f) {
     smoothedFrame_ += (unscaledFrameSeconds - smoothedFrame_) * 0.1f;
   }
   const glm::ivec2 size = window_->drawableSize();
   renderer_->render(frame, size.x, size.y);
-  if (statsVisible_) drawStats(size.x, size.y);
-  if (!screenshotPath_.empty()) {
-    if (writePng(screenshotPath_, capture())) logInfo("screenshot saved to " + screenshotPath_);
-    screenshotPath_.clear();
+  if (extras.stats) drawStats(size.x, size.y);
+  if (!extras.screenshotPath.empty() && writePng(extras.screenshotPath, capture())) {
+    logInfo("screenshot saved to " + extras.screenshotPath);
   }
   window_->swap();
 }

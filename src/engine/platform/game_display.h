@@ -13,6 +13,13 @@
 
 namespace eng {
 
+// What a frame shows besides the game: taken where the hotkeys are polled, drawn where the frame
+// is, which may be another thread.
+struct FrameExtras {
+  bool stats = false;
+  std::string screenshotPath;  // empty: none this frame
+};
+
 class GameDisplay {
  public:
   static std::unique_ptr<GameDisplay> open(const WindowConfig& window, const RenderOptions& render,
@@ -22,6 +29,10 @@ class GameDisplay {
   void pollEvents(InputEvents& events);
   // Draws the frame (and the statistics when shown), saves a pending screenshot, swaps.
   void present(const FrameData& frame, float unscaledFrameSeconds);
+  // The same with the extras taken before, for a frame drawn on the render thread.
+  void present(const FrameData& frame, float unscaledFrameSeconds, const FrameExtras& extras);
+  // The hotkeys' extras for the next frame; a pending screenshot is handed over once.
+  FrameExtras takeExtras();
   // The last frame drawn, rows top to bottom.
   Image capture() const;
 

@@ -66,6 +66,10 @@ void Window::makeCurrent() {
   SDL_GL_MakeCurrent(window_, context_);
 }
 
+void Window::releaseCurrent() {
+  SDL_GL_MakeCurrent(window_, nullptr);
+}
+
 void Window::swap() {
   SDL_GL_SwapWindow(window_);
 }

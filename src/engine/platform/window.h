@@ -43,7 +43,9 @@ class Window {
   bool fullscreen() const { return fullscreen_; }
   bool offscreen() const { return config_.offscreen; }
   void setTitle(const std::string& title);
+  // Makes the GL context current on the calling thread, or current on none.
   void makeCurrent();
+  void releaseCurrent();
 
  private:
   Window() = default;
