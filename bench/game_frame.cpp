@@ -24,8 +24,10 @@
 //                                         timer queries on a graphics card, each pass finished
 //                                         and clocked on llvmpipe, one frame in five)
 //   draw_calls, triangles, map_triangles, shadow_triangles  per frame (median)
+//   occluded                              items left out as hidden behind buildings (median)
 // The Time column is the mean game frame. scripts/bench GameFrame runs it on all cores and on
-// two; STOMP_BENCH_PNG=/tmp/tour saves the last frame of each tour.
+// two; STOMP_BENCH_PNG=/tmp/tour saves the last frame of each tour; STOMP_BENCH_OCCLUSION=0 draws
+// without occlusion culling, for comparing the two.
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +151,7 @@ eng::FrameData withoutMaps(const eng::FrameData& frame) {
 
 struct Samples {
   std::vector<double> frame, draw, floor, noMap, cpu, update, render, draws, triangles,
-      mapTriangles, shadowTriangles;
+      mapTriangles, shadowTriangles, occluded;
   std::array<std::vector<double>, eng::kPassKinds> gpu;
 };
 
@@ -249,6 +251,7 @@ class TourRun {
     samples_.triangles.push_back(static_cast<double>(stats.triangles));
     samples_.mapTriangles.push_back(static_cast<double>(stats.mapTriangles));
     samples_.shadowTriangles.push_back(static_cast<double>(stats.shadowTriangles));
+    samples_.occluded.push_back(stats.occluded);
   }
 
   static double timedRender(eng::GlRenderer& renderer, const eng::FrameData& frame) {
@@ -305,6 +308,7 @@ void report(benchmark::State& state, const Samples& s) {
   state.counters["triangles"] = median(s.triangles);
   state.counters["map_triangles"] = median(s.mapTriangles);
   state.counters["shadow_triangles"] = median(s.shadowTriangles);
+  state.counters["occluded"] = median(s.occluded);
 }
 
 void savePicture(const Tour& tour, int quality, eng::GlRenderer& renderer,
@@ -327,6 +331,9 @@ void GameFrame(benchmark::State& state) {
   const int quality = static_cast<int>(state.range(1));
   eng::RenderOptions options;
   options.quality = quality;
+  if (const char* occlusion = std::getenv("STOMP_BENCH_OCCLUSION")) {
+    options.occlusionCulling = std::string(occlusion) != "0";
+  }
   std::string error;
   auto renderer = eng::GlRenderer::create(options, &error);
   auto reference = eng::GlRenderer::create(options, &error);

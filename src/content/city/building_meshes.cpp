@@ -47,7 +47,7 @@ eng::MeshRef buildBuilding(const BuildingLook& look, Windows windows) {
   const vec4 wall = pal::kWalls[look.wall % static_cast<int>(std::size(pal::kWalls))];
   const float height = kFloorHeight * static_cast<float>(look.floors);
   const vec3 half{look.footprint.x * 0.5f, 0, look.footprint.y * 0.5f};
-  b.box({0, height * 0.5f, 0}, {look.footprint.x, height, look.footprint.y}, wall);
+  b.occludingBox({0, height * 0.5f, 0}, {look.footprint.x, height, look.footprint.y}, wall);
   b.box({0, height + 0.3f, 0}, {look.footprint.x + 0.6f, 0.6f, look.footprint.y + 0.6f},
         pal::shade(wall, 0.7f));
   b.box({half.x * 0.3f, height + 1.2f, -half.z * 0.2f}, {3.0f, 1.8f, 3.0f}, pal::kMetal);

@@ -40,9 +40,9 @@ std::string statsText(const RenderStats& stats, float smoothedFrameSeconds) {
   char text[256];
   std::snprintf(text, sizeof text,
                 "%.1f ms  <color=#FFE066FF>%.0f fps</color>\ndraw calls %d  meshes %d\n"
-                "instances %d  triangles %lld%s",
+                "instances %d  hidden %d  triangles %lld%s",
                 static_cast<double>(ms), static_cast<double>(fps), stats.drawCalls,
-                stats.meshBatches, stats.instances, stats.triangles,
+                stats.meshBatches, stats.instances, stats.occluded, stats.triangles,
                 stats.shadows ? "  shadows" : "");
   return text;
 }

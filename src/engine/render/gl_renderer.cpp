@@ -219,6 +219,7 @@ void GlRenderer::render(const FrameData& frame, int width, int height) {
   // At the lower quality, far things take their stand-ins at half the distance: round shapes may
   // stray half a pixel from their outline, windows go flat sooner.
   s.scene->setStandInScale(s.options.quality >= 1 ? 1.0f : 2.0f);
+  s.scene->setOcclusion(s.options.occlusionCulling);
   s.timer.beginFrame();
 
   // The sun's shadow map, for the main perspective view only.

@@ -39,6 +39,9 @@ struct RenderOptions {
   // rasteriser, only every few frames (map_view_cache.h); off, every frame draws every camera
   // afresh.
   bool cacheMapViews = true;
+  // Perspective views leave out what stands wholly behind big solid meshes (occlusion.h); the
+  // picture is the same either way.
+  bool occlusionCulling = true;
 };
 
 class GlRenderer {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,6 +35,9 @@ struct Mesh {
   // taller views reach it farther out.
   std::shared_ptr<const Mesh> lod;
   float lodDistance = 0.0f;
+  // A box wholly inside the mesh's closed, opaque surface, in its space: a perspective view
+  // leaves out whatever stands wholly behind it (occlusion.h).
+  std::optional<Bounds> occluder;
 
   std::size_t vertexCount() const { return positions.size(); }
   std::size_t triangleCount() const { return indices.size() / 3; }

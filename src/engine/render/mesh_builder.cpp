@@ -103,6 +103,17 @@ MeshBuilder& MeshBuilder::box(glm::vec3 centre, glm::vec3 size, glm::vec4 color)
   return *this;
 }
 
+MeshBuilder& MeshBuilder::occludingBox(glm::vec3 centre, glm::vec3 size, glm::vec4 color) {
+  box(centre, size, color);
+  // A little inside the faces just drawn, so that the depth of what it hides is never a tie.
+  constexpr float kInset = 0.02f;
+  const glm::vec3 half = glm::max(size * 0.5f - kInset, glm::vec3(0.0f));
+  const glm::vec3 a = glm::vec3(transform_ * glm::vec4(centre - half, 1.0f));
+  const glm::vec3 b = glm::vec3(transform_ * glm::vec4(centre + half, 1.0f));
+  mesh_.occluder = Bounds{glm::min(a, b), glm::max(a, b)};
+  return *this;
+}
+
 MeshBuilder& MeshBuilder::frustum(glm::vec3 base, float bottomRadius, float topRadius, float height,
                                   int segments, glm::vec4 color) {
   segments = std::max(segments, 3);

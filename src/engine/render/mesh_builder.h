@@ -20,6 +20,9 @@ class MeshBuilder {
 
   // Axis-aligned box around `centre` before the transform.
   MeshBuilder& box(glm::vec3 centre, glm::vec3 size, glm::vec4 color);
+  // A box that also hides what stands behind it (`Mesh::occluder`): the mesh's one big solid
+  // part, such as a building's body. The transform must keep axes (move and scale only).
+  MeshBuilder& occludingBox(glm::vec3 centre, glm::vec3 size, glm::vec4 color);
   // Upright (along +Y) cylinder standing on `base`.
   MeshBuilder& cylinder(glm::vec3 base, float radius, float height, int segments, glm::vec4 color);
   // Upright cone with its base disc on `base` and its tip `height` above.

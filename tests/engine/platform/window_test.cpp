@@ -67,10 +67,12 @@ TEST(StatsOverlay, ShowsFrameTimeFpsAndDrawCalls) {
   stats.drawCalls = 7;
   stats.meshBatches = 300;
   stats.instances = 5000;
+  stats.occluded = 1200;
   const std::string text = statsText(stats, 0.025f);
   EXPECT_NE(text.find("25.0 ms"), std::string::npos) << text;
   EXPECT_NE(text.find("40 fps"), std::string::npos) << text;
   EXPECT_NE(text.find("draw calls 7"), std::string::npos) << text;
+  EXPECT_NE(text.find("hidden 1200"), std::string::npos) << text;
   EXPECT_EQ(screenshotFileName().rfind("stomp-", 0), 0u);
 }
 

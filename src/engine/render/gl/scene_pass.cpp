@@ -6,6 +6,7 @@
 #include "engine/render/culling.h"
 #include "engine/render/gl/fog_uniforms.h"
 #include "engine/render/gl/shaders.h"
+#include "engine/render/mesh_runs.h"
 
 namespace eng::gl {
 
@@ -97,6 +98,28 @@ void ScenePass::setLighting(Program& program, const FrameData& frame, const Came
   }
 }
 
+void ScenePass::leaveOutHidden(const FrameData& frame, const CameraView& camera,
+                               const glm::mat4& viewProj, const PixelRect& viewport,
+                               std::vector<std::uint32_t>& opaque,
+                               std::vector<std::uint32_t>& faded,
+                               std::vector<std::uint32_t>& blended, RenderStats& stats) {
+  occluders_.reset(viewProj, camera.position, viewport.width, viewport.height);
+  // Only what is drawn solid hides anything: faded and blended items are seen through.
+  for (const std::uint32_t i : opaque) {
+    const DrawItem& item = frame.items[i];
+    if (item.mesh->occluder) occluders_.addOccluder(*item.mesh->occluder, item.world);
+  }
+  if (occluders_.empty()) return;
+  const auto hidden = [&](std::uint32_t i) {
+    const DrawItem& item = frame.items[i];
+    // A big mesh is drawn by the runs the view sees, each far smaller than its bounds.
+    return !splitIntoRuns(*item.mesh) && occluders_.hidden(item.mesh->bounds, item.world);
+  };
+  for (std::vector<std::uint32_t>* list : {&opaque, &faded, &blended}) {
+    stats.occluded += static_cast<int>(std::erase_if(*list, hidden));
+  }
+}
+
 void ScenePass::draw(const FrameData& frame, const CameraView& camera, const PixelRect& viewport,
                      const ShadowState& shadow, MeshCache& meshes, TextureCache& textures,
                      RenderStats& stats) {
@@ -120,6 +143,9 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
     } else {
       opaque.push_back(i);
     }
+  }
+  if (occlusion_ && !camera.orthographic) {
+    leaveOutHidden(frame, camera, viewProj, viewport, opaque, faded, blended, stats);
   }
   std::sort(blended.begin(), blended.end(), [&](std::uint32_t a, std::uint32_t b) {
     const auto distance = [&](std::uint32_t i) {

@@ -13,6 +13,7 @@
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/instance_drawer.h"
 #include "engine/render/gl/shadow_pass.h"
+#include "engine/render/occlusion.h"
 
 namespace eng::gl {
 
@@ -26,6 +27,8 @@ class ScenePass {
   // Perspective views pick the meshes' stand-ins as if `scale` times farther: the lower quality
   // trades detail for speed.
   void setStandInScale(float scale) { standInScale_ = scale; }
+  // Perspective views leave out what stands wholly behind the meshes' occluder boxes.
+  void setOcclusion(bool on) { occlusion_ = on; }
 
   // Draws into the bound framebuffer's `viewport`; `shadow` is used when enabled.
   void draw(const FrameData& frame, const CameraView& camera, const PixelRect& viewport,
@@ -35,6 +38,11 @@ class ScenePass {
  private:
   void clear(const CameraView& camera);
   void drawSky(const FrameData& frame, const glm::mat4& viewProj, RenderStats& stats);
+  // Takes out of the three lists what the solid items' occluders hide from `camera`.
+  void leaveOutHidden(const FrameData& frame, const CameraView& camera, const glm::mat4& viewProj,
+                      const PixelRect& viewport, std::vector<std::uint32_t>& opaque,
+                      std::vector<std::uint32_t>& faded, std::vector<std::uint32_t>& blended,
+                      RenderStats& stats);
   // A lit program built twice: with the texture lookup and without, for the untextured meshes.
   struct LitPrograms {
     Program textured, plain;
@@ -48,6 +56,8 @@ class ScenePass {
 
   bool ready_ = false;
   float standInScale_ = 1.0f;
+  bool occlusion_ = true;
+  OcclusionBuffer occluders_;
   LitPrograms lit_, litFaded_;
   Program sky_;
   GLuint emptyVao_ = 0;
