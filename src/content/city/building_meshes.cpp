@@ -31,7 +31,7 @@ void windowRow(eng::MeshBuilder& b, vec3 wallCentre, vec3 along, vec3 out, float
     const vec3 centre = wallCentre + along * offset + out * 0.06f + vec3(0, y, 0);
     if (windows == Windows::Boxes) {
       const vec3 size = glm::abs(along) * (step * 0.6f) + vec3(0, 1.6f, 0) + glm::abs(out) * 0.1f;
-      b.box(centre, size, glass);
+      b.boxAgainst(centre, size, -out, glass);  // on the wall
       continue;
     }
     // The box's front face: corners clockwise seen from outside.
@@ -62,14 +62,14 @@ eng::MeshRef buildBuilding(const BuildingLook& look, Windows windows) {
   int seed = look.wall;
   for (const Side& side : sides) {
     // Shop front: a dark glass band under a coloured awning.
-    b.box(
+    b.boxAgainst(
         side.centre + side.out * 0.06f + vec3(0, 1.4f, 0),
         glm::abs(side.along) * (side.length * 0.8f) + vec3(0, 2.2f, 0) + glm::abs(side.out) * 0.1f,
-        pal::shade(pal::kGlass, 0.7f));
-    b.box(
+        -side.out, pal::shade(pal::kGlass, 0.7f));
+    b.boxAgainst(
         side.centre + side.out * 0.7f + vec3(0, 2.9f, 0),
         glm::abs(side.along) * (side.length * 0.8f) + vec3(0, 0.2f, 0) + glm::abs(side.out) * 1.4f,
-        pal::kCarPaints[(seed + 1) % 6]);
+        -side.out, pal::kCarPaints[(seed + 1) % 6]);
     for (int floor = 1; floor < look.floors; ++floor) {
       windowRow(b, side.centre, side.along, side.out, side.length - 1.0f,
                 kFloorHeight * (static_cast<float>(floor) + 0.5f), seed + floor, windows);

@@ -116,7 +116,7 @@ const eng::MeshRef& homeContainer() {
   return sharedMesh([] {
     MeshBuilder b;
     const vec4 wall{0.86f, 0.84f, 0.74f, 1};
-    b.box({0, 1.7f, 0}, {7.0f, 2.6f, 2.8f}, wall);
+    b.occludingBox({0, 1.7f, 0}, {7.0f, 2.6f, 2.8f}, wall);
     b.box({0, 3.05f, 0}, {7.2f, 0.15f, 3.0f}, pal::kDarkMetal);
     b.box({0, 1.0f, -1.41f}, {7.0f, 0.25f, 0.02f}, pal::kBlue);
     b.box({0, 1.0f, 1.41f}, {7.0f, 0.25f, 0.02f}, pal::kBlue);
@@ -157,7 +157,7 @@ const eng::MeshRef& house() {
   return sharedMesh([] {
     MeshBuilder b;
     const vec4 wall{0.95f, 0.90f, 0.78f, 1};
-    b.box({0, 1.6f, 0}, {6.0f, 3.2f, 5.0f}, wall);
+    b.occludingBox({0, 1.6f, 0}, {6.0f, 3.2f, 5.0f}, wall);
     b.setTransform(partAt({0, 3.2f, 0}, {0, 45, 0}) * glm::scale(glm::mat4(1), {1.25f, 1, 1.05f}));
     b.cone({0, 0, 0}, 4.4f, 2.4f, 4, {0.70f, 0.25f, 0.18f, 1});
     b.resetTransform();
@@ -173,7 +173,7 @@ const eng::MeshRef& house() {
 const eng::MeshRef& schoolBus() {
   return sharedMesh([] {
     MeshBuilder b;
-    b.box({-0.3f, 1.5f, 0}, {8.0f, 2.2f, 2.4f}, pal::kYellow);
+    b.occludingBox({-0.3f, 1.5f, 0}, {8.0f, 2.2f, 2.4f}, pal::kYellow);
     b.box({4.2f, 1.0f, 0}, {1.2f, 1.2f, 2.3f}, pal::kYellow);
     b.box({4.81f, 1.0f, 0}, {0.02f, 0.4f, 2.0f}, pal::kDarkMetal);
     b.box({3.71f, 1.95f, 0}, {0.02f, 0.9f, 2.1f}, pal::kGlass);

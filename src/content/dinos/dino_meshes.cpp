@@ -74,7 +74,7 @@ void backFeature(MeshBuilder& b, const DinoLook& d) {
 
 eng::MeshRef body(const DinoLook& d) {
   MeshBuilder b;
-  b.box({0, 0, 0}, d.body, d.skin);
+  b.occludingBox({0, 0, 0}, d.body, d.skin);
   b.box({d.body.x * 0.05f, -d.body.y * 0.3f, 0},
         {d.body.x * 0.8f, d.body.y * 0.45f, d.body.z * 1.04f}, d.belly);
   b.box({d.body.x * 0.35f, d.body.y * 0.1f, 0}, {d.body.x * 0.4f, d.body.y * 0.9f, d.body.z * 0.9f},

@@ -91,15 +91,23 @@ MeshBuilder& MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 
 }
 
 MeshBuilder& MeshBuilder::box(glm::vec3 centre, glm::vec3 size, glm::vec4 color) {
+  return boxAgainst(centre, size, glm::vec3(0.0f), color);
+}
+
+MeshBuilder& MeshBuilder::boxAgainst(glm::vec3 centre, glm::vec3 size, glm::vec3 against,
+                                     glm::vec4 color) {
   const ShapeScope scope(*this);
   const glm::vec3 h = size * 0.5f;
   const auto p = [&](float x, float y, float z) { return centre + glm::vec3(x, y, z) * h; };
-  quad(p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), p(1, -1, -1), color);  // -Z (front)
-  quad(p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1), p(-1, -1, 1), color);      // +Z
-  quad(p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1), p(-1, -1, -1), color);  // -X
-  quad(p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), p(1, -1, 1), color);      // +X
-  quad(p(-1, 1, -1), p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1), color);      // +Y
-  quad(p(-1, -1, 1), p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), color);  // -Y
+  const auto face = [&](glm::vec3 normal, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+    if (normal != against) quad(a, b, c, d, color);
+  };
+  face({0, 0, -1}, p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), p(1, -1, -1));  // front
+  face({0, 0, 1}, p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1), p(-1, -1, 1));
+  face({-1, 0, 0}, p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1), p(-1, -1, -1));
+  face({1, 0, 0}, p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), p(1, -1, 1));
+  face({0, 1, 0}, p(-1, 1, -1), p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1));
+  face({0, -1, 0}, p(-1, -1, 1), p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1));
   return *this;
 }
 

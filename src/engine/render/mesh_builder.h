@@ -20,6 +20,9 @@ class MeshBuilder {
 
   // Axis-aligned box around `centre` before the transform.
   MeshBuilder& box(glm::vec3 centre, glm::vec3 size, glm::vec4 color);
+  // A box set flat against a surface on its side `against` (a unit axis before the transform):
+  // that face, which nothing can see, is left out.
+  MeshBuilder& boxAgainst(glm::vec3 centre, glm::vec3 size, glm::vec3 against, glm::vec4 color);
   // A box that also hides what stands behind it (`Mesh::occluder`): the mesh's one big solid
   // part, such as a building's body. The transform must keep axes (move and scale only).
   MeshBuilder& occludingBox(glm::vec3 centre, glm::vec3 size, glm::vec4 color);

@@ -78,6 +78,21 @@ TEST(MeshBuilder, ShapesAreClosedAndFaceOutward) {
   }
 }
 
+TEST(MeshBuilder, ABoxAgainstAWallLeavesOutOnlyTheFaceOnTheWall) {
+  const glm::vec4 c{1, 1, 1, 1};
+  for (const glm::vec3 against : {glm::vec3(0, 0, -1), glm::vec3(1, 0, 0), glm::vec3(0, -1, 0)}) {
+    const MeshRef whole = MeshBuilder().box({1, 2, 3}, {2, 4, 6}, c).build();
+    const MeshRef set = MeshBuilder().boxAgainst({1, 2, 3}, {2, 4, 6}, against, c).build();
+    ASSERT_EQ(set->triangleCount(), whole->triangleCount() - 2);
+    for (std::size_t i = 0; i < set->indices.size(); ++i) {
+      EXPECT_NE(set->normals[set->indices[i]], against);
+    }
+  }
+  // Against nothing, the same box as box() gives.
+  const MeshRef none = MeshBuilder().boxAgainst({0, 0, 0}, {1, 1, 1}, glm::vec3(0), c).build();
+  EXPECT_EQ(none->positions, MeshBuilder().box({0, 0, 0}, {1, 1, 1}, c).build()->positions);
+}
+
 TEST(MeshBuilder, PlaneFacesUpAndBoundsCoverTheShape) {
   const MeshRef plane = MeshBuilder().plane({0, 1, 0}, {4, 2}, {1, 0, 0, 1}).build();
   for (const glm::vec3& n : plane->normals) EXPECT_EQ(n, glm::vec3(0, 1, 0));
