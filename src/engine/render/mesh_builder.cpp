@@ -125,15 +125,13 @@ MeshBuilder& MeshBuilder::occludingBox(glm::vec3 centre, glm::vec3 size, glm::ve
 MeshBuilder& MeshBuilder::frustum(glm::vec3 base, float bottomRadius, float topRadius, float height,
                                   int segments, glm::vec4 color) {
   segments = std::max(segments, 3);
-  Shape shape;
-  shape.kind = Shape::Kind::Frustum;
-  shape.base = base;
-  shape.bottomRadius = bottomRadius;
-  shape.topRadius = topRadius;
-  shape.height = height;
-  shape.segments = segments;
-  shape.color = color;
-  const ShapeScope scope(*this, shape);
+  const ShapeScope scope(*this, {.kind = Shape::Kind::Frustum,
+                                 .base = base,
+                                 .bottomRadius = bottomRadius,
+                                 .topRadius = topRadius,
+                                 .height = height,
+                                 .segments = segments,
+                                 .color = color});
   const float step = glm::two_pi<float>() / static_cast<float>(segments);
   const glm::vec3 top = base + glm::vec3(0, height, 0);
   for (int i = 0; i < segments; ++i) {
@@ -168,14 +166,13 @@ MeshBuilder& MeshBuilder::sphere(glm::vec3 centre, float radius, int rings, int 
                                  glm::vec4 color) {
   rings = std::max(rings, 2);
   segments = std::max(segments, 3);
-  Shape shape;
-  shape.kind = Shape::Kind::Sphere;
-  shape.base = centre;
-  shape.bottomRadius = shape.topRadius = radius;
-  shape.segments = segments;
-  shape.rings = rings;
-  shape.color = color;
-  const ShapeScope scope(*this, shape);
+  const ShapeScope scope(*this, {.kind = Shape::Kind::Sphere,
+                                 .base = centre,
+                                 .bottomRadius = radius,
+                                 .topRadius = radius,
+                                 .segments = segments,
+                                 .rings = rings,
+                                 .color = color});
   const auto point = [&](int ring, int segment) {
     const float polar = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
     const float azimuth =
