@@ -14,6 +14,7 @@
 #include "content/city/district.h"
 #include "engine/core/components.h"
 #include "engine/core/current_world.h"
+#include "engine/core/fingerprint.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world_handle.h"
@@ -68,33 +69,12 @@ eng::TextureRef plainCard(int level) {
 
 // ---- The city's fingerprint: what the pictures show. ----
 
-struct Fingerprint {
-  std::uint64_t value = 1469598103934665603ull;  // FNV-1a
-
-  void bytes(const void* data, std::size_t size) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-      value ^= p[i];
-      value *= 1099511628211ull;
-    }
-  }
-  template <class T>
-  void add(const T& plain) {
-    bytes(&plain, sizeof plain);
-  }
-  template <class T>
-  void addAll(const std::vector<T>& items) {
-    add(items.size());
-    if (!items.empty()) bytes(items.data(), items.size() * sizeof(T));
-  }
-};
-
 std::uint64_t meshPrint(const eng::Mesh& mesh) {
-  Fingerprint print;
+  eng::Fingerprint print;
   print.addAll(mesh.positions);
   print.addAll(mesh.colors);
   print.addAll(mesh.indices);
-  return print.value;
+  return print.value();
 }
 
 }  // namespace
@@ -103,7 +83,7 @@ std::uint64_t meshPrint(const eng::Mesh& mesh) {
 // district, a prop moved, a new colour) and the pictures are drawn again.
 
 std::uint64_t cityFingerprint(const eng::FrameData& frame) {
-  Fingerprint print;
+  eng::Fingerprint print;
   print.add(kFramingVersion);
   std::unordered_map<const eng::Mesh*, std::uint64_t> meshes;
   for (const eng::DrawItem& item : frame.items) {
@@ -116,7 +96,7 @@ std::uint64_t cityFingerprint(const eng::FrameData& frame) {
     if (item.texture) print.addAll(item.texture->rgba());
   }
   eng::visitLight(frame, [&print](const auto& value) { print.add(value); });
-  return print.value;
+  return print.value();
 }
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "engine/core/fingerprint.h"
 #include "engine/core/log.h"
 
 namespace eng::gl {
@@ -15,39 +15,18 @@ bool cachedAsMapView(const CameraView& camera) {
 
 namespace {
 
-// A 64-bit hash fed word by word (floats by their bits).
-class Fingerprint {
- public:
-  void add(std::uint64_t word) {
-    hash_ ^= word + 0x9E3779B97F4A7C15ull + (hash_ << 6) + (hash_ >> 2);
-    hash_ *= 0x100000001B3ull;
-  }
-  void add(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    add(std::uint64_t{bits});
-  }
-  void add(bool value) { add(std::uint64_t{value ? 1u : 0u}); }
-  void add(int value) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
-  template <int N>
-  void add(const glm::vec<N, float>& v) {
-    for (int i = 0; i < N; ++i) add(v[i]);
-  }
-  void add(const glm::quat& q) { add(glm::vec4(q.x, q.y, q.z, q.w)); }
-  void add(const glm::mat4& m) {
-    for (int column = 0; column < 4; ++column) add(m[column]);
-  }
-  void add(const TextureRef& texture) { add(texture ? texture->serial() : std::uint64_t{0}); }
-  void add(const MeshRef& mesh) { add(mesh ? mesh->serial() : std::uint64_t{0}); }
-  // A point to within `cell` (world units).
-  void addNear(const glm::vec3& p, float cell) {
-    for (int i = 0; i < 3; ++i) add(static_cast<std::uint64_t>(std::llround(p[i] / cell)));
-  }
-  std::uint64_t value() const { return hash_; }
+void add(Fingerprint& f, const TextureRef& texture) {
+  f.add(texture ? texture->serial() : std::uint64_t{0});
+}
 
- private:
-  std::uint64_t hash_ = 0xCBF29CE484222325ull;
-};
+void add(Fingerprint& f, const MeshRef& mesh) {
+  f.add(mesh ? mesh->serial() : std::uint64_t{0});
+}
+
+// A point to within `cell` (world units).
+void addNear(Fingerprint& f, const glm::vec3& p, float cell) {
+  for (int i = 0; i < 3; ++i) f.add(static_cast<std::uint64_t>(std::llround(p[i] / cell)));
+}
 
 void addCamera(Fingerprint& f, const CameraView& c, const PixelRect& viewport) {
   f.add(c.position);
@@ -79,18 +58,18 @@ void addPlace(Fingerprint& f, const DrawItem& item, float cell) {
     return;
   }
   const Bounds& b = item.mesh->bounds;
-  f.addNear(glm::vec3(item.world * glm::vec4(b.centre(), 1.0f)), cell);
+  addNear(f, glm::vec3(item.world * glm::vec4(b.centre(), 1.0f)), cell);
   const float reach = b.radius();
-  for (int axis = 0; axis < 3; ++axis) f.addNear(glm::vec3(item.world[axis]) * reach, cell);
+  for (int axis = 0; axis < 3; ++axis) addNear(f, glm::vec3(item.world[axis]) * reach, cell);
 }
 
 void addWorld(Fingerprint& f, const FrameData& frame, float cell) {
   f.add(std::uint64_t{frame.items.size()});
   for (const DrawItem& item : frame.items) {
-    f.add(item.mesh);
+    add(f, item.mesh);
     addPlace(f, item, cell);
     f.add(item.color);
-    f.add(item.texture);
+    add(f, item.texture);
     f.add(item.layer);
     f.add(item.castShadows);
     f.add(item.emissive);
@@ -113,7 +92,7 @@ void addWorld(Fingerprint& f, const FrameData& frame, float cell) {
     f.add(s.size);
     f.add(s.rotation);
     f.add(s.color);
-    f.add(s.texture);
+    add(f, s.texture);
     f.add(s.uvRect);
     f.add(s.billboard);
     f.add(s.orientation);
