@@ -137,8 +137,7 @@ eng::Bounds modelBounds(const eng::GameObject& model) {
     const eng::Bounds& own = renderer->mesh()->bounds;
     const glm::mat4 place = toModel * part->localToWorld();
     for (int corner = 0; corner < 8; ++corner) {
-      const vec3 local{corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
-                       corner & 4 ? own.max.z : own.min.z};
+      const vec3 local = own.corner(corner);
       const vec3 at = vec3(place * glm::vec4(local, 1));
       bounds.min = glm::min(bounds.min, at);
       bounds.max = glm::max(bounds.max, at);

@@ -102,8 +102,7 @@ eng::Bounds worldBounds(const eng::GameObject& root) {
     const eng::Bounds& local = part->mesh()->bounds;
     const glm::mat4& toWorld = part->transform().localToWorld();
     for (int corner = 0; corner < 8; ++corner) {
-      const vec3 p{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
-                   corner & 4 ? local.max.z : local.min.z};
+      const vec3 p = local.corner(corner);
       const vec3 w = vec3(toWorld * glm::vec4(p, 1));
       box.min = glm::min(box.min, w);
       box.max = glm::max(box.max, w);

@@ -27,11 +27,14 @@ bool Frustum::intersectsSwept(const Sphere& sphere, glm::vec3 sweep) const {
   return true;
 }
 
+float largestAxisScale(const glm::mat4& transform) {
+  const glm::mat3 m(transform);
+  return std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
+}
+
 Sphere placedSphere(const Bounds& bounds, const glm::mat4& world) {
-  const glm::mat3 m(world);
-  const float scale =
-      std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
-  return {glm::vec3(world * glm::vec4(bounds.centre(), 1.0f)), bounds.radius() * scale};
+  return {glm::vec3(world * glm::vec4(bounds.centre(), 1.0f)),
+          bounds.radius() * largestAxisScale(world)};
 }
 
 Sphere worldSphere(const DrawItem& item) {

@@ -32,6 +32,8 @@ class Frustum {
 
 // The sphere around `bounds` placed by `world`.
 Sphere placedSphere(const Bounds& bounds, const glm::mat4& world);
+// How much `transform` stretches its most stretched axis.
+float largestAxisScale(const glm::mat4& transform);
 // The mesh bounds' sphere placed by the item's world matrix.
 Sphere worldSphere(const DrawItem& item);
 

@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -19,6 +20,17 @@ void Mesh::finish() {
 Rgba8 toRgba8(const glm::vec4& color) {
   const glm::vec4 c = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
   return Rgba8(c);
+}
+
+Bounds boundsOf(const std::vector<glm::vec3>& positions, const std::vector<std::uint32_t>& indices,
+                std::size_t first, std::size_t count) {
+  Bounds b{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+  for (std::size_t i = first; i < first + count && i < indices.size(); ++i) {
+    if (indices[i] >= positions.size()) continue;
+    b.min = glm::min(b.min, positions[indices[i]]);
+    b.max = glm::max(b.max, positions[indices[i]]);
+  }
+  return b;
 }
 
 MeshRef withLod(const MeshRef& mesh, MeshRef lod, float distance) {

@@ -2,6 +2,7 @@
 // CPU-side meshes: what content builds (low-poly procedural shapes with vertex colours) and what
 // the renderer uploads on first use. A mesh is immutable once shared; edit by building a new one.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,7 +21,15 @@ struct Bounds {
   glm::vec3 max{0.0f};
   glm::vec3 centre() const { return (min + max) * 0.5f; }
   float radius() const { return glm::length(max - min) * 0.5f; }
+  // A corner by the bits of `i`: x, y, z each at the minimum (0) or the maximum (1).
+  glm::vec3 corner(int i) const {
+    return {(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z};
+  }
 };
+
+// The bounds of the vertices of indices[first, first + count); empty (min above max) for none.
+Bounds boundsOf(const std::vector<glm::vec3>& positions, const std::vector<std::uint32_t>& indices,
+                std::size_t first, std::size_t count);
 
 struct Mesh {
   std::vector<glm::vec3> positions;

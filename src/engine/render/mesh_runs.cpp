@@ -32,13 +32,7 @@ std::vector<IndexRun> indexRuns(const std::vector<glm::vec3>& positions,
     IndexRun run;
     run.first = first;
     run.count = std::min(kRunIndices, total - first);
-    run.bounds.min = glm::vec3(INFINITY);
-    run.bounds.max = glm::vec3(-INFINITY);
-    for (std::uint32_t i = first; i < first + run.count; ++i) {
-      if (indices[i] >= positions.size()) continue;
-      run.bounds.min = glm::min(run.bounds.min, positions[indices[i]]);
-      run.bounds.max = glm::max(run.bounds.max, positions[indices[i]]);
-    }
+    run.bounds = boundsOf(positions, indices, first, run.count);
     if (run.bounds.min.x > run.bounds.max.x) run.bounds = {};  // no vertex: nothing to see
     runs.push_back(run);
   }

@@ -6,6 +6,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/render/culling.h"
+
 namespace eng {
 namespace {
 
@@ -21,21 +23,8 @@ float pixelAt(float distance) {
   return distance * std::tan(glm::radians(30.0f)) / 360.0f;
 }
 
-float largestScale(const glm::mat4& transform) {
-  const glm::mat3 m(transform);
-  return std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
-}
-
 Bounds shapeBounds(const Mesh& mesh, const MeshBuilder::Shape& shape) {
-  Bounds b;
-  b.min = glm::vec3(INFINITY);
-  b.max = glm::vec3(-INFINITY);
-  for (std::uint32_t i = 0; i < shape.indexCount; ++i) {
-    const glm::vec3& p = mesh.positions[mesh.indices[shape.firstIndex + i]];
-    b.min = glm::min(b.min, p);
-    b.max = glm::max(b.max, p);
-  }
-  return b;
+  return boundsOf(mesh.positions, mesh.indices, shape.firstIndex, shape.indexCount);
 }
 
 // The shape's own triangles, as they are.
@@ -68,7 +57,7 @@ void addStandIn(MeshBuilder& b, const Mesh& mesh, const MeshBuilder::Shape& shap
     return;
   }
   const float radius =
-      std::max(shape.bottomRadius, shape.topRadius) * largestScale(shape.transform) / pixel;
+      std::max(shape.bottomRadius, shape.topRadius) * largestAxisScale(shape.transform) / pixel;
   const int segments = sidesFor(radius, shape.segments);
   b.setTransform(shape.transform);
   if (shape.kind == Kind::Frustum) {

@@ -11,12 +11,6 @@ namespace {
 // never lets a hidden thing show.
 constexpr float kDepthMargin = 1e-6f;
 
-// A corner of `box` by the bits of `i`: x, y, z each at the minimum (0) or the maximum (1).
-glm::vec3 corner(const Bounds& box, int i) {
-  return {(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-          (i & 4) ? box.max.z : box.min.z};
-}
-
 // The x range a convex polygon spans along the row at height `y`; empty (first > second) when
 // the row misses it.
 glm::vec2 spanAt(const glm::vec2* points, int count, float y) {
@@ -52,7 +46,7 @@ bool OcclusionBuffer::project(const Bounds& box, const glm::mat4& world,
                               Projected corners[8]) const {
   const glm::mat4 m = viewProj_ * world;
   for (int i = 0; i < 8; ++i) {
-    const glm::vec4 clip = m * glm::vec4(corner(box, i), 1.0f);
+    const glm::vec4 clip = m * glm::vec4(box.corner(i), 1.0f);
     // Nearer than the near plane or behind the eye: its depth would mean nothing.
     if (clip.w <= 1e-4f || clip.z < -clip.w) return false;
     const glm::vec3 ndc = glm::vec3(clip) / clip.w;

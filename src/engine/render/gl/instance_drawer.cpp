@@ -57,11 +57,10 @@ void sortNearestFirst(std::vector<Chosen>& list) {
   });
 }
 
+// A flattened item counts at its own distance.
 float largestAxis(const glm::mat4& m) {
-  const float squared = std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])),
-                                  glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
-                                  glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))});
-  return squared > 1e-12f ? std::sqrt(squared) : 1.0f;
+  const float scale = largestAxisScale(m);
+  return scale > 1e-6f ? scale : 1.0f;
 }
 
 InstanceData instanceOf(const DrawItem& item) {
