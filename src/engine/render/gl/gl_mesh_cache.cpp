@@ -110,12 +110,9 @@ void MeshCache::upload(const Mesh& mesh, MeshCorners corners, Entry& entry) {
   ranges.uploaded = true;  // an empty mesh stays empty
   const std::size_t count = mesh.positions.size();
   if (count == 0 || mesh.indices.empty()) return;
-  const bool inRuns = splitIntoRuns(mesh);
-  const std::vector<std::uint32_t> fromAbove =
-      inRuns ? groupedByPlace(mesh, facesSeenFromAbove(mesh)) : facesSeenFromAbove(mesh);
-  const std::vector<std::uint32_t> wholeInRuns =
-      inRuns ? runOrder(mesh) : std::vector<std::uint32_t>{};
-  const std::vector<std::uint32_t>& allFaces = inRuns ? wholeInRuns : mesh.indices;
+  orderFaces(mesh, entry);
+  const std::vector<std::uint32_t>& allFaces = entry.inRuns ? entry.runOrder : mesh.indices;
+  const std::vector<std::uint32_t>& fromAbove = entry.fromAbove;
   std::vector<PackedVertex> vertices;
   std::size_t before = vertexLive_;
   if (corners == MeshCorners::PerFace) {
@@ -133,10 +130,18 @@ void MeshCache::upload(const Mesh& mesh, MeshCorners corners, Entry& entry) {
     ranges = append(vertices, whole, above);
   }
   entry.vertexCount += vertexLive_ - before;
-  if (entry.runs.empty() && inRuns) {
-    entry.runs = indexRuns(mesh.positions, allFaces);
-    entry.runsFromAbove = indexRuns(mesh.positions, fromAbove);
-  }
+}
+
+void MeshCache::orderFaces(const Mesh& mesh, Entry& entry) {
+  if (entry.ordered) return;
+  entry.ordered = true;
+  entry.inRuns = splitIntoRuns(mesh);
+  entry.fromAbove = facesSeenFromAbove(mesh);
+  if (!entry.inRuns) return;
+  entry.fromAbove = groupedByPlace(mesh, std::move(entry.fromAbove));
+  entry.runOrder = runOrder(mesh);
+  entry.runs = indexRuns(mesh.positions, entry.runOrder);
+  entry.runsFromAbove = indexRuns(mesh.positions, entry.fromAbove);
 }
 
 MeshRange MeshCache::range(const MeshRef& mesh, MeshPart part, MeshCorners corners) {

@@ -78,7 +78,13 @@ class MeshCache {
     Ranges perFace, shared;
     std::vector<IndexRun> runs, runsFromAbove;
     std::size_t vertexCount = 0;  // of both sets
+    // The faces in the order they upload, worked out once for both sets and for compaction:
+    // a big mesh's in its runs' order (else the mesh's own), and those seen from above.
+    bool ordered = false, inRuns = false;
+    std::vector<std::uint32_t> runOrder, fromAbove;
   };
+  // Fills the entry's face orders and runs on its first upload.
+  static void orderFaces(const Mesh& mesh, Entry& entry);
   void reserve(std::size_t vertices, std::size_t indices);
   // Uploads the mesh's vertices (or its shared corners) with both index lists.
   void upload(const Mesh& mesh, MeshCorners corners, Entry& entry);
