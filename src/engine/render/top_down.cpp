@@ -68,6 +68,22 @@ Polygon clip(const Polygon& p, glm::vec2 a, glm::vec2 b, float sign) {
   return kept;
 }
 
+// Whether two triangles overlap with more than a sliver of area.
+bool trianglesOverlap(const glm::vec2 (&a)[3], const glm::vec2 (&b)[3]) {
+  const float turn = cross2(a[1] - a[0], a[2] - a[0]);
+  if (turn == 0.0f) return false;
+  const float inward = turn > 0.0f ? 1.0f : -1.0f;
+  Polygon common{b[0], b[1], b[2]};
+  for (int e = 0; e < 3 && !common.empty(); ++e) {
+    common = clip(common, a[e], a[(e + 1) % 3], inward);
+  }
+  return !sliver(common);
+}
+
+bool boxesOverlap(glm::vec2 minA, glm::vec2 maxA, glm::vec2 minB, glm::vec2 maxB) {
+  return minA.x < maxB.x && minB.x < maxA.x && minA.y < maxB.y && minB.y < maxA.y;
+}
+
 // Replaces `piece` by its parts outside `cover` when `cover` lies above `face` wherever they
 // overlap. False when it does not lie above them all (the piece stays as it is).
 bool cutAway(const TopFace& face, const TopFace& cover, const Polygon& piece,
@@ -92,7 +108,7 @@ bool cutAway(const TopFace& face, const TopFace& cover, const Polygon& piece,
 }
 
 bool overlapping(const TopFace& a, const TopFace& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  return boxesOverlap(a.min, a.max, b.min, b.max);
 }
 
 // Whether the other faces turned up hide all of `face` from above.
@@ -196,16 +212,9 @@ int dominantAxis(const glm::vec3& normal) {
 bool overlapAlong(const Placed& a, const Placed& b, int axis) {
   const int u = axis == 0 ? 1 : 0, v = axis == 2 ? 1 : 2;
   const auto flat = [&](const glm::vec3& at) { return glm::vec2(at[u], at[v]); };
-  Polygon common{flat(b.at[0]), flat(b.at[1]), flat(b.at[2])};
-  const glm::vec2 a0 = flat(a.at[0]), a1 = flat(a.at[1]), a2 = flat(a.at[2]);
-  const float turn = cross2(a1 - a0, a2 - a0);
-  if (turn == 0.0f) return false;
-  const float inward = turn > 0.0f ? 1.0f : -1.0f;
-  const glm::vec2 corners[3] = {a0, a1, a2};
-  for (int e = 0; e < 3 && !common.empty(); ++e) {
-    common = clip(common, corners[e], corners[(e + 1) % 3], inward);
-  }
-  return !sliver(common);
+  const glm::vec2 flatA[3] = {flat(a.at[0]), flat(a.at[1]), flat(a.at[2])};
+  const glm::vec2 flatB[3] = {flat(b.at[0]), flat(b.at[1]), flat(b.at[2])};
+  return trianglesOverlap(flatA, flatB);
 }
 
 // Whether the order of two faces can show in some perspective view: they come close enough
@@ -227,17 +236,9 @@ bool orderShowsInDepth(const Placed& a, const Placed& b) {
 // Whether the order of two faces can show from above: they overlap there at heights the depth
 // test cannot tell apart for sure, so the one drawn later wins.
 bool orderShows(const Placed& a, const Placed& b) {
-  if (!(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)) {
-    return false;
-  }
+  if (!boxesOverlap(a.min, a.max, b.min, b.max)) return false;
   if (a.low > b.high + kAboveBy || b.low > a.high + kAboveBy) return false;
-  Polygon common{b.corner[0], b.corner[1], b.corner[2]};
-  const float turn = cross2(a.corner[1] - a.corner[0], a.corner[2] - a.corner[0]);
-  const float inward = turn > 0.0f ? 1.0f : -1.0f;
-  for (int e = 0; e < 3 && !common.empty(); ++e) {
-    common = clip(common, a.corner[e], a.corner[(e + 1) % 3], inward);
-  }
-  return !sliver(common);
+  return trianglesOverlap(a.corner, b.corner);
 }
 
 }  // namespace
