@@ -7,7 +7,6 @@
 #include <type_traits>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/components.h"
 #include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world_handle.h"

@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/components.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 

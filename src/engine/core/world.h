@@ -16,7 +16,6 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/call_scheduler.h"
-#include "engine/core/components.h"
 #include "engine/core/current_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/hook_list.h"
@@ -65,10 +64,6 @@ class World {
   GameObject* find(std::string_view name) const;  // first active object with that name
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-  template <class T>
-  T* findComponent(bool includeInactive = false) const;
-  template <class T>
-  std::vector<T*> findComponents(bool includeInactive = false) const;
   // Changes whenever an object is created, renamed, retagged or released, so that an index of
   // objects by name or tag knows when it has to be built again. No two worlds of a process
   // ever show the same stamp.
@@ -87,11 +82,7 @@ class World {
   float sceneStreamingProgress(std::string_view name) const;
   bool sceneLoadPending() const { return pendingScene_ != nullptr; }
 
-  // Systems.
-  template <class T>
-  T& addSystem(std::unique_ptr<T> system);
-  template <class T>
-  T* system() const;
+  // Systems: added and found through addSystem and systemOf (world_handle.h).
 
   // Called by physics and input systems; each hook call is guarded.
   void dispatchContact(Behaviour& receiver, const ContactEvent& event);
@@ -206,28 +197,6 @@ void World::forEachSystem(Step&& step) {
   for (std::size_t i = 0; i < systems_.size(); ++i) step(*systems_[i]);
   --walkingSystems_;
   if (walkingSystems_ == 0) joinPendingSystems();
-}
-
-template <class T>
-T* World::findComponent(bool includeInactive) const {
-  return eng::findComponent<T>(*this, includeInactive);
-}
-
-template <class T>
-std::vector<T*> World::findComponents(bool includeInactive) const {
-  return eng::findComponents<T>(*this, includeInactive);
-}
-
-template <class T>
-T& World::addSystem(std::unique_ptr<T> system) {
-  T& added = *system;
-  addSystemErased(std::move(system));
-  return added;
-}
-
-template <class T>
-T* World::system() const {
-  return systemOf<T>(*this);
 }
 
 }  // namespace eng

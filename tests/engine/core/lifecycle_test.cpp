@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/components.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "recorder.h"
@@ -241,17 +242,17 @@ struct CountingSystem : eng::System {
 struct SpawningSystem : eng::System {
   CountingSystem* spawned = nullptr;
   void afterRoutines(eng::World& world) override {
-    if (!spawned) spawned = &world.addSystem(std::make_unique<CountingSystem>());
+    if (!spawned) spawned = &eng::addSystem(world, std::make_unique<CountingSystem>());
   }
   int order() const override { return 5; }
 };
 
 TEST(Systems, ASystemAddedDuringAStepJoinsAfterTheWalk) {
   eng::World world;
-  auto& spawner = world.addSystem(std::make_unique<SpawningSystem>());
+  auto& spawner = eng::addSystem(world, std::make_unique<SpawningSystem>());
   world.frame(1.0f / 60);
   ASSERT_NE(spawner.spawned, nullptr);
-  EXPECT_EQ(world.system<CountingSystem>(), spawner.spawned);
+  EXPECT_EQ(eng::systemOf<CountingSystem>(world), spawner.spawned);
   EXPECT_EQ(spawner.spawned->afterRoutinesCalls, 0);  // not in the walk that added it
   world.frame(1.0f / 60);
   EXPECT_EQ(spawner.spawned->afterRoutinesCalls, 1);

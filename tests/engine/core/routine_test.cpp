@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/components.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "recorder.h"
