@@ -139,14 +139,20 @@ void AudioMixer::mixVoice(Voice& voice, float* stereoOut, int frames, int sample
   const AudioClip& clip = *voice.settings.clip;
   const std::size_t total = clip.frames();
   const double step = std::max(0.0f, voice.settings.pitch) * clip.sampleRate() / sampleRate;
+  // Read once: each look at a clip's samples checks whether they are made yet.
+  const AudioClip::Samples& samples = clip.samples();
+  const std::size_t channels = static_cast<std::size_t>(clip.channels());
+  const auto sample = [&](std::size_t frame, int c) {
+    return samples[frame * channels + (channels == 2 ? static_cast<std::size_t>(c) : 0)];
+  };
   for (int i = 0; i < frames && !voice.finished; ++i) {
     const auto at = static_cast<std::size_t>(voice.position);
     const auto frac = static_cast<float>(voice.position - static_cast<double>(at));
     // Linear between this frame and the next; the next of the last is the first on a loop.
     const std::size_t next = at + 1 < total ? at + 1 : (voice.settings.loop ? 0 : at);
     for (int c = 0; c < 2; ++c) {
-      const float a = clip.sample(at, c);
-      const float b = clip.sample(next, c);
+      const float a = sample(at, c);
+      const float b = sample(next, c);
       stereoOut[2 * i + c] += gain * (a + (b - a) * frac);
     }
     moveOn(voice, step);
