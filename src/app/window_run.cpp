@@ -145,7 +145,10 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
     // Two copies take turns: the one a frame ago is free again once the next is handed over.
     std::swap(shown, spare);
     *shown = scene.lastFrame();
-    drawing.post([&display, frame = shown.get(), dt, extras = display->takeExtras()] {
+    // Drawn at the size it was laid out for: the render thread asks the window nothing.
+    eng::FrameExtras extras = display->takeExtras();
+    extras.size = size;
+    drawing.post([&display, frame = shown.get(), dt, extras = std::move(extras)] {
       display->present(*frame, dt, extras);
     });
     // What the player waits for a frame: the automatic quality's measure.

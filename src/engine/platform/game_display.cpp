@@ -88,10 +88,11 @@ void GameDisplay::present(const FrameData& frame, float unscaledFrameSeconds,
   if (unscaledFrameSeconds > 0.0f) {
     smoothedFrame_ += (unscaledFrameSeconds - smoothedFrame_) * 0.1f;
   }
-  const glm::ivec2 size = window_->drawableSize();
+  const glm::ivec2 size = extras.size.x > 0 ? extras.size : window_->drawableSize();
   renderer_->render(frame, size.x, size.y);
   if (extras.stats) drawStats(size.x, size.y);
-  if (!extras.screenshotPath.empty() && writePng(extras.screenshotPath, capture())) {
+  if (!extras.screenshotPath.empty() &&
+      writePng(extras.screenshotPath, renderer_->readPixels(size.x, size.y))) {
     logInfo("screenshot saved to " + extras.screenshotPath);
   }
   window_->swap();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/platform/input_event.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame_data.h"
@@ -18,6 +20,8 @@ namespace eng {
 struct FrameExtras {
   bool stats = false;
   std::string screenshotPath;  // empty: none this frame
+  // The size the frame was laid out for; none: the window's size when it is drawn.
+  glm::ivec2 size{0};
 };
 
 class GameDisplay {
