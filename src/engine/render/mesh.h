@@ -49,6 +49,12 @@ struct Mesh {
   std::optional<Bounds> occluder;
 
   std::size_t vertexCount() const { return positions.size(); }
+  // A vertex's attributes, or what a mesh without them draws with: up, white, the uv origin.
+  glm::vec3 normalAt(std::size_t i) const {
+    return i < normals.size() ? normals[i] : glm::vec3(0, 1, 0);
+  }
+  Rgba8 colorAt(std::size_t i) const { return i < colors.size() ? colors[i] : Rgba8(255); }
+  glm::vec2 uvAt(std::size_t i) const { return i < uvs.size() ? uvs[i] : glm::vec2(0); }
   std::size_t triangleCount() const { return indices.size() / 3; }
   // Computes the bounds; call once the arrays are filled.
   void finish();

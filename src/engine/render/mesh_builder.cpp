@@ -206,9 +206,9 @@ MeshBuilder& MeshBuilder::append(const Mesh& mesh) {
   const ShapeScope scope(*this);
   const auto first = static_cast<std::uint32_t>(mesh_.positions.size());
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-    const glm::vec3 normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
-    const Rgba8 color = i < mesh.colors.size() ? mesh.colors[i] : Rgba8(255);
-    const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0);
+    const glm::vec3 normal = mesh.normalAt(i);
+    const Rgba8 color = mesh.colorAt(i);
+    const glm::vec2 uv = mesh.uvAt(i);
     addVertex(mesh.positions[i], normal, color, uv);
   }
   for (const std::uint32_t index : mesh.indices) mesh_.indices.push_back(first + index);

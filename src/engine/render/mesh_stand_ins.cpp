@@ -36,9 +36,9 @@ Mesh facesOf(const Mesh& mesh, const MeshBuilder::Shape& shape) {
     if (remap[v] == ~0u) {
       remap[v] = static_cast<std::uint32_t>(part.positions.size());
       part.positions.push_back(mesh.positions[v]);
-      part.normals.push_back(v < mesh.normals.size() ? mesh.normals[v] : glm::vec3(0, 1, 0));
-      part.colors.push_back(v < mesh.colors.size() ? mesh.colors[v] : Rgba8(255));
-      part.uvs.push_back(v < mesh.uvs.size() ? mesh.uvs[v] : glm::vec2(0));
+      part.normals.push_back(mesh.normalAt(v));
+      part.colors.push_back(mesh.colorAt(v));
+      part.uvs.push_back(mesh.uvAt(v));
     }
     part.indices.push_back(remap[v]);
   }

@@ -14,10 +14,8 @@ std::size_t CornerSharing::PositionHash::operator()(const glm::vec3& p) const {
 }
 
 bool CornerSharing::sameFace(std::uint32_t a, std::uint32_t b) const {
-  const glm::vec3 na = a < mesh_.normals.size() ? mesh_.normals[a] : glm::vec3(0, 1, 0);
-  const glm::vec3 nb = b < mesh_.normals.size() ? mesh_.normals[b] : glm::vec3(0, 1, 0);
-  const Rgba8 ca = a < mesh_.colors.size() ? mesh_.colors[a] : Rgba8(255);
-  const Rgba8 cb = b < mesh_.colors.size() ? mesh_.colors[b] : Rgba8(255);
+  const glm::vec3 na = mesh_.normalAt(a), nb = mesh_.normalAt(b);
+  const Rgba8 ca = mesh_.colorAt(a), cb = mesh_.colorAt(b);
   return na == nb && ca == cb;
 }
 

@@ -23,11 +23,11 @@ namespace {
 PackedVertex packedVertex(const Mesh& mesh, std::size_t at, std::size_t face) {
   PackedVertex v{};
   std::memcpy(v.position, &mesh.positions[at], sizeof v.position);
-  const glm::vec3 n = face < mesh.normals.size() ? mesh.normals[face] : glm::vec3(0, 1, 0);
+  const glm::vec3 n = mesh.normalAt(face);
   std::memcpy(v.normal, &n, sizeof v.normal);
-  const Rgba8 c = face < mesh.colors.size() ? mesh.colors[face] : Rgba8(255);
+  const Rgba8 c = mesh.colorAt(face);
   std::memcpy(v.color, &c, sizeof v.color);
-  const glm::vec2 uv = at < mesh.uvs.size() ? mesh.uvs[at] : glm::vec2(0);
+  const glm::vec2 uv = mesh.uvAt(at);
   std::memcpy(v.uv, &uv, sizeof v.uv);
   return v;
 }
