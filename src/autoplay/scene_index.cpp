@@ -8,7 +8,9 @@
 #include "engine/core/world_handle.h"
 
 namespace autoplay {
+namespace {
 
+// The look a player knows this object by, or nullptr.
 const ThingLook* lookOf(const ScreenLegend& legend, const eng::GameObject& object) {
   for (const ThingLook& look : legend.things) {
     const std::string& seen = look.byName ? object.name() : object.tag();
@@ -16,8 +18,6 @@ const ThingLook* lookOf(const ScreenLegend& legend, const eng::GameObject& objec
   }
   return nullptr;
 }
-
-namespace {
 
 // The lengths of the names and of the tags the legend's looks go by: an object whose name and
 // tag have none of them has no look, which rules out most of a city at the cost of two loads.

@@ -50,7 +50,4 @@ class SceneIndex {
   std::map<std::string, Found, std::less<>> named_;
 };
 
-// The look a player knows this object by, or nullptr.
-const ThingLook* lookOf(const ScreenLegend& legend, const eng::GameObject& object);
-
 }  // namespace autoplay
