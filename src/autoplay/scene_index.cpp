@@ -69,18 +69,9 @@ const std::vector<const eng::GameObject*>& SceneIndex::shots(const eng::World& w
   return shots_;
 }
 
-const std::vector<const eng::GameObject*>& SceneIndex::named(const eng::World& world,
-                                                             std::string_view name) {
-  auto at = named_.find(name);
-  if (at == named_.end()) at = named_.emplace(std::string(name), Found{}).first;
-  Found& found = at->second;
-  if (found.stamp == eng::identityStamp(world)) return found.objects;
-  found.stamp = eng::identityStamp(world);
-  found.objects.clear();
-  for (const auto& object : eng::objects(world)) {
-    if (object->name() == name) found.objects.push_back(object.get());
-  }
-  return found.objects;
+const std::vector<eng::GameObject*>& SceneIndex::named(const eng::World& world,
+                                                       std::string_view name) {
+  return eng::objectsNamed(world, name);
 }
 
 }  // namespace autoplay

@@ -33,21 +33,16 @@ class SceneIndex {
   // The objects whose names start with the legend's shot prefix, in scene order.
   const std::vector<const eng::GameObject*>& shots(const eng::World& world,
                                                    const ScreenLegend& legend);
-  // The objects with this name, in scene order.
-  const std::vector<const eng::GameObject*>& named(const eng::World& world, std::string_view name);
+  // The objects with this name, in scene order (the world's own index).
+  static const std::vector<eng::GameObject*>& named(const eng::World& world, std::string_view name);
 
  private:
-  struct Found {
-    std::uint64_t stamp = 0;  // the world's stamp when `objects` was found; 0 before that
-    std::vector<const eng::GameObject*> objects;
-  };
   void walkForLooks(const eng::World& world, const ScreenLegend& legend);
 
   const ScreenLegend* legend_ = nullptr;
   std::uint64_t looksStamp_ = 0;
   std::vector<IndexedThing> things_;
   std::vector<const eng::GameObject*> shots_;
-  std::map<std::string, Found, std::less<>> named_;
 };
 
 }  // namespace autoplay

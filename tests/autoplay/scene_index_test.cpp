@@ -33,7 +33,8 @@ class SceneIndexTest : public ::testing::Test {
     }
     return seen;
   }
-  std::vector<std::string> names(const std::vector<const eng::GameObject*>& objects) {
+  template <class Object>
+  std::vector<std::string> names(const std::vector<Object*>& objects) {
     std::vector<std::string> seen;
     seen.reserve(objects.size());
     for (const eng::GameObject* object : objects) seen.push_back(object->name());
@@ -89,7 +90,7 @@ TEST_F(SceneIndexTest, NamedListsFollowRenamesInSceneOrder) {
   EXPECT_TRUE(index.named(world, "Missing").empty());
 
   other.setName("RowText");
-  const std::vector<const eng::GameObject*>& rows = index.named(world, "RowText");
+  const std::vector<eng::GameObject*>& rows = index.named(world, "RowText");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1], &other);
   eng::createObject(world, "Missing");

@@ -272,18 +272,28 @@ GameObject* World::find(std::string_view name) const {
   return nullptr;
 }
 
-const std::vector<GameObject*>& World::objectsTagged(std::string_view tag) const {
-  auto entry = tagged_.find(tag);
-  if (entry == tagged_.end()) entry = tagged_.emplace(std::string(tag), Tagged{}).first;
-  Tagged& list = entry->second;
+const std::vector<GameObject*>& World::indexed(Index& index, std::string_view key,
+                                               const std::string& (GameObject::*field)()
+                                                   const) const {
+  auto entry = index.find(key);
+  if (entry == index.end()) entry = index.emplace(std::string(key), Indexed{}).first;
+  Indexed& list = entry->second;
   if (list.stamp != identityStamp_) {
     list.stamp = identityStamp_;
     list.objects.clear();
     for (const auto& object : objects_) {
-      if (object->tag() == tag) list.objects.push_back(object.get());
+      if (((*object).*field)() == key) list.objects.push_back(object.get());
     }
   }
   return list.objects;
+}
+
+const std::vector<GameObject*>& World::objectsTagged(std::string_view tag) const {
+  return indexed(tagged_, tag, &GameObject::tag);
+}
+
+const std::vector<GameObject*>& World::objectsNamed(std::string_view name) const {
+  return indexed(named_, name, &GameObject::name);
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
@@ -557,6 +567,9 @@ void keepAcrossLoads(World& world, GameObject& object) {
 }
 std::uint64_t identityStamp(const World& world) {
   return world.identityStamp();
+}
+const std::vector<GameObject*>& objectsNamed(const World& world, std::string_view name) {
+  return world.objectsNamed(name);
 }
 void guarded(World& world, const Behaviour& behaviour, std::string_view callback,
              const std::function<void()>& body) {

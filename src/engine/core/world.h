@@ -68,6 +68,9 @@ class World {
   // objects by name or tag knows when it has to be built again. No two worlds of a process
   // ever show the same stamp.
   std::uint64_t identityStamp() const { return identityStamp_; }
+  // The objects with this name in scene order, active or not, found again after any change of
+  // identity (those being destroyed included).
+  const std::vector<GameObject*>& objectsNamed(std::string_view name) const;
 
   // Scenes.
   const SceneRegistry& scenes() const { return scenes_; }
@@ -142,6 +145,14 @@ class World {
   // The objects with this tag in scene order, active or not, found again after any change of
   // identity.
   const std::vector<GameObject*>& objectsTagged(std::string_view tag) const;
+  // An index of objects by tag or name: the list under `key`, brought up to date.
+  struct Indexed {
+    std::uint64_t stamp = 0;
+    std::vector<GameObject*> objects;
+  };
+  using Index = std::map<std::string, Indexed, std::less<>>;
+  const std::vector<GameObject*>& indexed(Index& index, std::string_view key,
+                                          const std::string& (GameObject::*field)() const) const;
   // True the first time `behaviour`'s per-frame `hook` fails with `what`.
   bool firstReport(const Behaviour& behaviour, std::string_view hook, const char* what);
 
@@ -159,11 +170,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::uint64_t nextSequence_ = 1;
   std::uint64_t identityStamp_ = 0;
-  struct Tagged {
-    std::uint64_t stamp = 0;
-    std::vector<GameObject*> objects;
-  };
-  mutable std::map<std::string, Tagged, std::less<>> tagged_;
+  mutable Index tagged_, named_;
   std::vector<ObjectId> destroyQueue_;
   std::multimap<double, ObjectId> timedDestroys_;
   std::unordered_set<ObjectId, ObjectIdHash> persistent_;

@@ -71,6 +71,9 @@ const std::vector<std::unique_ptr<GameObject>>& objects(const World& world);
 void keepAcrossLoads(World& world, GameObject& object);
 // Changes whenever an object is created, renamed, retagged or released; see World.
 std::uint64_t identityStamp(const World& world);
+// The objects with this name in scene order, active, inactive or being destroyed; kept between
+// calls until an object is created, renamed, retagged or released.
+const std::vector<GameObject*>& objectsNamed(const World& world, std::string_view name);
 
 // Runs `body` as the world runs a hook: a missing reference (or any other exception) ends it
 // with one log line naming the behaviour and the callback.
