@@ -53,6 +53,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/frame_hand_over.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/render_thread.h"
 #include "engine/platform/window.h"
@@ -172,7 +173,8 @@ class TourRun {
         floorRenderer_(floor),
         ownedWorld_(eng::makeWorld(content::gameScenes())),
         world_(*ownedWorld_),
-        floor_(bareFloor()) {
+        floor_(bareFloor()),
+        handOver_(drawing) {
     eng::setPrefs(eng::Prefs::inMemory());
     menu::storeCreationDefaults(eng::prefs());
     menu::storeFirstFrameDefaults(eng::prefs());
@@ -185,11 +187,10 @@ class TourRun {
     eng::addSystem(world_, std::make_unique<app::ScriptPlayer>(tourEvents(tour), *actions_));
     eng::loadSceneNow(world_, "LurvoGamePlay");
     update();  // the first frame, for the first step to draw
-    std::swap(shown_, next_);
   }
 
-  // One frame of the tour: the last frame updated is drawn while the next one is updated. The
-  // time the player waited for it, in seconds.
+  // One frame of the tour, as the window has it: the last frame updated is handed over and
+  // drawn while the next one is updated. The time the player waited for it, in seconds.
   double step() {
     // Timing the passes finishes each one on a software rasteriser, which costs a little: one
     // frame in five is timed by pass and left out of the frame figures (five: out of step with
@@ -198,7 +199,10 @@ class TourRun {
     const bool playing = frames_ * kFrame >= tour_.playFrom;
     const double cpuBefore = threadSeconds();
     const double before = wallSeconds();
-    drawing_.post([this, passTimed, playing] { draw(*shown_, passTimed, playing); });
+    handOver_.post(eng::SceneRenderSystem::of(world_).lastFrame(),
+                   [this, passTimed, playing](const eng::FrameData& frame) {
+                     draw(frame, passTimed, playing);
+                   });
     const double updateCpu = update();
     drawing_.wait();
     const double wall = wallSeconds() - before;
@@ -209,22 +213,20 @@ class TourRun {
       samples_.update.push_back(updateCpu * 1e3);
       samples_.render.push_back(drawCpu_ * 1e3);
       samples_.draw.push_back(drawWall_);
-      drawing_.run([this] { drawReferences(*shown_); });
+      drawing_.run([this] { drawReferences(handOver_.last()); });
     }
-    std::swap(shown_, next_);
     return wall;
   }
 
   const Samples& samples() const { return samples_; }
   // The frame drawn last.
-  const eng::FrameData& lastFrame() const { return *next_; }
+  const eng::FrameData& lastFrame() const { return handOver_.last(); }
 
  private:
-  // Updates the world and copies its frame for drawing; the game thread's CPU seconds it took.
+  // Updates the world; the game thread's CPU seconds it took.
   double update() {
     const double cpuBefore = threadSeconds();
     eng::frame(world_, kFrame);
-    *next_ = eng::SceneRenderSystem::of(world_).lastFrame();
     ++frames_;
     return threadSeconds() - cpuBefore;
   }
@@ -276,13 +278,11 @@ class TourRun {
   eng::World& world_;
   std::unique_ptr<app::EngineScriptActions> actions_;
   eng::FrameData floor_;
-  // The frame being drawn and the one being updated, swapped after each step.
-  std::unique_ptr<eng::FrameData> shown_ = std::make_unique<eng::FrameData>();
-  std::unique_ptr<eng::FrameData> next_ = std::make_unique<eng::FrameData>();
   long frames_ = 0;      // updated
   double drawCpu_ = 0;   // the render thread's, seconds
   double drawWall_ = 0;  // milliseconds
   Samples samples_;
+  eng::FrameHandOver handOver_;  // last: it waits for the frame in flight, which reads it
 };
 
 void report(benchmark::State& state, const Samples& s) {

@@ -14,6 +14,7 @@
 #include "engine/core/world_handle.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/audio_device.h"
+#include "engine/platform/frame_hand_over.h"
 #include "engine/platform/game_display.h"
 #include "engine/platform/graphics_memory.h"
 #include "engine/platform/png_writer.h"
@@ -89,9 +90,8 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
   display->renderer().setQuality(scene.quality());
   // From here on the renderer is the render thread's: the game thread hands it frames and asks
   // it for pictures and changes, each after the frame in flight.
-  auto shown = std::make_unique<eng::FrameData>();  // outlive the thread that reads them
-  auto spare = std::make_unique<eng::FrameData>();
   eng::RenderThread drawing(display->window());
+  eng::FrameHandOver frames(drawing);
   scene.setQualityListener([&display, &drawing](int level, bool) {
     drawing.run([&] { display->renderer().setQuality(level); });
   });
@@ -141,16 +141,14 @@ int runWindowed(eng::World& world, const RunOptions& options, const ScriptPlayer
     last = now;
     if (recorder) recorder->frameTook(dt);
     eng::frame(world, dt);
-    // The frame is copied for the render thread, which draws it while the next one is updated.
-    // Two copies take turns: the one a frame ago is free again once the next is handed over.
-    std::swap(shown, spare);
-    *shown = scene.lastFrame();
-    // Drawn at the size it was laid out for: the render thread asks the window nothing.
+    // Drawn on the render thread while the next frame is updated, at the size it was laid out
+    // for: the render thread asks the window nothing.
     eng::FrameExtras extras = display->takeExtras();
     extras.size = size;
-    drawing.post([&display, frame = shown.get(), dt, extras = std::move(extras)] {
-      display->present(*frame, dt, extras);
-    });
+    frames.post(scene.lastFrame(),
+                [&display, dt, extras = std::move(extras)](const eng::FrameData& frame) {
+                  display->present(frame, dt, extras);
+                });
     // What the player waits for a frame: the automatic quality's measure.
     scene.reportFrameCost(dt);
     if (runLength > 0 && eng::timeOf(world).unscaledTime() >= runLength) break;

@@ -3,6 +3,8 @@
 
 #include "engine/platform/render_thread.h"
 
+#include "engine/platform/frame_hand_over.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -75,6 +77,23 @@ TEST_F(RenderThreadTest, DrawsTheSameFrameAndGivesTheContextBack) {
   EXPECT_EQ(there.rgba, here.rgba);
   EXPECT_TRUE(isRed(there.pixel(kWidth / 2, kHeight / 2)));
   EXPECT_EQ(draw(frame).rgba, here.rgba);  // the context is this thread's again
+}
+
+TEST_F(RenderThreadTest, EachFrameHandedOverIsDrawnAsItWasWhenHandedOver) {
+  std::vector<std::size_t> drawnItems;
+  {
+    RenderThread drawing(*window_);
+    FrameHandOver frames(drawing);
+    FrameData frame;  // the game's own, changed as soon as it is handed over
+    for (std::size_t i = 1; i <= 5; ++i) {
+      frame.items.resize(i);
+      frames.post(frame, [&](const FrameData& copy) { drawnItems.push_back(copy.items.size()); });
+      frame.items.clear();
+    }
+    drawing.wait();
+    EXPECT_EQ(frames.last().items.size(), 5u);
+  }
+  EXPECT_EQ(drawnItems, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
 }
 
 }  // namespace
