@@ -1,6 +1,6 @@
-// Leaving out what the city's buildings hide changes no pixel: real levels drawn offscreen from
-// the follow camera and from views turned round it, above the street and down at eye height,
-// with occlusion culling on and off.
+// Leaving out what the city's buildings hide, and laying their occluder boxes into depth before
+// the meshes, changes no pixel: real levels drawn offscreen from the follow camera and from views
+// turned round it, above the street and down at eye height, with occlusion culling on and off.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +60,8 @@ class OcclusionPicture : public ::testing::TestWithParam<Views> {
     }
     EXPECT_EQ(differing, 0) << view;
     EXPECT_GT(culling_->stats().triangles, 0) << view;
+    EXPECT_GT(culling_->stats().occluderBoxes, 0) << view;
+    EXPECT_EQ(plain_->stats().occluderBoxes, 0) << view;
     return culling_->stats().occluded;
   }
 

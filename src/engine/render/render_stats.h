@@ -12,7 +12,8 @@ struct RenderStats {
   // multi-draw; the instances and triangles they drew.
   int meshBatches = 0;
   int instances = 0;
-  int occluded = 0;  // items a perspective view left out, hidden behind occluders
+  int occluded = 0;       // items a perspective view left out, hidden behind occluders
+  int occluderBoxes = 0;  // occluder boxes laid into perspective views' depth before their meshes
   long long triangles = 0;
   long long mapTriangles = 0;  // of those, drawn by orthographic (map) cameras
   int shadowCasters = 0;       // instances drawn into the shadow map

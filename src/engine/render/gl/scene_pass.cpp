@@ -19,12 +19,13 @@ bool ScenePass::LitPrograms::build(const char* name, const std::string& prelude)
   return withTexture && without;
 }
 
-ScenePass::ScenePass(bool multiDraw) : opaque_(multiDraw), faded_(multiDraw), blended_(multiDraw) {
+ScenePass::ScenePass(bool multiDraw)
+    : opaque_(multiDraw), faded_(multiDraw), blended_(multiDraw), occluderBoxes_(multiDraw) {
   const bool lit = lit_.build("lit", shaders::kFog);
   const bool faded =
       litFaded_.build("lit faded", std::string("#define SCREEN_DOOR\n") + shaders::kFog);
   const bool sky = sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-  ready_ = lit && faded && sky && effects_.ready();
+  ready_ = lit && faded && sky && effects_.ready() && occluderBoxes_.ready();
   glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -168,6 +169,9 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   view.lodScale = lodScale(camera, viewport.height) * standInScale_;
   view.lodDistance = orthographicLodDistance(camera, viewport.height);
   view.frustum = &frustum;
+  if (occlusion_ && !camera.orthographic) {
+    occluderBoxes_.draw(frame, opaque, viewProj, camera.position, meshes, textures, stats);
+  }
   opaque_.prepare(frame.items, opaque, true, view, meshes, textures);
   opaque_.draw(meshes, lit_.both(), stats);
   if (!faded.empty()) {

@@ -12,6 +12,7 @@
 #include "engine/render/gl/effects_pass.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/instance_drawer.h"
+#include "engine/render/gl/occluder_prepass.h"
 #include "engine/render/gl/shadow_pass.h"
 #include "engine/render/occlusion.h"
 
@@ -27,7 +28,8 @@ class ScenePass {
   // Perspective views pick the meshes' stand-ins as if `scale` times farther: the lower quality
   // trades detail for speed.
   void setStandInScale(float scale) { standInScale_ = scale; }
-  // Perspective views leave out what stands wholly behind the meshes' occluder boxes.
+  // Perspective views leave out what stands wholly behind the meshes' occluder boxes, and lay the
+  // boxes into depth before the meshes.
   void setOcclusion(bool on) { occlusion_ = on; }
 
   // Draws into the bound framebuffer's `viewport`; `shadow` is used when enabled.
@@ -62,6 +64,7 @@ class ScenePass {
   Program sky_;
   GLuint emptyVao_ = 0;
   InstanceDrawer opaque_, faded_, blended_;
+  OccluderPrepass occluderBoxes_;
   EffectsPass effects_;
 };
 

@@ -125,19 +125,20 @@ void main() {
 }
 )";
 
-inline constexpr const char* kShadowVertex = R"(
+// Depth alone: the sun's shadow map, and the occluder boxes laid down before a lit view.
+inline constexpr const char* kDepthOnlyVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in vec4 iRow0;
 layout(location = 5) in vec4 iRow1;
 layout(location = 6) in vec4 iRow2;
-uniform mat4 uLightViewProj;
+uniform mat4 uViewProj;
 void main() {
   vec4 p = vec4(aPosition, 1.0);
-  gl_Position = uLightViewProj * vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
+  gl_Position = uViewProj * vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
 }
 )";
 
-inline constexpr const char* kShadowFragment = R"(
+inline constexpr const char* kDepthOnlyFragment = R"(
 void main() {}
 )";
 

@@ -69,7 +69,8 @@ ShadowPass::ShadowPass(bool multiDraw, int size) : size_(size), drawer_(multiDra
   glReadBuffer(GL_NONE);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  ready_ = complete && program_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
+  ready_ =
+      complete && program_.build("shadow", shaders::kDepthOnlyVertex, shaders::kDepthOnlyFragment);
   if (!complete) logError("render: [shadows] the shadow map framebuffer is incomplete");
 }
 
@@ -127,7 +128,7 @@ ShadowState ShadowPass::render(const FrameData& frame, const CameraView& camera,
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   program_.use();
-  program_.set("uLightViewProj", state.lightViewProj);
+  program_.set("uViewProj", state.lightViewProj);
   // Casters take the stand-ins the view shows them with, so shadows match what casts them, and
   // big meshes cast from their runs inside the light's box only.
   InstanceDrawer::View fromSun;
