@@ -1,6 +1,7 @@
-// Leaving out what the city's buildings hide, and laying their occluder boxes into depth before
-// the meshes, changes no pixel: real levels drawn offscreen from the follow camera and from views
-// turned round it, above the street and down at eye height, with occlusion culling on and off.
+// Leaving out what the city's buildings hide, laying their occluder boxes into depth before the
+// meshes, and leaving out of the shadow map the windows the buildings hide from the sun, change
+// no pixel: real levels drawn offscreen from the follow camera and from views turned round it,
+// above the street and down at eye height, with occlusion culling on and off.
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,12 @@ class OcclusionPicture : public ::testing::TestWithParam<Views> {
     EXPECT_GT(culling_->stats().triangles, 0) << view;
     EXPECT_GT(culling_->stats().occluderBoxes, 0) << view;
     EXPECT_EQ(plain_->stats().occluderBoxes, 0) << view;
+    shadowTriangles_ += culling_->stats().shadowTriangles;
+    plainShadowTriangles_ += plain_->stats().shadowTriangles;
     return culling_->stats().occluded;
   }
+
+  long long shadowTriangles_ = 0, plainShadowTriangles_ = 0;
 
   std::unique_ptr<eng::Window> window_;
   std::unique_ptr<eng::GlRenderer> culling_, plain_;
@@ -97,9 +102,13 @@ TEST_P(OcclusionPicture, EveryViewIsTheSameWithAndWithoutCulling) {
   }
   // The follow camera looks down a street lined with buildings: much is hidden.
   EXPECT_GT(occluded, 20 * views);
+  if (GetParam().quality >= 1) {  // with shadows: one in twenty of their triangles is spared
+    EXPECT_LT(shadowTriangles_ * 20, plainShadowTriangles_ * 19);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, OcclusionPicture, ::testing::Values(Views{1, 1}, Views{12, 0}),
+INSTANTIATE_TEST_SUITE_P(Levels, OcclusionPicture,
+                         ::testing::Values(Views{1, 1}, Views{12, 0}, Views{12, 1}),
                          [](const auto& info) {
                            return "Level" + std::to_string(info.param.level) + "Quality" +
                                   std::to_string(info.param.quality);

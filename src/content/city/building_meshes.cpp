@@ -1,5 +1,6 @@
 #include "content/city/building_meshes.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -17,6 +18,11 @@ namespace {
 // Past this distance a window's frame depth (0.1) is under a pixel: the stand-in draws each
 // window as its front face alone, a sixth of the triangles.
 constexpr float kFlatWindowsBeyond = 70.0f;
+constexpr float kWindowHalfHeight = 0.8f;
+// How far a window's front stands out from its wall, and how far at least the windows keep from
+// the wall's ends (windowRow is given the wall less a metre) and from the roof.
+constexpr float kWindowStandOff = 0.11f;
+constexpr float kWindowMargin = std::min(0.5f, kFloorHeight * 0.5f - kWindowHalfHeight);
 
 enum class Windows { Boxes, Flat };
 
@@ -30,14 +36,15 @@ void windowRow(eng::MeshBuilder& b, vec3 wallCentre, vec3 along, vec3 out, float
     const vec4 glass = ((i * 7 + seed * 13) % 5) == 0 ? pal::kGlassLit : pal::kGlass;
     const vec3 centre = wallCentre + along * offset + out * 0.06f + vec3(0, y, 0);
     if (windows == Windows::Boxes) {
-      const vec3 size = glm::abs(along) * (step * 0.6f) + vec3(0, 1.6f, 0) + glm::abs(out) * 0.1f;
+      const vec3 size = glm::abs(along) * (step * 0.6f) + vec3(0, kWindowHalfHeight * 2.0f, 0) +
+                        glm::abs(out) * 0.1f;
       b.boxAgainst(centre, size, -out, glass);  // on the wall
       continue;
     }
     // The box's front face: corners clockwise seen from outside.
     const vec3 front = centre + out * 0.05f;
     const vec3 right = vec3(-out.z, 0, out.x) * (step * 0.3f);
-    const vec3 up{0, 0.8f, 0};
+    const vec3 up{0, kWindowHalfHeight, 0};
     b.quad(front - right + up, front + right + up, front + right - up, front - right - up, glass);
   }
 }
@@ -70,10 +77,13 @@ eng::MeshRef buildBuilding(const BuildingLook& look, Windows windows) {
         side.centre + side.out * 0.7f + vec3(0, 2.9f, 0),
         glm::abs(side.along) * (side.length * 0.8f) + vec3(0, 0.2f, 0) + glm::abs(side.out) * 1.4f,
         -side.out, pal::kCarPaints[(seed + 1) % 6]);
-    for (int floor = 1; floor < look.floors; ++floor) {
-      windowRow(b, side.centre, side.along, side.out, side.length - 1.0f,
-                kFloorHeight * (static_cast<float>(floor) + 0.5f), seed + floor, windows);
-    }
+    // The body hides a wall's windows from the sun shining on its back: shadows need none.
+    b.onWall(side.out, kWindowStandOff, kWindowMargin, [&] {
+      for (int floor = 1; floor < look.floors; ++floor) {
+        windowRow(b, side.centre, side.along, side.out, side.length - 1.0f,
+                  kFloorHeight * (static_cast<float>(floor) + 0.5f), seed + floor, windows);
+      }
+    });
     ++seed;
   }
   return b.build();

@@ -159,6 +159,7 @@ gl::ShadowState GlRenderer::renderShadows(const FrameData& frame, const CameraVi
                                                  : 2048;
     s.shadows = std::make_unique<gl::ShadowPass>(s.info.multiDraw, size);
   }
+  s.shadows->setOcclusion(s.options.occlusionCulling);
   const PixelRect r = viewportPixels(camera, width, height);
   const float aspect =
       r.height > 0 ? static_cast<float>(r.width) / static_cast<float>(r.height) : 1.0f;

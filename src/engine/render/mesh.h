@@ -31,6 +31,17 @@ struct Bounds {
 Bounds boundsOf(const std::vector<glm::vec3>& positions, const std::vector<std::uint32_t>& indices,
                 std::size_t first, std::size_t count);
 
+// Triangles standing on the outside of one face of a mesh's solid body, such as the windows on
+// a wall. When the sun shines on that face from behind, the body stands between them and the
+// sun, so a shadow map can do without them (wall_details.h).
+struct WallDetails {
+  std::uint32_t first = 0, count = 0;  // into the index list
+  glm::vec3 outward{0.0f};             // the face's normal, in the mesh's space
+  // The least cosine between `outward` and the way the light travels for the body to hide them
+  // all: how far they stand out from the face over how far they keep from its edges.
+  float leastSlant = 1.0f;
+};
+
 struct Mesh {
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;      // one per position
@@ -47,6 +58,7 @@ struct Mesh {
   // A box wholly inside the mesh's closed, opaque surface, in its space: a perspective view
   // leaves out whatever stands wholly behind it (occlusion.h).
   std::optional<Bounds> occluder;
+  std::vector<WallDetails> wallDetails;  // in the order of their triangles
 
   std::size_t vertexCount() const { return positions.size(); }
   // A vertex's attributes, or what a mesh without them draws with: up, white, the uv origin.

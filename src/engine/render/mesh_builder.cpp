@@ -122,6 +122,17 @@ MeshBuilder& MeshBuilder::occludingBox(glm::vec3 centre, glm::vec3 size, glm::ve
   return *this;
 }
 
+void MeshBuilder::addWallDetails(std::uint32_t first, glm::vec3 outward, float standOff,
+                                 float margin) {
+  const auto count = static_cast<std::uint32_t>(mesh_.indices.size()) - first;
+  if (count == 0 || margin <= 0.0f) return;
+  // Toward the sun from a detail, the light's path meets the face within margin of where the
+  // detail stands when it travels at least this steeply into the face.
+  const float leastSlant = std::clamp(standOff / margin, 0.0f, 1.0f);
+  mesh_.wallDetails.push_back(
+      {first, count, glm::normalize(normalTransform_ * outward), leastSlant});
+}
+
 MeshBuilder& MeshBuilder::frustum(glm::vec3 base, float bottomRadius, float topRadius, float height,
                                   int segments, glm::vec4 color) {
   segments = std::max(segments, 3);

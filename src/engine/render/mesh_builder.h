@@ -26,6 +26,17 @@ class MeshBuilder {
   // A box that also hides what stands behind it (`Mesh::occluder`): the mesh's one big solid
   // part, such as a building's body. The transform must keep axes (move and scale only).
   MeshBuilder& occludingBox(glm::vec3 centre, glm::vec3 size, glm::vec4 color);
+  // The shapes `add` adds stand on a face of the mesh's solid body (its occludingBox) whose
+  // outward normal is `outward`, at most `standOff` out from it and at least `margin` in from its
+  // edges (mesh units): a shadow map leaves them out when the sun shines on that face from
+  // behind (Mesh::wallDetails).
+  template <class Add>
+  MeshBuilder& onWall(glm::vec3 outward, float standOff, float margin, Add&& add) {
+    const auto first = static_cast<std::uint32_t>(mesh_.indices.size());
+    add();
+    addWallDetails(first, outward, standOff, margin);
+    return *this;
+  }
   // Upright (along +Y) cylinder standing on `base`.
   MeshBuilder& cylinder(glm::vec3 base, float radius, float height, int segments, glm::vec4 color);
   // Upright cone with its base disc on `base` and its tip `height` above.
@@ -67,6 +78,7 @@ class MeshBuilder {
  private:
   class ShapeScope;
   void addVertex(glm::vec3 position, glm::vec3 normal, Rgba8 color, glm::vec2 uv);
+  void addWallDetails(std::uint32_t first, glm::vec3 outward, float standOff, float margin);
 
   Mesh mesh_;
   std::vector<Shape> shapes_;

@@ -8,6 +8,7 @@
 
 #include "engine/render/mesh_runs.h"
 #include "engine/render/top_down.h"
+#include "engine/render/wall_details.h"
 
 namespace eng::gl {
 namespace {
@@ -97,6 +98,7 @@ void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
                              const View& view, MeshCache& meshes, TextureCache& textures) {
   std::vector<Chosen> list;
   list.reserve(chosen.size());
+  const bool fromTheSun = view.sunDirection != glm::vec3(0.0f);
   for (const std::uint32_t index : chosen) {
     const DrawItem& item = items[index];
     const MeshPart part =
@@ -114,16 +116,19 @@ void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
     if (range.indexCount == 0) continue;
     const Chosen whole{index, item.texture ? textures.get(item.texture) : textures.white(), range,
                        glm::dot(offset, offset), 0.0f};
-    if (!view.frustum || !splitIntoRuns(*mesh)) {
+    const bool big = splitIntoRuns(*mesh);
+    if (big && view.frustum) {
+      visibleRuns(meshes.runs(mesh.get(), part), item.world, *view.frustum, spans_);
+    } else if (big || !fromTheSun ||
+               !shadowCasterSpans(*mesh, item.world, view.sunDirection, spans_)) {
       list.push_back(whole);
       continue;
     }
-    visibleRuns(meshes.runs(mesh.get(), part), item.world, *view.frustum, spans_);
     for (const IndexSpan& span : spans_) {
-      Chosen run = whole;
-      run.range.firstIndex += span.first;
-      run.range.indexCount = span.count;
-      list.push_back(run);
+      Chosen piece = whole;
+      piece.range.firstIndex += span.first;
+      piece.range.indexCount = span.count;
+      list.push_back(piece);
     }
   }
   if (grouped) sortNearestFirst(list);

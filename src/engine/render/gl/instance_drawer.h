@@ -44,6 +44,9 @@ class InstanceDrawer {
     float lodDistance = 0.0f;
     // When given, big meshes draw only their runs of triangles inside it (mesh_runs.h).
     const Frustum* frustum = nullptr;
+    // A shadow map's: when not zero, the way sunlight travels, and meshes leave out the wall
+    // details it cannot reach (wall_details.h).
+    glm::vec3 sunDirection{0.0f};
   };
 
   // Gathers `chosen` (indices into `items`). Grouped: one group per texture and mesh, groups and

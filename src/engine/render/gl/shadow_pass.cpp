@@ -135,6 +135,7 @@ ShadowState ShadowPass::render(const FrameData& frame, const CameraView& camera,
   fromSun.viewer = camera.position;
   fromSun.lodScale = lodScale(camera, viewportHeight);
   fromSun.frustum = &frustum;
+  if (occlusion_) fromSun.sunDirection = sunDir;
   drawer_.prepare(frame.items, casters, true, fromSun, meshes, textures);
   RenderStats shadowStats;  // instances and batches count the camera passes only
   drawer_.draw(meshes, shadowStats);

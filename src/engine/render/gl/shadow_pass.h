@@ -28,6 +28,8 @@ class ShadowPass {
   ShadowPass(const ShadowPass&) = delete;
   ShadowPass& operator=(const ShadowPass&) = delete;
   bool ready() const { return ready_; }
+  // Meshes leave out the wall details their bodies hide from the sun (wall_details.h).
+  void setOcclusion(bool on) { occlusion_ = on; }
 
   // For `camera`'s view of `aspect` and `viewportHeight` pixels.
   ShadowState render(const FrameData& frame, const CameraView& camera, float aspect,
@@ -37,6 +39,7 @@ class ShadowPass {
  private:
   int size_;
   bool ready_ = false;
+  bool occlusion_ = true;
   GLuint framebuffer_ = 0, depth_ = 0;
   Program program_;
   InstanceDrawer drawer_;
