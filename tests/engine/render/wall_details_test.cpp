@@ -8,20 +8,20 @@
 namespace eng {
 namespace {
 
-const glm::vec4 kWhite{1, 1, 1, 1};
+const glm::vec4 kPaint{1, 1, 1, 1};
 
 // A 10 m cube of a body with a window box standing 0.1 m out from its -z and +x walls, each at
 // least a metre from the wall's edges, and a chimney after them.
 MeshRef bodyWithWindows() {
   MeshBuilder b;
-  b.occludingBox({0, 5, 0}, {10, 10, 10}, kWhite);
+  b.occludingBox({0, 5, 0}, {10, 10, 10}, kPaint);
   b.onWall({0, 0, -1}, 0.1f, 1.0f, [&] {
-    b.boxAgainst({0, 5, -5.05f}, {2, 2, 0.1f}, {0, 0, 1}, kWhite);
+    b.boxAgainst({0, 5, -5.05f}, {2, 2, 0.1f}, {0, 0, 1}, kPaint);
   });
   b.onWall({1, 0, 0}, 0.1f, 1.0f, [&] {
-    b.boxAgainst({5.05f, 5, 0}, {0.1f, 2, 2}, {-1, 0, 0}, kWhite);
+    b.boxAgainst({5.05f, 5, 0}, {0.1f, 2, 2}, {-1, 0, 0}, kPaint);
   });
-  b.box({3, 11, 3}, {1, 2, 1}, kWhite);
+  b.box({3, 11, 3}, {1, 2, 1}, kPaint);
   return b.build();
 }
 
@@ -40,7 +40,7 @@ TEST(WallDetails, TheBuilderRecordsEachWallsTrianglesAndHowSteepTheSunMustBe) {
   // Placed by the builder's transform, the wall turns with the shapes.
   MeshBuilder turned;
   turned.setTransform(glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 1, 0)));
-  turned.onWall({1, 0, 0}, 0.2f, 0.5f, [&] { turned.box({0, 0, 0}, {1, 1, 1}, kWhite); });
+  turned.onWall({1, 0, 0}, 0.2f, 0.5f, [&] { turned.box({0, 0, 0}, {1, 1, 1}, kPaint); });
   const MeshRef mesh2 = turned.build();
   ASSERT_EQ(mesh2->wallDetails.size(), 1u);
   EXPECT_NEAR(glm::distance(mesh2->wallDetails[0].outward, glm::vec3(0, 0, -1)), 0.0f, 1e-5f);
@@ -84,7 +84,7 @@ TEST(WallDetails, TheShadowMapLeavesOutTheWindowsOnWallsTheSunReachesFromBehind)
     }
   }
   // A mesh without wall details is always drawn whole.
-  const MeshRef plain = MeshBuilder().box({0, 0, 0}, {1, 1, 1}, kWhite).build();
+  const MeshRef plain = MeshBuilder().box({0, 0, 0}, {1, 1, 1}, kPaint).build();
   std::vector<IndexSpan> kept;
   EXPECT_FALSE(shadowCasterSpans(*plain, glm::mat4(1.0f), glm::vec3(0, -1, 0), kept));
   EXPECT_TRUE(kept.empty());
