@@ -40,10 +40,11 @@ std::vector<IndexRun> indexRuns(const std::vector<glm::vec3>& positions,
 }
 
 void visibleRuns(const std::vector<IndexRun>& runs, const glm::mat4& world, const Frustum& frustum,
-                 std::vector<IndexSpan>& visible) {
+                 const OcclusionBuffer* occluders, std::vector<IndexSpan>& visible) {
   visible.clear();
   for (const IndexRun& run : runs) {
     if (!frustum.intersects(placedSphere(run.bounds, world))) continue;
+    if (occluders && occluders->hidden(run.bounds, world)) continue;
     if (!visible.empty() && visible.back().first + visible.back().count == run.first) {
       visible.back().count += run.count;
       continue;

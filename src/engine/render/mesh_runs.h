@@ -13,6 +13,7 @@
 
 #include "engine/render/culling.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occlusion.h"
 
 namespace eng {
 
@@ -41,8 +42,9 @@ struct IndexSpan {
   std::uint32_t first = 0, count = 0;  // indices
 };
 
-// The runs of a mesh placed by `world` that touch `frustum`, neighbours merged, in their order.
+// The runs of a mesh placed by `world` that touch `frustum`, and that `occluders` (when given)
+// do not wholly hide, neighbours merged, in their order.
 void visibleRuns(const std::vector<IndexRun>& runs, const glm::mat4& world, const Frustum& frustum,
-                 std::vector<IndexSpan>& visible);
+                 const OcclusionBuffer* occluders, std::vector<IndexSpan>& visible);
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include "engine/render/camera_view.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_runs.h"
+#include "engine/render/occlusion.h"
 
 namespace eng {
 namespace {
@@ -72,7 +73,7 @@ TEST(MeshRuns, AViewDrawsTheRunsItSeesInTheirOrder) {
   };
   for (const Case& c : cases) {
     std::vector<IndexSpan> spans;
-    visibleRuns(runs, c.world, mapAbove(c.mapAt), spans);
+    visibleRuns(runs, c.world, mapAbove(c.mapAt), nullptr, spans);
     ASSERT_FALSE(spans.empty()) << c.what;
     std::uint32_t drawn = 0;
     for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -92,6 +93,39 @@ TEST(MeshRuns, AViewDrawsTheRunsItSeesInTheirOrder) {
       EXPECT_TRUE(inSpan) << c.what << ": the tile at " << x;
     }
   }
+}
+
+TEST(MeshRuns, RunsWhollyBehindAnOccluderAreLeftOut) {
+  const MeshRef mesh = street();
+  const std::vector<IndexRun> runs = indexRuns(mesh->positions, mesh->indices);
+  // At eye height on the street's middle, looking east at a tall wall ten units on.
+  CameraView camera;
+  camera.position = {0, 2, 0};
+  camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  camera.farClip = 400;
+  const glm::mat4 viewProj = projectionMatrix(camera, 1.6f) * viewMatrix(camera);
+  const Frustum frustum(viewProj);
+  OcclusionBuffer occluders;
+  occluders.reset(viewProj, camera.position, 640, 400);
+  occluders.addOccluder({{10, -1, -200}, {11, 100, 200}}, glm::mat4(1.0f));
+
+  std::vector<IndexSpan> open, walled;
+  visibleRuns(runs, glm::mat4(1.0f), frustum, nullptr, open);
+  visibleRuns(runs, glm::mat4(1.0f), frustum, &occluders, walled);
+  const auto farthest = [&](const std::vector<IndexSpan>& spans) {
+    float x = -1e9f;
+    for (const IndexSpan& span : spans) {
+      for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
+        x = std::max(x, mesh->positions[mesh->indices[i]].x);
+      }
+    }
+    return x;
+  };
+  EXPECT_GT(farthest(open), 300.0f);  // down the street to the far clip
+  // Only the run the wall stands on reaches past it; what is in front of it is all there.
+  EXPECT_LT(farthest(walled), 10.0f + static_cast<float>(kTrianglesPerRun) / 2.0f + 1.0f);
+  ASSERT_FALSE(walled.empty());
+  EXPECT_EQ(walled.front().first, open.front().first);
 }
 
 // Where each face of `faces` came from in the mesh's own list.

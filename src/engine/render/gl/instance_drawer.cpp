@@ -118,7 +118,7 @@ void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
                        glm::dot(offset, offset), 0.0f};
     const bool big = splitIntoRuns(*mesh);
     if (big && view.frustum) {
-      visibleRuns(meshes.runs(mesh.get(), part), item.world, *view.frustum, spans_);
+      visibleRuns(meshes.runs(mesh.get(), part), item.world, *view.frustum, view.occluders, spans_);
     } else if (big || !fromTheSun ||
                !shadowCasterSpans(*mesh, item.world, view.sunDirection, spans_)) {
       list.push_back(whole);

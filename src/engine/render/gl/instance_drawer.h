@@ -14,6 +14,7 @@
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/render_stats.h"
 
 namespace eng::gl {
@@ -42,8 +43,10 @@ class InstanceDrawer {
     float lodScale = 0.0f;
     // Or, above 0, the one distance every item counts at (an orthographic view).
     float lodDistance = 0.0f;
-    // When given, big meshes draw only their runs of triangles inside it (mesh_runs.h).
+    // When given, big meshes draw only their runs of triangles inside it (mesh_runs.h), and of
+    // those only the runs `occluders` (when given) do not wholly hide.
     const Frustum* frustum = nullptr;
+    const OcclusionBuffer* occluders = nullptr;
     // A shadow map's: when not zero, the way sunlight travels, and meshes leave out the wall
     // details it cannot reach (wall_details.h).
     glm::vec3 sunDirection{0.0f};

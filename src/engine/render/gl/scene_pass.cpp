@@ -113,7 +113,8 @@ void ScenePass::leaveOutHidden(const FrameData& frame, const CameraView& camera,
   if (occluders_.empty()) return;
   const auto hidden = [&](std::uint32_t i) {
     const DrawItem& item = frame.items[i];
-    // A big mesh is drawn by the runs the view sees, each far smaller than its bounds.
+    // A big mesh is drawn by the runs the view sees, each far smaller than its bounds and each
+    // tested on its own as it is drawn.
     return !splitIntoRuns(*item.mesh) && occluders_.hidden(item.mesh->bounds, item.world);
   };
   for (std::vector<std::uint32_t>* list : {&opaque, &faded, &blended}) {
@@ -169,7 +170,9 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   view.lodScale = lodScale(camera, viewport.height) * standInScale_;
   view.lodDistance = orthographicLodDistance(camera, viewport.height);
   view.frustum = &frustum;
-  if (occlusion_ && !camera.orthographic) {
+  const bool occluding = occlusion_ && !camera.orthographic;
+  if (occluding && !occluders_.empty()) view.occluders = &occluders_;
+  if (occluding) {
     occluderBoxes_.draw(frame, opaque, viewProj, camera.position, meshes, textures, stats);
   }
   opaque_.prepare(frame.items, opaque, true, view, meshes, textures);
