@@ -93,12 +93,22 @@ InstanceDrawer::~InstanceDrawer() {
   if (indirectBuffer_) glDeleteBuffers(1, &indirectBuffer_);
 }
 
+bool InstanceDrawer::drawnInPieces(const Mesh& mesh, MeshPart part, const glm::mat4& world,
+                                   const View& view, const MeshCache& meshes) {
+  if (splitIntoRuns(mesh)) {
+    if (!view.frustum) return false;
+    visibleRuns(meshes.runs(&mesh, part), world, *view.frustum, view.occluders, spans_);
+    return true;
+  }
+  return view.sunDirection != glm::vec3(0.0f) &&
+         shadowCasterSpans(mesh, world, view.sunDirection, spans_);
+}
+
 void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
                              const std::vector<std::uint32_t>& chosen, bool grouped,
                              const View& view, MeshCache& meshes, TextureCache& textures) {
   std::vector<Chosen> list;
   list.reserve(chosen.size());
-  const bool fromTheSun = view.sunDirection != glm::vec3(0.0f);
   for (const std::uint32_t index : chosen) {
     const DrawItem& item = items[index];
     const MeshPart part =
@@ -116,11 +126,7 @@ void InstanceDrawer::prepare(const std::vector<DrawItem>& items,
     if (range.indexCount == 0) continue;
     const Chosen whole{index, item.texture ? textures.get(item.texture) : textures.white(), range,
                        glm::dot(offset, offset), 0.0f};
-    const bool big = splitIntoRuns(*mesh);
-    if (big && view.frustum) {
-      visibleRuns(meshes.runs(mesh.get(), part), item.world, *view.frustum, view.occluders, spans_);
-    } else if (big || !fromTheSun ||
-               !shadowCasterSpans(*mesh, item.world, view.sunDirection, spans_)) {
+    if (!drawnInPieces(*mesh, part, item.world, view, meshes)) {
       list.push_back(whole);
       continue;
     }

@@ -72,6 +72,11 @@ class InstanceDrawer {
     GLuint firstInstance = 0;
     GLuint instanceCount = 0;
   };
+  // Whether the view draws `mesh` (placed by `world`) in pieces, which go into spans_: a big
+  // mesh by the runs the view can see, a shadow caster without the wall details the sun cannot
+  // reach.
+  bool drawnInPieces(const Mesh& mesh, MeshPart part, const glm::mat4& world, const View& view,
+                     const MeshCache& meshes);
   void submit(MeshCache& meshes, const TexturePrograms* programs, RenderStats& stats);
   // Uses the group's program and binds its texture when `programs` are given.
   static void useTexture(const Group& group, const TexturePrograms* programs);

@@ -146,9 +146,8 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
       opaque.push_back(i);
     }
   }
-  if (occlusion_ && !camera.orthographic) {
-    leaveOutHidden(frame, camera, viewProj, viewport, opaque, faded, blended, stats);
-  }
+  const bool occluding = occlusion_ && !camera.orthographic;
+  if (occluding) leaveOutHidden(frame, camera, viewProj, viewport, opaque, faded, blended, stats);
   std::sort(blended.begin(), blended.end(), [&](std::uint32_t a, std::uint32_t b) {
     const auto distance = [&](std::uint32_t i) {
       return glm::distance(glm::vec3(frame.items[i].world[3]), camera.position);
@@ -170,9 +169,8 @@ void ScenePass::draw(const FrameData& frame, const CameraView& camera, const Pix
   view.lodScale = lodScale(camera, viewport.height) * standInScale_;
   view.lodDistance = orthographicLodDistance(camera, viewport.height);
   view.frustum = &frustum;
-  const bool occluding = occlusion_ && !camera.orthographic;
-  if (occluding && !occluders_.empty()) view.occluders = &occluders_;
   if (occluding) {
+    if (!occluders_.empty()) view.occluders = &occluders_;
     occluderBoxes_.draw(frame, opaque, viewProj, camera.position, meshes, textures, stats);
   }
   opaque_.prepare(frame.items, opaque, true, view, meshes, textures);
